@@ -1,0 +1,32 @@
+// Conditions that end the run. They are thrown where they are found and caught
+// only by the entry point (or a test, or a fuzzer), which prints them and exits.
+#pragma once
+
+#include <cstdio>
+
+namespace quorvex {
+
+struct fatal_error {
+  int status;           // the process exit status
+  const char* message;  // printed exactly as it stands, no line end added
+  int trace_level;      // 0: always printed on msg_stream; N: only through debug_msg(N, ...)
+};
+
+// Prints the message of a fatal condition where it belongs.
+void print_fatal(const fatal_error& fatal);
+
+// A file that could not be opened: the run ends with status -1 (255).
+struct open_error {
+  const char* name;
+  int error_number;  // errno of the failed open
+};
+
+// "FATAL: Error on opening NAME; " on msg_stream, the system's report for
+// "fopen" on standard error.
+void print_open_error(const open_error& failure);
+
+// Opens a file like fopen and throws open_error when it cannot be opened
+// (a directory counts as a file that cannot be opened for reading).
+std::FILE* open_or_throw(const char* name, const char* mode);
+
+}  // namespace quorvex

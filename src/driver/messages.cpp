@@ -1,0 +1,18 @@
+#include "driver/messages.hpp"
+
+#include <cstdio>
+
+#include "driver/settings.hpp"
+
+namespace quorvex {
+
+void usage() {
+  std::fputs(
+      "usage: quorvex [options] <attfile.s>\n"
+      "\t-r\t\tredirect stderr to stdio\n"
+      "\t-d level\tsets debug_level to level\n"
+      "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n",
+      console_stream);
+}
+
+}  // namespace quorvex

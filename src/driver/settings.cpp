@@ -1,0 +1,27 @@
+#include "driver/settings.hpp"
+
+#include <cstdarg>
+
+namespace quorvex {
+
+int debug_level = 0;
+std::FILE* msg_stream = stderr;
+std::FILE* console_stream = stdout;
+int tasm_mode = 0;
+
+void reset_settings() {
+  debug_level = 0;
+  msg_stream = stderr;
+  console_stream = stdout;
+  tasm_mode = 0;
+}
+
+void debug_msg(int level, const char* format, ...) {
+  if (debug_level < level) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(msg_stream, format, args);
+  va_end(args);
+}
+
+}  // namespace quorvex

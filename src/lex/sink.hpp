@@ -1,0 +1,42 @@
+// The one way the program writes text: buffered, into a file or a string.
+// Line ends are written as they are given (LF).
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace quorvex {
+
+class sink {
+ public:
+  explicit sink(std::FILE* file) : file_(file) {}
+  explicit sink(std::string& text) : text_(&text) {}
+  ~sink() { flush(); }
+
+  sink(const sink&) = delete;
+  sink& operator=(const sink&) = delete;
+
+  void put(char c) {
+    if (used_ == BUFFER_SIZE) drain();
+    buffer_[used_++] = c;
+  }
+  void write(const char* text) { write(text, std::strlen(text)); }
+  void write(const char* text, std::size_t size);
+  // Writes a signed decimal number.
+  void write_int(long value);
+  // Hands everything written so far to the file or the string.
+  void flush();
+
+ private:
+  static constexpr std::size_t BUFFER_SIZE = 16 * 1024;
+  void drain();
+
+  std::FILE* file_ = nullptr;
+  std::string* text_ = nullptr;
+  std::size_t used_ = 0;
+  char buffer_[BUFFER_SIZE];
+};
+
+}  // namespace quorvex

@@ -1,0 +1,2 @@
+// Placeholder stand-in assembler: writes nothing.
+int main() { return 0; }
