@@ -1,0 +1,33 @@
+// One AT&T operand in, its Intel text and kind out; the mnemonic loses its
+// size suffix at most once per line.
+#pragma once
+
+#include "lex/source.hpp"
+
+namespace quorvex {
+
+enum operand_kind : int {
+  OPK_NONE = 0,
+  OPK_REG = 1,
+  OPK_NUM = 2,
+  OPK_SYM = 4,
+  OPK_MEM = 8,
+  OPK_FPU = 16,
+  OPK_ADDR = 32,
+};
+
+// Every operand text buffer has this size: room for ten terms of 79 characters
+// with their brackets, prefixes and separators.
+inline constexpr int OPERAND_TEXT_SIZE = 2048;
+
+// Appends the Intel form of one term to text and returns its kind. The term's
+// dots become underscores in place.
+operand_kind translate_term(char* text, char* term);
+
+// Reads one operand up to a ",", a line end or the end of input into text
+// (OPERAND_TEXT_SIZE). word is the line's first word, which may lose its size
+// suffix while suffix_cut is 0. Returns -1 when a "," ended the operand, else 0.
+// Throws fatal_error (status 255) when a memory reference runs out of term slots.
+int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut);
+
+}  // namespace quorvex
