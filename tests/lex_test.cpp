@@ -1,1 +1,179 @@
+// The token reader, the input stream's line-end rule and the number and name rewrites.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "lex/source.hpp"
+#include "lex/token.hpp"
+#include "support/capture.hpp"
+
+namespace quorvex {
+namespace {
+
+using testing::captured_streams;
+
+struct token_case {
+  std::string input;
+  char first_stop;
+  char second_stop;
+  int keep_blanks;
+  std::string token;
+  int delimiter;
+  std::string rest;  // what the stream still holds afterwards
+};
+
+std::string rest_of(source& in) {
+  std::string rest;
+  for (int c = in.get(); c != END_OF_INPUT; c = in.get()) rest.push_back(static_cast<char>(c));
+  return rest;
+}
+
+TEST(ReadToken, EndsWhereTheCallerSays) {
+  const token_case cases[] = {
+      {"  \tmovl %eax,%ebx", 0, 0, 0, "movl", ' ', "%eax,%ebx"},
+      {"ret\nnext", 0, 0, 0, "ret", '\n', "next"},
+      {"\nnext", 0, 0, 0, "", '\n', "next"},
+      {"ret", 0, 0, 0, "ret", END_OF_INPUT, ""},
+      {"", 0, 0, 0, "", END_OF_INPUT, ""},
+      {"movl\t%eax", 0, 0, 0, "movl", ' ', "%eax"},
+      {std::string("movl\0%eax", 9), 0, 0, 0, "movl", ' ', "%eax"},
+      {"%eax,%ebx", ',', '(', -1, "%eax", ',', "%ebx"},
+      {"-4(%ebp)", ',', '(', -1, "-4", '(', "%ebp)"},
+      {"%ebp)", ',', ')', -1, "%ebp", ')', ""},
+      {"%eax ,%ebx", ',', '(', -1, "%eax ", ',', "%ebx"},
+      {"  %eax\t# c\n", ',', '(', -1, "%eax\t# c", '\n', ""},
+      {"a\xff" "b\n", 0, 0, 0, "a\xff" "b", '\n', ""},
+      {"x\r\ny", 0, 0, 0, "x", '\n', "y"},
+      {"x\ry\n", 0, 0, 0, "x\ry", '\n', ""},
+  };
+  captured_streams streams(0, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    source in(c.input.data(), c.input.size());
+    char token[TOKEN_SIZE];
+    EXPECT_EQ(read_token(token, in, TOKEN_SIZE, c.first_stop, c.second_stop, c.keep_blanks), c.delimiter);
+    EXPECT_EQ(std::string(token), c.token);
+    EXPECT_EQ(rest_of(in), c.rest);
+  }
+  EXPECT_EQ(streams.console(), "");
+}
+
+TEST(ReadToken, KeptNulCutsTheStoredTextButNotTheToken) {
+  std::string input("ab\0cd,x", 7);
+  source in(input.data(), input.size());
+  char token[TOKEN_SIZE];
+  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, ',', '(', -1), ',');
+  EXPECT_EQ(std::string(token), "ab");
+  EXPECT_EQ(rest_of(in), "x");
+}
+
+TEST(ReadToken, LengthLimitSplitsLongWords) {
+  struct limit_case {
+    std::string input;
+    std::string token;
+    int delimiter;
+    std::string rest;
+    std::string console;
+  };
+  const std::string w79(79, 'a');
+  const limit_case cases[] = {
+      {w79 + "\n", w79, '\n', "", "symbol too long\n"},
+      {w79 + "b\n", w79, 'b', "\n", "symbol too long\n"},
+      {w79 + "bcd ", w79, 'b', "cd ", "symbol too long\n"},
+      {w79 + "\t", w79, ' ', "", "symbol too long\n"},
+      {w79, w79, END_OF_INPUT, "", "symbol too long\n"},
+      {std::string(78, 'a') + "\n", std::string(78, 'a'), '\n', "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    captured_streams streams(0, 0);
+    source in(c.input.data(), c.input.size());
+    char token[TOKEN_SIZE];
+    EXPECT_EQ(read_token(token, in, TOKEN_SIZE, 0, 0, 0), c.delimiter);
+    EXPECT_EQ(std::string(token), c.token);
+    EXPECT_EQ(rest_of(in), c.rest);
+    EXPECT_EQ(streams.console(), c.console);
+  }
+}
+
+TEST(ReadToken, StopCharacterAtTheLimitIsTheDelimiter) {
+  captured_streams streams(0, 0);
+  const std::string input = std::string(79, 'a') + ",x";
+  source in(input.data(), input.size());
+  char token[TOKEN_SIZE];
+  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, ',', '(', -1), ',');
+  EXPECT_EQ(rest_of(in), "x");
+}
+
+TEST(ReadToken, EndOfInputRepeats) {
+  source in("", 0);
+  char token[TOKEN_SIZE] = "junk";
+  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, 0, 0, 0), END_OF_INPUT);
+  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, 0, 0, 0), END_OF_INPUT);
+  EXPECT_STREQ(token, "");
+}
+
+TEST(Source, FoldsOnlyCrBeforeLf) {
+  const std::string input = "a\r\nb\r\r\nc\r";
+  source in(input.data(), input.size());
+  EXPECT_EQ(rest_of(in), "a\nb\r\nc\r");
+  in.rewind();
+  EXPECT_EQ(in.get(), 'a');
+}
+
+TEST(Source, ReadsAFileAcrossItsBufferAndRewinds) {
+  std::FILE* file = std::tmpfile();
+  std::string text;
+  for (int i = 0; i < 70000; ++i) text += (i % 7 == 0) ? "\r\n" : "x";
+  text += "\xff";
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  source in(file);
+  std::string expected;
+  for (int i = 0; i < 70000; ++i) expected += (i % 7 == 0) ? "\n" : "x";
+  expected += "\xff";
+  EXPECT_EQ(rest_of(in), expected);
+  EXPECT_EQ(in.get(), END_OF_INPUT);
+  in.rewind();
+  EXPECT_EQ(in.get(), '\n');
+  std::fclose(file);
+}
+
+TEST(NumberTests, DecimalAndHex) {
+  for (const char* text : {"", "123", "-5", "-", "1-2"}) EXPECT_TRUE(is_decimal_number(text)) << text;
+  for (const char* text : {"1.5", "12a", "0x10"}) EXPECT_FALSE(is_decimal_number(text)) << text;
+  for (const char* text : {"0x", "0x1F", "0xff", "0x-1"}) EXPECT_TRUE(is_hex_number(text)) << text;
+  for (const char* text : {"0X1F", "x12", "00x1", "0x12h", ""}) EXPECT_FALSE(is_hex_number(text)) << text;
+  EXPECT_EQ(is_decimal_char('7'), -1);
+  EXPECT_EQ(is_decimal_char('a'), 0);
+  EXPECT_EQ(is_hex_char('f'), -1);
+  EXPECT_EQ(is_hex_char('g'), 0);
+  EXPECT_EQ(is_hex_char('\xc6'), 0);
+}
+
+TEST(HexToIntel, RewritesZeroXNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0x10", "010h"}, {"123", "123"}, {"-4", "-4"}, {"0x1F\nmore", "01Fh"}, {"0xff", "0ffh"}, {"", ""},
+  };
+  for (const auto& [in, out] : cases) {
+    char dest[TOKEN_SIZE + 1];
+    hex_to_intel(dest, in);
+    EXPECT_STREQ(dest, out) << in;
+  }
+}
+
+TEST(DotsToUnderscores, TracesEachDot) {
+  captured_streams streams(0, 2);
+  char name[] = "a.b.c";
+  dots_to_underscores(name);
+  EXPECT_STREQ(name, "a_b_c");
+  EXPECT_EQ(streams.messages(), "{X.}{X.}");
+
+  char plain[] = "LC0";
+  dots_to_underscores(plain);
+  EXPECT_STREQ(plain, "LC0");
+  EXPECT_EQ(streams.messages(), "{X.}{X.}");
+}
+
+}  // namespace
+}  // namespace quorvex

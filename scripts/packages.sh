@@ -1,0 +1,17 @@
+# Sourced by the other scripts: installs the Debian packages named, when missing.
+need_packages() {
+  missing=""
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+  done
+  [ -z "$missing" ] && return 0
+  run_as_root=""
+  [ "$(id -u)" -eq 0 ] || run_as_root=sudo
+  echo "installing:$missing"
+  $run_as_root apt-get update
+  # shellcheck disable=SC2086
+  $run_as_root apt-get install -y $missing
+}
+
+BUILD_PACKAGES="cmake g++ make"
+TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev nasm binutils python3 gcc-mingw-w64-i686-win32 mandoc clang libclang-rt-14-dev"

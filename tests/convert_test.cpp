@@ -1,0 +1,121 @@
+// The conversion pass: line dispatch, comments, labels, the end of input and the TASM frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/capture.hpp"
+
+namespace quorvex {
+namespace {
+
+using testing::convert_one_line;
+using testing::convert_text;
+
+constexpr const char TASM_OPENING[] = ".386p\nCode32 segment para public use32\nassume cs:Code32, ds:Code32\n";
+constexpr const char TASM_CLOSING[] = "Code32 ends\nend\n";
+
+struct pass_case {
+  const char* input;
+  const char* output;  // NASM; TASM is the same between the frame lines
+};
+
+TEST(ConvertFile, DispatchesEachLine) {
+  const pass_case cases[] = {
+      {"", " \n"},
+      {"\n", "\n \n"},
+      {"  \t\n", "\n \n"},
+      {"_main: movl %eax,%ebx\n", "_main:\t; basic label\nmov \tebx,\teax\n \n"},
+      {"_main: \n", "_main:\t; basic label\n\n \n"},
+      {".L2:\n", "_L2:\t; basic label\n \n"},
+      {"a.b.c:\n", "a_b_c:\t; basic label\n \n"},
+      {":\n", ":\t; basic label\n \n"},
+      {"foo:bar\n", "foo:bar\n \n"},
+      {"#APP\n", "#APP\n \n"},
+      {"ret\n", "ret\n \n"},
+      {"ret", "ret \n"},
+      {"/ comment\n", " ; / comment\n \n"},
+      {"// comment\n", " ; // comment\n \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    auto nasm = convert_text(c.input);
+    EXPECT_EQ(nasm.output, c.output);
+    EXPECT_EQ(nasm.fatal_status, 0);
+    auto tasm = convert_text(c.input, 1);
+    EXPECT_EQ(tasm.output, std::string(TASM_OPENING) + c.output + TASM_CLOSING);
+  }
+}
+
+TEST(ConvertFile, SkipsComments) {
+  const pass_case cases[] = {
+      {"/* c */ movl %eax,%ebx\n", "mov \tebx,\teax\n \n"},
+      {"/* x */\n", "\n \n"},
+      {"/* multi\nline */\nret\n", "\nret\n \n"},
+      {"/**/\nmovl %eax,%ebx\n*/\nret\n", "\nret\n \n"},
+      {"movl/*x*/ %eax,%ebx\nret */\nnop\n", "\nnop\n \n"},
+      {"ab/* x\n*/ret\n", "ret\n \n"},
+      {"/* a ** b */\n", "\n \n"},
+      {"/* a *x* / */\n", "\n \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(convert_text(c.input).output, c.output);
+  }
+}
+
+TEST(ConvertFile, CommentOpenAtTheEndIsFatal) {
+  struct fatal_case {
+    const char* input;
+    const char* trace;
+  };
+  const fatal_case cases[] = {
+      {"/* never", "\nNeverending comment encountered!"},
+      {"ret\n/* never\nends", "\nNeverending comment encountered!"},
+      {"/* never *", "The comment never ends!"},
+      {"/* never **", "The comment never ends!"},
+      {"/*", "\nNeverending comment encountered!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    auto quiet = convert_text(c.input);
+    EXPECT_EQ(quiet.fatal_status, 1);
+    EXPECT_EQ(quiet.messages, "");
+    auto traced = convert_text(c.input, 0, 2);
+    EXPECT_EQ(traced.fatal_status, 1);
+    EXPECT_TRUE(traced.messages.ends_with(c.trace)) << traced.messages;
+  }
+  // Nothing after the comment is written, and in TASM mode no closing lines either.
+  EXPECT_EQ(convert_text("/* never", 1).output, TASM_OPENING);
+}
+
+TEST(ConvertLine, TracesTheFirstWordAndItsDelimiter) {
+  auto label = convert_one_line("_f: ret\n", 0, 2);
+  EXPECT_EQ(label.output, "_f:\t; basic label\n");
+  EXPECT_EQ(label.messages, "_f: ");
+
+  auto directive = convert_one_line(".weird x\n", 0, 2);
+  EXPECT_TRUE(directive.messages.starts_with(".weird {preproc}")) << directive.messages;
+}
+
+TEST(ConvertLine, LabelLeavesTheRestForTheNextLine) {
+  EXPECT_EQ(convert_one_line("_main: movl %eax,%ebx\n").output, "_main:\t; basic label\n");
+}
+
+TEST(ConvertFile, ToleratesBinaryInput) {
+  std::string bytes;
+  unsigned state = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(state >> 16));
+  }
+  for (int tasm : {0, 1}) {
+    for (int debug : {0, 2}) {
+      auto result = convert_text(bytes, tasm, debug);
+      EXPECT_TRUE(result.fatal_status == 0 || result.fatal_status == 1 || result.fatal_status == 100 ||
+                  result.fatal_status == 255);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
