@@ -1,19 +1,89 @@
 #include "translate/directive.hpp"
 
+#include <string_view>
+
+#include "driver/settings.hpp"
+#include "translate/ascii_data.hpp"
+#include "translate/directive_tables.hpp"
+#include "translate/symbol_directives.hpp"
+#include "translate/value_list.hpp"
+
 namespace quorvex {
 
-// Placeholder until the directive handlers land: every directive is a comment line.
-int translate_directive(source& in, sink& out, char* word, int delimiter) {
+namespace {
+
+const directive_word* find_directive(const char* word) {
+  for (const directive_word& known : DIRECTIVE_WORDS) {
+    if (known.word == word) return &known;
+  }
+  return nullptr;
+}
+
+// The line from its first word on, behind " ; ". A comment line always gets a
+// line end, also at the end of input, so that nothing written after it (the
+// TASM closing lines) becomes part of the comment.
+int write_comment_line(source& in, sink& out, const char* word, int delimiter) {
+  debug_msg(2, "{??? trash comments}\n");
   out.write(" ; ");
   out.write(word);
-  if (delimiter == END_OF_INPUT) return 0;
+  if (delimiter == END_OF_INPUT) {
+    out.put('\n');
+    return 0;
+  }
   out.put(static_cast<char>(delimiter));
   if (delimiter == '\n') return -1;
   for (int c = in.get(); c != END_OF_INPUT; c = in.get()) {
     out.put(static_cast<char>(c));
     if (c == '\n') return -1;
   }
+  out.put('\n');
   return 0;
+}
+
+int write_section_start(sink& out, const char* word) {
+  for (const section_line& section : SECTION_LINES) {
+    if (section.word != word) continue;
+    debug_msg(2, "%s", section.trace);
+    out.write(section.line);
+  }
+  return -1;
+}
+
+const char* value_list_keyword_for(const char* word) {
+  for (const value_list_keyword& entry : VALUE_LIST_KEYWORDS) {
+    if (entry.word == word) return entry.keyword;
+  }
+  return "";
+}
+
+}  // namespace
+
+int translate_directive(source& in, sink& out, char* word, int delimiter) {
+  const directive_word* known = find_directive(word);
+  if (known == nullptr) return write_comment_line(in, out, word, delimiter);
+
+  // A word whose operands are missing would take them from the next line.
+  if (known->needs_operands && (delimiter == '\n' || delimiter == END_OF_INPUT)) {
+    return write_comment_line(in, out, word, delimiter);
+  }
+
+  switch (known->handler) {
+    case directive_handler::string_data:
+      return translate_ascii(in, out);
+    case directive_handler::value_list:
+      return translate_value_list(in, out, word, value_list_keyword_for(word));
+    case directive_handler::common_block:
+      return translate_common_block(in, out, word);
+    case directive_handler::global_symbol:
+      return translate_global_symbols(in, out, word);
+    case directive_handler::alignment:
+      return translate_alignment(in, out, word);
+    case directive_handler::section_start:
+      // TASM gets one segment around the whole output instead.
+      if (tasm_mode) return write_comment_line(in, out, word, delimiter);
+      return write_section_start(out, word);
+  }
+  return -1;
 }
 
 }  // namespace quorvex
