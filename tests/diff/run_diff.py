@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""Differential test: GNU as reads the AT&T lines, quorvex converts them, NASM
+assembles the result, and the bytes of every line must be equal, unless the
+line is a listed difference."""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from dataclasses import dataclass
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+from sides import UnitError, build_unit, check_fobj, first_word
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+COMPILER = "i686-w64-mingw32-gcc"
+# No alignment padding inside the code: GNU as pads with long NOPs while the
+# tool leaves ".p2align" as a comment, which would move every later jump.
+OPTIMISATIONS = {
+    "-O0": ["-O0"],
+    "-O2": ["-O2", "-fno-align-functions", "-fno-align-jumps",
+            "-fno-align-loops", "-fno-align-labels"],
+}
+
+
+@dataclass
+class Unit:
+    name: str
+    lines: list
+    compiled: bool
+
+
+def read_case_table(path):
+    """Groups of AT&T lines: "== name" opens a group, "--" lines are remarks."""
+    units = []
+    for raw in open(path, encoding="latin-1"):
+        line = raw.rstrip("\n")
+        if line.startswith("=="):
+            units.append(Unit(f"cases: {line[2:].strip()}", [], False))
+        elif line.strip() and not line.startswith("--"):
+            units[-1].lines.append(line)
+    return units
+
+
+def compile_c(source, flags, folder):
+    out = os.path.join(folder, os.path.basename(source) + flags[0] + ".s")
+    subprocess.run([COMPILER, "-S", *flags, "-o", out, source], check=True)
+    with open(out, encoding="latin-1") as text:
+        return [line.rstrip("\n") for line in text]
+
+
+def read_expected(path):
+    """Line text -> reason; entries are "AT&T line  ||  reason", "--" lines are remarks."""
+    expected = {}
+    for raw in open(path, encoding="latin-1"):
+        line = raw.rstrip("\n")
+        if not line.strip() or line.startswith("--"):
+            continue
+        text, _, reason = line.partition("||")
+        expected[text.strip()] = reason.strip()
+    return expected
+
+
+ST_ZERO = re.compile(r"%st\(0\)")
+
+
+def decode(byte_strings, folder):
+    """objdump's reading of each byte string: the instructions without their
+    addresses and bytes, %st(0) spelt %st."""
+    paths = []
+    for number, data in enumerate(byte_strings):
+        path = os.path.join(folder, f"decode{number}.bin")
+        with open(path, "wb") as out:
+            out.write(data)
+        paths.append(path)
+    if not paths:
+        return []
+    done = subprocess.run(["objdump", "-D", "-b", "binary", "-m", "i386", *paths],
+                          capture_output=True, text=True)
+    texts = {path: [] for path in paths}
+    current = None
+    for line in done.stdout.splitlines():
+        if line.endswith("file format binary"):
+            current = line.split(":")[0]
+            continue
+        fields = line.split("\t")
+        if current in texts and len(fields) >= 3 and fields[0].strip().endswith(":"):
+            texts[current].append(ST_ZERO.sub("%st", " ".join(fields[2].split())))
+    return [" ; ".join(texts[path]) for path in paths]
+
+
+@dataclass
+class Verdict:
+    unit: str
+    number: int
+    line: str
+    state: str       # "match", "equivalent", "differ", "error"
+    detail: str = ""
+
+
+def tool_text(chunk):
+    if chunk is None:
+        return "(no output: the label of this line is missing, the line before took it)"
+    return " | ".join(repr(text) for text in chunk[1:] if text.strip()) or "(nothing)"
+
+
+def judge_unit(unit, tool):
+    with tempfile.TemporaryDirectory(prefix="qvxdiff") as folder:
+        try:
+            gas_lines, nasm_lines, chunks, dropped = build_unit(unit, tool, folder)
+        except (UnitError, subprocess.CalledProcessError) as error:
+            return [Verdict(unit.name, 0, "(whole unit)", "error", str(error))], None
+        fobj = check_fobj(unit, tool, folder) if unit.compiled else None
+
+        verdicts, undecided = [], []
+        for index, line in enumerate(unit.lines):
+            gas, nasm = gas_lines[index], nasm_lines[index]
+            shown = f"  as:    {gas.shown()}\n"
+            if index in dropped:
+                detail = f"{shown}  nasm:  error: {dropped[index]}\n  tool:  {tool_text(chunks[index])}"
+                verdicts.append(Verdict(unit.name, index + 1, line, "error", detail))
+                continue
+            if nasm is None:
+                detail = f"{shown}  tool:  {tool_text(chunks[index])}"
+                verdicts.append(Verdict(unit.name, index + 1, line, "error", detail))
+                continue
+            detail = f"{shown}  nasm:  {nasm.shown()}\n  tool:  {tool_text(chunks[index])}"
+            if gas.key() == nasm.key():
+                verdicts.append(Verdict(unit.name, index + 1, line, "match"))
+                continue
+            verdict = Verdict(unit.name, index + 1, line, "differ", detail)
+            verdicts.append(verdict)
+            is_instruction = not first_word(line).startswith(".")
+            if is_instruction and gas.relocs == nasm.relocs and gas.section == nasm.section:
+                undecided.append((verdict, gas.data, nasm.data))
+
+        readings = decode([data for _, a, b in undecided for data in (a, b)], folder)
+        for number, (verdict, _, _) in enumerate(undecided):
+            as_reading, nasm_reading = readings[2 * number], readings[2 * number + 1]
+            if as_reading == nasm_reading and "(bad)" not in as_reading:
+                verdict.state = "equivalent"
+                verdict.detail += f"\n  both decode to: {as_reading}"
+            else:
+                verdict.detail += f"\n  objdump: as {as_reading!r}, nasm {nasm_reading!r}"
+        return verdicts, fobj
+
+
+def units_to_run(arguments, scratch):
+    units = read_case_table(arguments.cases)
+    for source in sorted(os.listdir(arguments.c_dir)):
+        if not source.endswith(".c"):
+            continue
+        path = os.path.join(arguments.c_dir, source)
+        for level, flags in OPTIMISATIONS.items():
+            units.append(Unit(f"{source} {level}", compile_c(path, flags, scratch), True))
+    return units
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--tool", required=True, help="the quorvex executable")
+    parser.add_argument("--cases", default=os.path.join(HERE, "cases.txt"))
+    parser.add_argument("--c-dir", default=os.path.join(HERE, "c"))
+    parser.add_argument("--expected", default=os.path.join(HERE, "expected_differences.txt"))
+    parser.add_argument("--verbose", action="store_true", help="show listed differences too")
+    arguments = parser.parse_args()
+    tool = os.path.abspath(arguments.tool)
+    expected = read_expected(arguments.expected)
+
+    with tempfile.TemporaryDirectory(prefix="qvxdiffc") as scratch:
+        units = units_to_run(arguments, scratch)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+            results = list(pool.map(lambda unit: judge_unit(unit, tool), units))
+
+    failures = []
+    listed_seen = {}
+    matched = equivalent = listed = compared = 0
+    for unit, (verdicts, fobj) in zip(units, results):
+        if fobj:
+            failures.append(f"FOBJ {unit.name}: {fobj}")
+        for verdict in verdicts:
+            compared += 1
+            key = verdict.line.strip()
+            where = f"{verdict.unit} line {verdict.number}: {verdict.line.strip()!r}"
+            if verdict.state in ("match", "equivalent"):
+                matched += 1
+                equivalent += verdict.state == "equivalent"
+                listed_seen.setdefault(key, False)
+                if arguments.verbose and verdict.state == "equivalent":
+                    print(f"EQUIVALENT {where}\n{verdict.detail}")
+                continue
+            if key in expected:
+                listed += 1
+                listed_seen[key] = True
+                if arguments.verbose:
+                    print(f"LISTED {where} ({expected[key]})\n{verdict.detail}")
+                continue
+            label = "DIFFERENCE" if verdict.state == "differ" else "ERROR"
+            failures.append(f"{label} {where}\n{verdict.detail}")
+
+    stale = [key for key in expected if not listed_seen.get(key)]
+    for key in stale:
+        state = "now matches" if key in listed_seen else "is in no case"
+        failures.append(f"STALE listed difference {key!r} {state}: remove it from "
+                        f"{os.path.basename(arguments.expected)}")
+
+    for failure in failures:
+        print(failure)
+    print(f"{compared} source lines compared: {matched} match "
+          f"({equivalent} of them by an equivalent encoding), {listed} listed differences, "
+          f"{compared - matched - listed} unexpected; {len(stale)} stale listed entries")
+    passed = matched + listed
+    print(f"{passed} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
