@@ -1,0 +1,25 @@
+// The assembler run of one pass: the header block on top of the output, and the
+// assembler started on the work file with its messages sent into the listing.
+#pragma once
+
+#include "lex/sink.hpp"
+
+namespace quorvex {
+
+// Lines in the header block; later passes drop exactly this many lines of the
+// work file, which is the previous pass's output.
+inline constexpr int HEADER_LINE_COUNT = 11;
+
+// Writes the header block.
+void write_header(sink& out);
+
+// The command line for the dialect in tasm_mode; fixed text, nothing of the
+// user's goes into it.
+const char* assembler_command();
+
+// Prints the command on msg_stream, runs it through the command interpreter and
+// waits for it. The assembler's own status is not looked at; only a command the
+// interpreter could not start earns a warning.
+void run_assembler(const char* command);
+
+}  // namespace quorvex
