@@ -1,24 +1,193 @@
 #include "translate/instruction.hpp"
 
+#include <cstring>
+#include <string_view>
+
+#include "driver/fatal.hpp"
+#include "driver/settings.hpp"
+#include "translate/instruction_tables.hpp"
+#include "translate/operand.hpp"
+#include "translate/size_keyword.hpp"
+
 namespace quorvex {
 
-// Placeholder until the operand translation lands: the line is copied through.
-int translate_instruction(source& in, sink& out, char* word, int delimiter) {
-  out.write(word);
-  if (delimiter == END_OF_INPUT) {
-    out.write(" \n");
-    return 0;
+namespace {
+
+constexpr int MAX_OPERANDS = 3;
+
+// The operands of one line, numbered in AT&T order: operand 0 is the source.
+// Only the first character of each text is set up front: an operand never read stays empty.
+struct operands {
+  char text[MAX_OPERANDS][OPERAND_TEXT_SIZE];
+  operand_kind kind[MAX_OPERANDS] = {OPK_NONE, OPK_NONE, OPK_NONE};
+  char size_letter[MAX_OPERANDS] = {NO_SIZE_LETTER, NO_SIZE_LETTER, NO_SIZE_LETTER};
+};
+
+// The word buffer holds TOKEN_SIZE characters; every Intel name is shorter.
+void replace_word(char* word, std::string_view name) {
+  std::memcpy(word, name.data(), name.size());
+  word[name.size()] = '\0';
+}
+
+void apply_first_rename(char* word) {
+  std::string_view mnemonic(word);
+  for (const mnemonic_rename& row : FIRST_RENAMES) {
+    if (row.att == mnemonic) return replace_word(word, row.intel);
   }
-  if (delimiter == '\n') {
-    out.put('\n');
+}
+
+// Condition letters are no size letters: setCC has none, cmovCC only after a
+// whole condition. Nor is the last letter of a name such as "sub".
+char size_letter_of(std::string_view mnemonic) {
+  if (mnemonic.empty() || starts_with(mnemonic, "set") || is_listed(WHOLE_MNEMONICS, mnemonic)) {
+    return NO_SIZE_LETTER;
+  }
+  if (starts_with(mnemonic, "cmov") && !is_sized_cmov(mnemonic)) return NO_SIZE_LETTER;
+  return mnemonic.back();
+}
+
+void apply_second_rename(char* word, operands& line) {
+  std::string_view mnemonic(word);
+  for (const sized_rename& row : SECOND_RENAMES) {
+    if (row.att != mnemonic) continue;
+    replace_word(word, row.intel);
+    std::memcpy(line.size_letter, row.size_letters, sizeof line.size_letter);
+    return;
+  }
+  char letter = size_letter_of(mnemonic);
+  for (char& slot : line.size_letter) slot = letter;
+}
+
+// "rep movsl": the string instruction is the operand and is renamed like a mnemonic.
+void rename_string_operand(std::string_view mnemonic, operands& line) {
+  if (!is_listed(STRING_PREFIXES, mnemonic) || line.text[1][0] != '\0' || line.text[2][0] != '\0') return;
+  std::string_view operand(line.text[0]);
+  for (const mnemonic_rename& row : STRING_INSTRUCTIONS) {
+    if (row.att == operand) return replace_word(line.text[0], row.intel);
+  }
+}
+
+// The stack register number of an FPU operand text ("st0", " st3", " st(3)"), or -1.
+int fpu_register_number(std::string_view text) {
+  if (text == (tasm_mode ? "st" : "st0")) return 0;
+  std::string_view digits = tasm_mode ? " st(" : " st";
+  if (!starts_with(text, digits)) return -1;
+  text.remove_prefix(digits.size());
+  if (tasm_mode) {
+    if (text.size() != 2 || text[1] != ')') return -1;
+  } else if (text.size() != 1) {
     return -1;
   }
-  out.put(' ');
-  for (int c = in.get(); c != END_OF_INPUT; c = in.get()) {
-    out.put(static_cast<char>(c));
-    if (c == '\n') return -1;
+  return text[0] >= '0' && text[0] <= '7' ? text[0] - '0' : -1;
+}
+
+// Both operands are stack registers and the destination is not %st(0).
+bool has_stack_destination(const operands& line) {
+  if (line.kind[0] != OPK_FPU || line.kind[1] != OPK_FPU || line.text[2][0] != '\0') return false;
+  if (fpu_register_number(line.text[0]) < 0) return false;
+  return fpu_register_number(line.text[1]) > 0;
+}
+
+// AT&T's fsub/fsubr and fdiv/fdivr with a destination other than %st(0) are
+// Intel's reverse operation. line is null for a line without operands.
+std::string_view intel_mnemonic(std::string_view mnemonic, const operands* line) {
+  for (const reversed_fpu_pair& row : REVERSED_FPU_OPERATIONS) {
+    if (row.att != mnemonic) continue;
+    if (row.always || (line != nullptr && has_stack_destination(*line))) return row.intel;
+    return mnemonic;
   }
+  return mnemonic;
+}
+
+// NASM reads a bare symbol as its address; these words want the memory at it.
+bool takes_memory_symbol(std::string_view mnemonic) {
+  if (starts_with(mnemonic, "f") || is_listed(MEMORY_OPERAND_WORDS, mnemonic)) return true;
+  for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) {
+    if (starts_with(mnemonic, prefix)) return true;
+  }
+  return false;
+}
+
+void write_bracketed(sink& out, const char* text) {
+  out.put('[');
+  out.write(text);
+  out.put(']');
+}
+
+void write_operand(sink& out, const char* mnemonic, const operands& line, int n) {
+  const char* text = line.text[n];
+  operand_kind kind = line.kind[n];
+  bool sized = !is_listed(UNSIZED_MEMORY_WORDS, mnemonic);
+  if (tasm_mode) {
+    if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
+    out.write(text);
+    return;
+  }
+  if (std::strcmp(mnemonic, "lea") == 0) {
+    if (kind == OPK_SYM) return write_bracketed(out, text);
+    return out.write(text);
+  }
+  if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
+  if (kind == OPK_SYM && takes_memory_symbol(mnemonic)) {
+    write_bracketed(out, text);
+    debug_msg(2, "{op based check... bad juju}");
+    return;
+  }
+  out.write(text);
+}
+
+// Intel order, destination first; "enter" and "bound" keep the AT&T order.
+// (They have two operands: the empty third one stands first and is skipped.)
+void write_operands(sink& out, const char* mnemonic, const operands& line) {
+  static constexpr int REVERSED[MAX_OPERANDS] = {2, 1, 0};
+  static constexpr int KEPT[MAX_OPERANDS] = {2, 0, 1};
+  const int* order = is_listed(UNREVERSED_OPERAND_WORDS, mnemonic) ? KEPT : REVERSED;
+  for (int position = 0; position < MAX_OPERANDS; ++position) {
+    int n = order[position];
+    if (line.text[n][0] == '\0') continue;
+    out.put('\t');
+    write_operand(out, mnemonic, line, n);
+    if (position < MAX_OPERANDS - 1) out.put(',');
+  }
+}
+
+// AT&T's one-operand shift or rotate shifts by one; Intel names the count.
+bool is_shift_by_one(std::string_view mnemonic, const operands& line) {
+  return is_listed(SHIFT_WORDS, mnemonic) && line.text[0][0] != '\0' && line.text[1][0] == '\0' &&
+         line.text[2][0] == '\0';
+}
+
+void write_mnemonic(sink& out, std::string_view mnemonic) { out.write(mnemonic.data(), mnemonic.size()); }
+
+}  // namespace
+
+int translate_instruction(source& in, sink& out, char* word, int delimiter) {
+  apply_first_rename(word);
+  if (delimiter == '\n') {
+    write_mnemonic(out, intel_mnemonic(word, nullptr));
+    out.put('\n');
+    debug_msg(2, ";EOL");
+    return -1;
+  }
+
+  operands line;
+  for (char* text : line.text) text[0] = '\0';
+  apply_second_rename(word, line);
+  int suffix_cut = 0;
+  int n = 0;
+  while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut)) {
+    if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
+  }
+  rename_string_operand(word, line);
+
+  write_mnemonic(out, intel_mnemonic(word, &line));
+  out.put(' ');
+  write_operands(out, word, line);
+  if (is_shift_by_one(word, line)) out.write(",\t1");
   out.put('\n');
+
+  if (delimiter == END_OF_INPUT) return 0;
+  debug_msg(2, "{nothing more?}\n");
   return -1;
 }
 

@@ -1,0 +1,17 @@
+// The size keywords ("DWORD ", "BYTE PTR " ...) in front of operands whose size
+// the assembler cannot tell by itself.
+#pragma once
+
+#include "lex/sink.hpp"
+#include "translate/operand.hpp"
+
+namespace quorvex {
+
+// Writes the keyword for size_letter ('\0' when there is none) after mnemonic,
+// or nothing.
+void emit_size_keyword(sink& out, char size_letter, const char* mnemonic);
+
+// Writes the keyword that an operand of this kind needs, or nothing.
+void emit_operand_size(sink& out, const char* mnemonic, char size_letter, operand_kind kind);
+
+}  // namespace quorvex
