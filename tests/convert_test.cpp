@@ -88,6 +88,35 @@ TEST(ConvertFile, CommentOpenAtTheEndIsFatal) {
   EXPECT_EQ(convert_text("/* never", 1).output, TASM_OPENING);
 }
 
+// The lines of examples/hello.s, each the way the pass writes it.
+TEST(ConvertFile, RoadOfOneFile) {
+  const char* input =
+      "\t.file\t\"hello.c\"\n"
+      "_main:\n"
+      "\tpushl $LC0\n"
+      "\tcall _printf\n"
+      ".globl _main\n"
+      ".ascii \"Hello, world!\\12\\0\"\n";
+  EXPECT_EQ(convert_text(input).output,
+            " ; .file \"hello.c\"\n"
+            "_main:\t; basic label\n"
+            "push \tDWORD LC0\n"
+            "call \t_printf\n"
+            "global _main\n"
+            "db \"Hello, world!\", 0Dh, 0Ah, \"\", 0, \"\"\n"
+            " \n");
+  EXPECT_EQ(convert_text(input, 1).output,
+            std::string(TASM_OPENING) +
+                " ; .file \"hello.c\"\n"
+                "_main:\t; basic label\n"
+                "push \t(offset LC0)\n"
+                "call \t_printf\n"
+                "public _main\n"
+                "db \"Hello, world!\", 0Dh, 0Ah, \"\", 0, \"\"\n"
+                " \n" +
+                TASM_CLOSING);
+}
+
 TEST(ConvertLine, TracesTheFirstWordAndItsDelimiter) {
   auto label = convert_one_line("_f: ret\n", 0, 2);
   EXPECT_EQ(label.output, "_f:\t; basic label\n");
