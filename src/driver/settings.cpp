@@ -16,8 +16,7 @@ void reset_settings() {
   tasm_mode = 0;
 }
 
-void debug_msg(int level, const char* format, ...) {
-  if (debug_level < level) return;
+void write_debug_msg(const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::vfprintf(msg_stream, format, args);

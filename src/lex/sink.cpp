@@ -2,23 +2,28 @@
 
 namespace quorvex {
 
-void sink::write(const char* text, std::size_t size) {
-  if (size > BUFFER_SIZE - used_) {
-    drain();
-    if (size > BUFFER_SIZE) {
-      if (file_ != nullptr) std::fwrite(text, 1, size, file_);
-      if (text_ != nullptr) text_->append(text, size);
-      return;
-    }
+void sink::write_past_buffer(const char* text, std::size_t size) {
+  drain();
+  if (size <= BUFFER_SIZE) {
+    std::memcpy(buffer_, text, size);
+    used_ = size;
+    return;
   }
-  std::memcpy(buffer_ + used_, text, size);
-  used_ += size;
+  if (file_ != nullptr) std::fwrite(text, 1, size, file_);
+  if (text_ != nullptr) text_->append(text, size);
 }
 
 void sink::write_int(long value) {
+  // Digits from the right; the magnitude as unsigned, so the most negative long works too.
   char digits[24];
-  int length = std::snprintf(digits, sizeof digits, "%ld", value);
-  write(digits, static_cast<std::size_t>(length));
+  char* first = digits + sizeof digits;
+  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  write(first, static_cast<std::size_t>(digits + sizeof digits - first));
 }
 
 void sink::drain() {

@@ -23,7 +23,11 @@ class sink {
     buffer_[used_++] = c;
   }
   void write(const char* text) { write(text, std::strlen(text)); }
-  void write(const char* text, std::size_t size);
+  void write(const char* text, std::size_t size) {
+    if (size > BUFFER_SIZE - used_) [[unlikely]] return write_past_buffer(text, size);
+    std::memcpy(buffer_ + used_, text, size);
+    used_ += size;
+  }
   // Writes a signed decimal number.
   void write_int(long value);
   // Hands everything written so far to the file or the string.
@@ -31,6 +35,8 @@ class sink {
 
  private:
   static constexpr std::size_t BUFFER_SIZE = 16 * 1024;
+  // Text that does not fit in what is left of the buffer.
+  void write_past_buffer(const char* text, std::size_t size);
   void drain();
 
   std::FILE* file_ = nullptr;

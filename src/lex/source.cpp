@@ -20,7 +20,6 @@ bool source::refill() {
 }
 
 void source::rewind() {
-  held_ = NOTHING_HELD;
   if (file_ == nullptr) {
     pos_ = begin_;
     return;

@@ -24,30 +24,27 @@ class source {
 
   // The next character (0 to 255), or END_OF_INPUT once the input is used up.
   int get() {
-    int c = held_ != NOTHING_HELD ? take_held() : next_byte();
-    if (c != '\r') return c;
-    int after = next_byte();
-    if (after == '\n') return '\n';
-    held_ = after;
-    return '\r';
+    if (pos_ == end_ && !refill()) return END_OF_INPUT;
+    int c = *pos_++;
+    if (c == '\r') [[unlikely]] return after_carriage_return();
+    return c;
   }
 
   // Starts again from the first byte (of the file, or of the memory).
   void rewind();
 
  private:
-  static constexpr int NOTHING_HELD = -2;
   static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 
-  int take_held() {
-    int c = held_;
-    held_ = NOTHING_HELD;
-    return c;
+  // A CR has just been taken: with a LF right after it, the pair reads as the LF.
+  // The LF is only looked at, never held back, so nothing is left pending.
+  int after_carriage_return() {
+    if (pos_ == end_ && !refill()) return '\r';
+    if (*pos_ != '\n') return '\r';
+    ++pos_;
+    return '\n';
   }
-  int next_byte() {
-    if (pos_ == end_ && !refill()) return END_OF_INPUT;
-    return *pos_++;
-  }
+  // Loads the next block of the file; false at its end (and always for memory).
   bool refill();
 
   std::FILE* file_ = nullptr;
@@ -55,7 +52,6 @@ class source {
   const unsigned char* begin_ = nullptr;
   const unsigned char* pos_ = nullptr;
   const unsigned char* end_ = nullptr;
-  int held_ = NOTHING_HELD;
 };
 
 }  // namespace quorvex

@@ -1,0 +1,16 @@
+// A large deterministic AT&T source in the style a 32-bit compiler writes:
+// functions with prologues and epilogues, local labels, memory operands with
+// base, index and scale, immediates, calls, jumps, FPU code, jump tables,
+// strings with escapes, data lists and common blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+namespace quorvex::bench {
+
+// Writes whole functions until at least min_bytes are written; the same
+// min_bytes always give the same text. Returns the number of bytes written.
+std::size_t generate_input(std::FILE* file, std::size_t min_bytes);
+
+}  // namespace quorvex::bench

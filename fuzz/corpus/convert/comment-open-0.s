@@ -1,0 +1,3 @@
+0ret
+/* never closed
+movl %eax,%ebx

@@ -1,0 +1,3 @@
+3ret
+/* never closed
+movl %eax,%ebx

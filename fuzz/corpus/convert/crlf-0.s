@@ -1,0 +1,3 @@
+0_main:
+	movl %eax,%ebx
+	ret

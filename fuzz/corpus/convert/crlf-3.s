@@ -1,0 +1,3 @@
+3_main:
+	movl %eax,%ebx
+	ret

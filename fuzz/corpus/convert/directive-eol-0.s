@@ -1,0 +1,6 @@
+0.ascii
+.comm
+.comm _x
+.globl
+.align
+.byte

@@ -1,0 +1,6 @@
+3.ascii
+.comm
+.comm _x
+.globl
+.align
+.byte

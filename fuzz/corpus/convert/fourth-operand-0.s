@@ -1,0 +1,2 @@
+0movl %eax,%ebx,%ecx,%edx
+ret

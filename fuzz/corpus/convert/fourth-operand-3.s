@@ -1,0 +1,2 @@
+3movl %eax,%ebx,%ecx,%edx
+ret

@@ -1,0 +1,3 @@
+0movl (%eax
+movl %ebx,%ecx
+ret

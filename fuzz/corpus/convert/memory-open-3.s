@@ -1,0 +1,3 @@
+3movl (%eax
+movl %ebx,%ecx
+ret

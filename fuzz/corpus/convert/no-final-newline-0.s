@@ -1,0 +1,1 @@
+0movl %eax,%ebx

@@ -1,0 +1,1 @@
+3movl %eax,%ebx

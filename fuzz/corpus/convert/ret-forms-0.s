@@ -1,0 +1,9 @@
+0ret
+ret 
+movsb 
+cbtw 
+cwtl
+cwtd
+cltd
+movsl
+ret

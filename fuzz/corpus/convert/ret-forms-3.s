@@ -1,0 +1,9 @@
+3ret
+ret 
+movsb 
+cbtw 
+cwtl
+cwtd
+cltd
+movsl
+ret

@@ -1,0 +1,2 @@
+0.section .rdata,"dr"
+.ident "GCC"

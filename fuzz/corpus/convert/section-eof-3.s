@@ -1,0 +1,2 @@
+3.section .rdata,"dr"
+.ident "GCC"

@@ -1,0 +1,36 @@
+// How the fuzz inputs are laid out. Both targets take their first byte as the
+// mode; the seeds use the characters '0' to '3' there to stay readable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvex::fuzzing {
+
+// The conversion target: bit 0 of the first byte picks TASM, bit 1 trace level 2.
+struct run_mode {
+  int tasm;
+  int debug;
+};
+
+inline run_mode mode_from(std::uint8_t first) { return {first & 1, (first & 2) ? 2 : 0}; }
+
+// The extern target: the listing, this line, then the work file. Without the
+// line, everything is listing and the work file is empty.
+inline constexpr std::string_view WORK_SEPARATOR = "\n%%\n";
+
+inline void split_listing_and_work(const std::uint8_t* data, std::size_t size, std::string_view& listing,
+                                   std::string_view& work) {
+  std::string_view all(reinterpret_cast<const char*>(data), size);
+  std::size_t at = all.find(WORK_SEPARATOR);
+  if (at == std::string_view::npos) {
+    listing = all;
+    work = {};
+    return;
+  }
+  listing = all.substr(0, at + 1);
+  work = all.substr(at + WORK_SEPARATOR.size());
+}
+
+}  // namespace quorvex::fuzzing
