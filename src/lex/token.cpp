@@ -1,5 +1,6 @@
 #include "lex/token.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "driver/settings.hpp"
@@ -8,13 +9,12 @@ namespace quorvex {
 
 namespace {
 
-bool ends_token(int c, int stored, int limit, char first_stop, char second_stop, int keep_blanks) {
-  if (c == '\n') return true;
-  if (!keep_blanks && (c == 0 || c == ' ' || c == '\t')) return true;
-  if (c == END_OF_INPUT) return true;
-  if (stored == limit - 1) return true;
-  return c == static_cast<unsigned char>(first_stop) || c == static_cast<unsigned char>(second_stop);
+bool ends_line_or_word(int c, int keep_blanks) {
+  if (c == '\n' || c == END_OF_INPUT) return true;
+  return !keep_blanks && (c == 0 || c == ' ' || c == '\t');
 }
+
+int as_byte(char c) { return static_cast<unsigned char>(c); }
 
 }  // namespace
 
@@ -24,11 +24,18 @@ int read_token(char* token, source& in, int limit, char first_stop, char second_
     c = in.get();
   } while (c == ' ' || c == '\t');
 
+  // A byte above every character that can end a token only counts against the
+  // length limit; most bytes of a line take this one test.
+  const int highest_ender = std::max({int{' '}, as_byte(first_stop), as_byte(second_stop)});
+  const int room = limit - 1;
   int stored = 0;
-  while (!ends_token(c, stored, limit, first_stop, second_stop, keep_blanks)) {
+  for (;; c = in.get()) {
+    bool may_end = c <= highest_ender;
+    if (may_end && ends_line_or_word(c, keep_blanks)) break;
+    if (stored == room) break;
+    if (may_end && (c == as_byte(first_stop) || c == as_byte(second_stop))) break;
     token[stored++] = static_cast<char>(c);
-    if (stored == limit - 1) std::fputs("symbol too long\n", console_stream);
-    c = in.get();
+    if (stored == room) std::fputs("symbol too long\n", console_stream);
   }
   token[stored] = '\0';
   if (c == '\t' || c == 0) return ' ';

@@ -30,16 +30,13 @@ void replace_word(char* word, std::string_view name) {
 }
 
 void apply_first_rename(char* word) {
-  std::string_view mnemonic(word);
-  for (const mnemonic_rename& row : FIRST_RENAMES) {
-    if (row.att == mnemonic) return replace_word(word, row.intel);
-  }
+  if (const mnemonic_rename* row = find_row<FIRST_RENAMES>(word)) replace_word(word, row->intel);
 }
 
 // Condition letters are no size letters: setCC has none, cmovCC only after a
 // whole condition. Nor is the last letter of a name such as "sub".
 char size_letter_of(std::string_view mnemonic) {
-  if (mnemonic.empty() || starts_with(mnemonic, "set") || is_listed(WHOLE_MNEMONICS, mnemonic)) {
+  if (mnemonic.empty() || starts_with(mnemonic, "set") || is_listed<WHOLE_MNEMONICS>(mnemonic)) {
     return NO_SIZE_LETTER;
   }
   if (starts_with(mnemonic, "cmov") && !is_sized_cmov(mnemonic)) return NO_SIZE_LETTER;
@@ -48,10 +45,9 @@ char size_letter_of(std::string_view mnemonic) {
 
 void apply_second_rename(char* word, operands& line) {
   std::string_view mnemonic(word);
-  for (const sized_rename& row : SECOND_RENAMES) {
-    if (row.att != mnemonic) continue;
-    replace_word(word, row.intel);
-    std::memcpy(line.size_letter, row.size_letters, sizeof line.size_letter);
+  if (const sized_rename* row = find_row<SECOND_RENAMES>(mnemonic)) {
+    replace_word(word, row->intel);
+    std::memcpy(line.size_letter, row->size_letters, sizeof line.size_letter);
     return;
   }
   char letter = size_letter_of(mnemonic);
@@ -60,11 +56,8 @@ void apply_second_rename(char* word, operands& line) {
 
 // "rep movsl": the string instruction is the operand and is renamed like a mnemonic.
 void rename_string_operand(std::string_view mnemonic, operands& line) {
-  if (!is_listed(STRING_PREFIXES, mnemonic) || line.text[1][0] != '\0' || line.text[2][0] != '\0') return;
-  std::string_view operand(line.text[0]);
-  for (const mnemonic_rename& row : STRING_INSTRUCTIONS) {
-    if (row.att == operand) return replace_word(line.text[0], row.intel);
-  }
+  if (!is_listed<STRING_PREFIXES>(mnemonic) || line.text[1][0] != '\0' || line.text[2][0] != '\0') return;
+  if (const mnemonic_rename* row = find_row<STRING_INSTRUCTIONS>(line.text[0])) replace_word(line.text[0], row->intel);
 }
 
 // The stack register number of an FPU operand text ("st0", " st3", " st(3)"), or -1.
@@ -91,17 +84,14 @@ bool has_stack_destination(const operands& line) {
 // AT&T's fsub/fsubr and fdiv/fdivr with a destination other than %st(0) are
 // Intel's reverse operation. line is null for a line without operands.
 std::string_view intel_mnemonic(std::string_view mnemonic, const operands* line) {
-  for (const reversed_fpu_pair& row : REVERSED_FPU_OPERATIONS) {
-    if (row.att != mnemonic) continue;
-    if (row.always || (line != nullptr && has_stack_destination(*line))) return row.intel;
-    return mnemonic;
-  }
+  const reversed_fpu_pair* row = find_row<REVERSED_FPU_OPERATIONS>(mnemonic);
+  if (row != nullptr && (row->always || (line != nullptr && has_stack_destination(*line)))) return row->intel;
   return mnemonic;
 }
 
 // NASM reads a bare symbol as its address; these words want the memory at it.
 bool takes_memory_symbol(std::string_view mnemonic) {
-  if (starts_with(mnemonic, "f") || is_listed(MEMORY_OPERAND_WORDS, mnemonic)) return true;
+  if (starts_with(mnemonic, "f") || is_listed<MEMORY_OPERAND_WORDS>(mnemonic)) return true;
   for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) {
     if (starts_with(mnemonic, prefix)) return true;
   }
@@ -114,16 +104,16 @@ void write_bracketed(sink& out, const char* text) {
   out.put(']');
 }
 
-void write_operand(sink& out, const char* mnemonic, const operands& line, int n) {
+void write_operand(sink& out, std::string_view mnemonic, const operands& line, int n) {
   const char* text = line.text[n];
   operand_kind kind = line.kind[n];
-  bool sized = !is_listed(UNSIZED_MEMORY_WORDS, mnemonic);
+  bool sized = !is_listed<UNSIZED_MEMORY_WORDS>(mnemonic);
   if (tasm_mode) {
     if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
     out.write(text);
     return;
   }
-  if (std::strcmp(mnemonic, "lea") == 0) {
+  if (same_text(mnemonic, "lea")) {
     if (kind == OPK_SYM) return write_bracketed(out, text);
     return out.write(text);
   }
@@ -138,10 +128,10 @@ void write_operand(sink& out, const char* mnemonic, const operands& line, int n)
 
 // Intel order, destination first; "enter" and "bound" keep the AT&T order.
 // (They have two operands: the empty third one stands first and is skipped.)
-void write_operands(sink& out, const char* mnemonic, const operands& line) {
+void write_operands(sink& out, std::string_view mnemonic, const operands& line) {
   static constexpr int REVERSED[MAX_OPERANDS] = {2, 1, 0};
   static constexpr int KEPT[MAX_OPERANDS] = {2, 0, 1};
-  const int* order = is_listed(UNREVERSED_OPERAND_WORDS, mnemonic) ? KEPT : REVERSED;
+  const int* order = is_listed<UNREVERSED_OPERAND_WORDS>(mnemonic) ? KEPT : REVERSED;
   for (int position = 0; position < MAX_OPERANDS; ++position) {
     int n = order[position];
     if (line.text[n][0] == '\0') continue;
@@ -153,7 +143,7 @@ void write_operands(sink& out, const char* mnemonic, const operands& line) {
 
 // AT&T's one-operand shift or rotate shifts by one; Intel names the count.
 bool is_shift_by_one(std::string_view mnemonic, const operands& line) {
-  return is_listed(SHIFT_WORDS, mnemonic) && line.text[0][0] != '\0' && line.text[1][0] == '\0' &&
+  return is_listed<SHIFT_WORDS>(mnemonic) && line.text[0][0] != '\0' && line.text[1][0] == '\0' &&
          line.text[2][0] == '\0';
 }
 
@@ -178,12 +168,13 @@ int translate_instruction(source& in, sink& out, char* word, int delimiter) {
   while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut)) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
   }
-  rename_string_operand(word, line);
+  std::string_view mnemonic(word);
+  rename_string_operand(mnemonic, line);
 
-  write_mnemonic(out, intel_mnemonic(word, &line));
+  write_mnemonic(out, intel_mnemonic(mnemonic, &line));
   out.put(' ');
-  write_operands(out, word, line);
-  if (is_shift_by_one(word, line)) out.write(",\t1");
+  write_operands(out, mnemonic, line);
+  if (is_shift_by_one(mnemonic, line)) out.write(",\t1");
   out.put('\n');
 
   if (delimiter == END_OF_INPUT) return 0;

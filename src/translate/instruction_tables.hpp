@@ -2,6 +2,7 @@
 // A mnemonic that needs the same treatment as others is a new row here.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace quorvex {
@@ -131,14 +132,57 @@ inline constexpr std::string_view WHOLE_MNEMONICS[] = {
 // that NASM takes only without a keyword.
 inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {"lar", "lsl", "bound"};
 
-inline constexpr bool starts_with(std::string_view word, std::string_view prefix) {
-  return word.substr(0, prefix.size()) == prefix;
+// The tables are scanned for every line: texts are compared here, inline,
+// and mostly settled by their length or first letter.
+inline constexpr bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
-template <class Table>
-constexpr bool is_listed(const Table& table, std::string_view word) {
-  for (std::string_view row : table) {
-    if (row == word) return true;
+inline constexpr bool starts_with(std::string_view word, std::string_view prefix) {
+  return word.size() >= prefix.size() && same_text(word.substr(0, prefix.size()), prefix);
+}
+
+constexpr std::string_view row_key(std::string_view row) { return row; }
+template <class Row>
+constexpr std::string_view row_key(const Row& row) {
+  return row.att;
+}
+
+// One bit of 64 for a word, from its length and first letter.
+constexpr std::uint64_t word_bit(std::string_view word) {
+  unsigned first = word.empty() ? 0u : static_cast<unsigned char>(word[0]);
+  return std::uint64_t{1} << ((first + 13u * word.size()) & 63u);
+}
+
+// The bits of a table's words: a word whose bit is clear is in no row, so most
+// lines skip the scan.
+template <const auto& Table>
+inline constexpr std::uint64_t TABLE_FILTER = [] {
+  std::uint64_t bits = 0;
+  for (const auto& row : Table) bits |= word_bit(row_key(row));
+  return bits;
+}();
+
+// The row of Table for word (a plain word, or a row's AT&T name), or null.
+template <const auto& Table>
+constexpr auto find_row(std::string_view word) {
+  decltype(&Table[0]) found = nullptr;
+  if ((TABLE_FILTER<Table> & word_bit(word)) == 0) return found;
+  for (const auto& row : Table) {
+    if (same_text(row_key(row), word)) return found = &row;
+  }
+  return found;
+}
+
+template <const auto& Table>
+constexpr bool is_listed(std::string_view word) {
+  if ((TABLE_FILTER<Table> & word_bit(word)) == 0) return false;
+  for (std::string_view row : Table) {
+    if (same_text(row, word)) return true;
   }
   return false;
 }
@@ -149,7 +193,7 @@ inline constexpr bool is_sized_cmov(std::string_view word) {
   if (!starts_with(word, "cmov") || word.size() < 6) return false;
   char last = word.back();
   if (last != 'w' && last != 'l') return false;
-  return is_listed(CONDITION_CODES, word.substr(4, word.size() - 5));
+  return is_listed<CONDITION_CODES>(word.substr(4, word.size() - 5));
 }
 
 static_assert(is_sized_cmov("cmovel") && is_sized_cmov("cmovnbw") && is_sized_cmov("cmovll"));

@@ -207,7 +207,7 @@ void wrap_as_memory(text_end& text, char* start, operand_kind kind) {
 }
 
 bool has_size_suffix(std::string_view word) {
-  if (word.empty() || word == "call" || starts_with(word, "j") || is_listed(WHOLE_MNEMONICS, word)) return false;
+  if (word.empty() || word == "call" || starts_with(word, "j") || is_listed<WHOLE_MNEMONICS>(word)) return false;
   // setCC never has a size letter; cmovCC only a "w" or "l" after a whole condition.
   if (starts_with(word, "set")) return false;
   if (starts_with(word, "cmov")) return is_sized_cmov(word);

@@ -18,7 +18,7 @@ const size_keyword* find_keyword(const Table& table, char size_letter) {
   return nullptr;
 }
 
-bool is_branch_mnemonic(std::string_view mnemonic) { return mnemonic == "call" || starts_with(mnemonic, "j"); }
+bool is_branch_mnemonic(std::string_view mnemonic) { return same_text(mnemonic, "call") || starts_with(mnemonic, "j"); }
 
 const size_keyword* integer_keyword(std::string_view mnemonic, char size_letter) {
   if (const size_keyword* row = find_keyword(INTEGER_SIZE_KEYWORDS, size_letter)) return row;
@@ -36,8 +36,7 @@ void write_keyword(sink& out, const size_keyword& row) {
 
 }  // namespace
 
-void emit_size_keyword(sink& out, char size_letter, const char* mnemonic) {
-  std::string_view word(mnemonic);
+void emit_size_keyword(sink& out, char size_letter, std::string_view word) {
   // "fild", "fistp", "fiadd" and the like take integer sizes.
   bool floating = starts_with(word, "f") && !starts_with(word, "fi");
   if (floating) {
@@ -57,14 +56,14 @@ void emit_size_keyword(sink& out, char size_letter, const char* mnemonic) {
   write_keyword(out, *row);
 }
 
-void emit_operand_size(sink& out, const char* mnemonic, char size_letter, operand_kind kind) {
+void emit_operand_size(sink& out, std::string_view mnemonic, char size_letter, operand_kind kind) {
   switch (kind) {
     case OPK_REG:
     case OPK_FPU:
     case OPK_ADDR:
       return;
     case OPK_NUM:
-      if (std::string_view(mnemonic) == "push") emit_size_keyword(out, size_letter, mnemonic);
+      if (same_text(mnemonic, "push")) emit_size_keyword(out, size_letter, mnemonic);
       return;
     case OPK_SYM:
       if (!is_branch_mnemonic(mnemonic)) emit_size_keyword(out, size_letter, mnemonic);
