@@ -1,46 +1,12 @@
 #include "lex/token.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "driver/settings.hpp"
 
 namespace quorvex {
 
-namespace {
-
-bool ends_line_or_word(int c, int keep_blanks) {
-  if (c == '\n' || c == END_OF_INPUT) return true;
-  return !keep_blanks && (c == 0 || c == ' ' || c == '\t');
-}
-
-int as_byte(char c) { return static_cast<unsigned char>(c); }
-
-}  // namespace
-
-int read_token(char* token, source& in, int limit, char first_stop, char second_stop, int keep_blanks) {
-  int c;
-  do {
-    c = in.get();
-  } while (c == ' ' || c == '\t');
-
-  // A byte above every character that can end a token only counts against the
-  // length limit; most bytes of a line take this one test.
-  const int highest_ender = std::max({int{' '}, as_byte(first_stop), as_byte(second_stop)});
-  const int room = limit - 1;
-  int stored = 0;
-  for (;; c = in.get()) {
-    bool may_end = c <= highest_ender;
-    if (may_end && ends_line_or_word(c, keep_blanks)) break;
-    if (stored == room) break;
-    if (may_end && (c == as_byte(first_stop) || c == as_byte(second_stop))) break;
-    token[stored++] = static_cast<char>(c);
-    if (stored == room) std::fputs("symbol too long\n", console_stream);
-  }
-  token[stored] = '\0';
-  if (c == '\t' || c == 0) return ' ';
-  return c;
-}
+void report_symbol_too_long() { std::fputs("symbol too long\n", console_stream); }
 
 int is_decimal_char(char c) { return (c >= '0' && c <= '9') || c == '-' ? -1 : 0; }
 
