@@ -1,3 +1,0 @@
-3ret
-/* never closed
-movl %eax,%ebx

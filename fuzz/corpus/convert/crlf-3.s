@@ -1,3 +1,0 @@
-3_main:
-	movl %eax,%ebx
-	ret

@@ -1,6 +1,0 @@
-3.ascii
-.comm
-.comm _x
-.globl
-.align
-.byte

@@ -1,2 +1,0 @@
-3movl %eax,%ebx,%ecx,%edx
-ret

@@ -1,5 +1,0 @@
-3_main: movl %eax,%ebx
-_main: 
-.L2:
-:
-foo:bar

@@ -1,3 +1,0 @@
-3movl (%eax
-movl %ebx,%ecx
-ret

@@ -1,1 +1,0 @@
-3movl %eax,%ebx

@@ -1,9 +1,0 @@
-3ret
-ret 
-movsb 
-cbtw 
-cwtl
-cwtd
-cltd
-movsl
-ret

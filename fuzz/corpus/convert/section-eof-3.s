@@ -1,2 +1,0 @@
-3.section .rdata,"dr"
-.ident "GCC"
