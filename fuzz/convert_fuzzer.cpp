@@ -2,7 +2,6 @@
 // dialects and at trace levels 0 and 2, writing into memory.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "driver/fatal.hpp"
@@ -12,23 +11,12 @@
 #include "lex/source.hpp"
 #include "translate/convert.hpp"
 
-namespace {
-
-// Messages and traces are formatted all the same, then dropped.
-std::FILE* null_stream() {
-  static std::FILE* stream = std::fopen("/dev/null", "w");
-  return stream;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   quorvex::fuzzing::run_mode mode = quorvex::fuzzing::mode_from(data[0]);
   quorvex::tasm_mode = mode.tasm;
   quorvex::debug_level = mode.debug;
-  quorvex::msg_stream = null_stream();
-  quorvex::console_stream = null_stream();
+  quorvex::fuzzing::silence_messages();
 
   std::string output;
   quorvex::source in(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -3,7 +3,6 @@
 // once the assembler has written its listing.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -14,22 +13,12 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 
-namespace {
-
-std::FILE* null_stream() {
-  static std::FILE* stream = std::fopen("/dev/null", "w");
-  return stream;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   // Bit 0: TASM; bit 1: a later pass, whose work file starts with a header block.
   quorvex::tasm_mode = data[0] & 1;
   bool later_pass = (data[0] & 2) != 0;
-  quorvex::msg_stream = null_stream();
-  quorvex::console_stream = null_stream();
+  quorvex::fuzzing::silence_messages();
   quorvex::reset_externs();
 
   std::string_view listing_text;

@@ -4,9 +4,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
+#include "driver/settings.hpp"
+
 namespace quorvex::fuzzing {
+
+// Messages and traces are formatted all the same, then dropped.
+inline void silence_messages() {
+  static std::FILE* null_stream = std::fopen("/dev/null", "w");
+  msg_stream = null_stream;
+  console_stream = null_stream;
+}
 
 // The conversion target: bit 0 of the first byte picks TASM, bit 1 trace level 2.
 struct run_mode {
