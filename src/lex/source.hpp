@@ -4,8 +4,12 @@
 // included, is an ordinary character.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace quorvex {
@@ -30,6 +34,35 @@ class source {
     return c;
   }
 
+  // Takes the run of characters above floor that is already buffered, at most
+  // room of them, into dest, and returns how many it took. floor is at least a
+  // blank, so a CR, a line end and the end of input never belong to the run;
+  // the next get() reads the character that ended it. dest must have room for
+  // room characters; all of that room may be written.
+  int take_run_above(int floor, char* dest, int room) {
+    // Local copies: the stores through dest could alias the members.
+    const unsigned char* from = pos_;
+    const unsigned char* at = from;
+    std::ptrdiff_t left = std::min<std::ptrdiff_t>(end_ - from, room);
+    if (std::endian::native == std::endian::little && floor < 128) {
+      // Eight characters at a time: most tokens end inside the first eight, at
+      // a place that one test finds.
+      for (; left >= 8; left -= 8, at += 8, dest += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, at, 8);
+        std::memcpy(dest, &chunk, 8);
+        if (std::uint64_t ends = at_or_below(chunk, floor)) {
+          at += first_marked_byte(ends);
+          pos_ = at;
+          return static_cast<int>(at - from);
+        }
+      }
+    }
+    for (; left > 0 && *at > floor; --left) *dest++ = static_cast<char>(*at++);
+    pos_ = at;
+    return static_cast<int>(at - from);
+  }
+
   // Starts again from the first byte (of the file, or of the memory).
   void rewind();
 
@@ -44,6 +77,16 @@ class source {
     ++pos_;
     return '\n';
   }
+  // The high bit of every byte of chunk that is at most floor (below 128) is set;
+  // the lowest marked byte is exact, the borrow may mark some bytes above it
+  // (in memory order after it, on a little-endian machine).
+  static std::uint64_t at_or_below(std::uint64_t chunk, int floor) {
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+    return (chunk - ONES * static_cast<std::uint64_t>(floor + 1)) & ~chunk & HIGH_BITS;
+  }
+  // The place of the first marked byte, on a little-endian machine.
+  static int first_marked_byte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
   // Loads the next block of the file; false at its end (and always for memory).
   bool refill();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 #include "lex/source.hpp"
 
@@ -18,6 +19,25 @@ inline constexpr int TOKEN_SIZE = 80;
 // Inline, so that each caller's stop characters and mode fold into its own loop.
 inline int read_token(char* token, source& in, int limit, char first_stop, char second_stop, int keep_blanks);
 
+// What read_token returns, with the token's length as a C string: a NUL kept
+// inside a token (keep_blanks) ends its text there.
+struct measured_token {
+  int delimiter;
+  int length;
+};
+
+// read_token for callers that go on to use the token's length.
+inline measured_token read_measured_token(char* token, source& in, int limit, char first_stop, char second_stop,
+                                          int keep_blanks);
+
+// The length of a token or of a short text built from tokens: a plain loop,
+// cheaper than a library call over the few characters such a text has.
+inline std::size_t token_length(const char* token) {
+  std::size_t length = 0;
+  while (token[length] != '\0') ++length;
+  return length;
+}
+
 // Writes "symbol too long" on console_stream: a token reached the length limit.
 void report_symbol_too_long();
 
@@ -32,7 +52,8 @@ void hex_to_intel(char* dest, const char* text);
 // ".LC0" becomes "_LC0", in place.
 void dots_to_underscores(char* text);
 
-inline int read_token(char* token, source& in, int limit, char first_stop, char second_stop, int keep_blanks) {
+inline measured_token read_measured_token(char* token, source& in, int limit, char first_stop, char second_stop,
+                                          int keep_blanks) {
   int c;
   do {
     c = in.get();
@@ -40,23 +61,36 @@ inline int read_token(char* token, source& in, int limit, char first_stop, char 
 
   const int first = static_cast<unsigned char>(first_stop);
   const int second = static_cast<unsigned char>(second_stop);
-  // A byte above every character that can end a token only counts against the
-  // length limit; most bytes of a line take this one test.
+  // A character above every one that can end a token only counts against the
+  // length limit; most of a line is such characters, taken in runs.
   const int highest_ender = std::max({int{' '}, first, second});
   const int room = limit - 1;
   int stored = 0;
+  int length = -1;
   for (;; c = in.get()) {
-    bool may_end = c <= highest_ender;
-    if (may_end && (c == '\n' || c == END_OF_INPUT)) break;
-    if (may_end && !keep_blanks && (c == 0 || c == ' ' || c == '\t')) break;
+    if (c > highest_ender) {
+      if (stored == room) break;
+      token[stored++] = static_cast<char>(c);
+      stored += in.take_run_above(highest_ender, token + stored, room - stored);
+      if (stored == room) report_symbol_too_long();
+      continue;
+    }
+    if (c == '\n' || c == END_OF_INPUT) break;
+    if (!keep_blanks && (c == 0 || c == ' ' || c == '\t')) break;
     if (stored == room) break;
-    if (may_end && (c == first || c == second)) break;
+    if (c == first || c == second) break;
+    if (c == 0 && length < 0) length = stored;
     token[stored++] = static_cast<char>(c);
     if (stored == room) report_symbol_too_long();
   }
   token[stored] = '\0';
-  if (c == '\t' || c == 0) return ' ';
-  return c;
+  if (length < 0) length = stored;
+  if (c == '\t' || c == 0) return {' ', length};
+  return {c, length};
+}
+
+inline int read_token(char* token, source& in, int limit, char first_stop, char second_stop, int keep_blanks) {
+  return read_measured_token(token, in, limit, first_stop, second_stop, keep_blanks).delimiter;
 }
 
 }  // namespace quorvex

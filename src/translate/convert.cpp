@@ -1,6 +1,6 @@
 #include "translate/convert.hpp"
 
-#include <cstring>
+#include <string_view>
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
@@ -26,25 +26,31 @@ void skip_comment(source& in) {
   }
 }
 
-bool is_label(const char* word) {
-  std::size_t length = std::strlen(word);
-  return length > 0 && word[length - 1] == ':';
+// A plain loop: the word is short, a library search costs more.
+bool opens_comment(std::string_view word) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (word[i - 1] == '/' && word[i] == '*') return true;
+  }
+  return false;
 }
+
+bool is_label(std::string_view word) { return !word.empty() && word.back() == ':'; }
 
 }  // namespace
 
 int convert_line(source& in, sink& out) {
   char word[TOKEN_SIZE];
-  int delimiter = read_token(word, in, TOKEN_SIZE, '\0', '\0', 0);
+  auto [delimiter, length] = read_measured_token(word, in, TOKEN_SIZE, '\0', '\0', 0);
   debug_msg(2, "%s%c", word, delimiter);
 
-  if (std::strstr(word, "/*") != nullptr) {
+  std::string_view text(word, static_cast<std::size_t>(length));
+  if (opens_comment(text)) {
     skip_comment(in);
     return -1;
   }
-  if (is_label(word)) {
+  if (is_label(text)) {
     dots_to_underscores(word);
-    out.write(word);
+    out.write(word, text.size());
     out.write("\t; basic label\n");
     return -1;
   }

@@ -5,7 +5,9 @@
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
+#include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
+#include "translate/mnemonic_lookup.hpp"
 #include "translate/operand.hpp"
 #include "translate/size_keyword.hpp"
 
@@ -19,45 +21,54 @@ constexpr int MAX_OPERANDS = 3;
 // Only the first character of each text is set up front: an operand never read stays empty.
 struct operands {
   char text[MAX_OPERANDS][OPERAND_TEXT_SIZE];
+  std::size_t length[MAX_OPERANDS] = {0, 0, 0};
   operand_kind kind[MAX_OPERANDS] = {OPK_NONE, OPK_NONE, OPK_NONE};
   char size_letter[MAX_OPERANDS] = {NO_SIZE_LETTER, NO_SIZE_LETTER, NO_SIZE_LETTER};
 };
 
 // The word buffer holds TOKEN_SIZE characters; every Intel name is shorter.
-void replace_word(char* word, std::string_view name) {
+// Returns the new length.
+std::size_t replace_word(char* word, std::string_view name) {
   std::memcpy(word, name.data(), name.size());
   word[name.size()] = '\0';
+  return name.size();
 }
 
-void apply_first_rename(char* word) {
-  if (const mnemonic_rename* row = find_row<FIRST_RENAMES>(word)) replace_word(word, row->intel);
+void write_text(sink& out, std::string_view text) { out.write(text.data(), text.size()); }
+
+// Returns the facts of the word as it stands afterwards.
+const mnemonic_entry& apply_first_rename(char* word, std::size_t& length) {
+  const mnemonic_entry& facts = look_up_mnemonic({word, length});
+  if (!facts.has(FACT_FIRST_RENAME)) return facts;
+  length = replace_word(word, FIRST_RENAMES[facts.first_rename].intel);
+  return look_up_mnemonic({word, length});
 }
 
 // Condition letters are no size letters: setCC has none, cmovCC only after a
 // whole condition. Nor is the last letter of a name such as "sub".
-char size_letter_of(std::string_view mnemonic) {
-  if (mnemonic.empty() || starts_with(mnemonic, "set") || is_listed<WHOLE_MNEMONICS>(mnemonic)) {
-    return NO_SIZE_LETTER;
-  }
+char size_letter_of(std::string_view mnemonic, const mnemonic_entry& facts) {
+  if (mnemonic.empty() || starts_with(mnemonic, "set") || facts.has(FACT_WHOLE)) return NO_SIZE_LETTER;
   if (starts_with(mnemonic, "cmov") && !is_sized_cmov(mnemonic)) return NO_SIZE_LETTER;
   return mnemonic.back();
 }
 
-void apply_second_rename(char* word, operands& line) {
-  std::string_view mnemonic(word);
-  if (const sized_rename* row = find_row<SECOND_RENAMES>(mnemonic)) {
-    replace_word(word, row->intel);
-    std::memcpy(line.size_letter, row->size_letters, sizeof line.size_letter);
+void apply_second_rename(char* word, std::size_t& length, const mnemonic_entry& facts, operands& line) {
+  if (facts.has(FACT_SECOND_RENAME)) {
+    const sized_rename& row = SECOND_RENAMES[facts.second_rename];
+    length = replace_word(word, row.intel);
+    std::memcpy(line.size_letter, row.size_letters, sizeof line.size_letter);
     return;
   }
-  char letter = size_letter_of(mnemonic);
+  char letter = size_letter_of({word, length}, facts);
   for (char& slot : line.size_letter) slot = letter;
 }
 
 // "rep movsl": the string instruction is the operand and is renamed like a mnemonic.
-void rename_string_operand(std::string_view mnemonic, operands& line) {
-  if (!is_listed<STRING_PREFIXES>(mnemonic) || line.text[1][0] != '\0' || line.text[2][0] != '\0') return;
-  if (const mnemonic_rename* row = find_row<STRING_INSTRUCTIONS>(line.text[0])) replace_word(line.text[0], row->intel);
+void rename_string_operand(const mnemonic_entry& facts, operands& line) {
+  if (!facts.has(FACT_STRING_PREFIX) || line.text[1][0] != '\0' || line.text[2][0] != '\0') return;
+  if (const mnemonic_rename* row = find_row<STRING_INSTRUCTIONS>({line.text[0], line.length[0]})) {
+    line.length[0] = replace_word(line.text[0], row->intel);
+  }
 }
 
 // The stack register number of an FPU operand text ("st0", " st3", " st(3)"), or -1.
@@ -77,84 +88,83 @@ int fpu_register_number(std::string_view text) {
 // Both operands are stack registers and the destination is not %st(0).
 bool has_stack_destination(const operands& line) {
   if (line.kind[0] != OPK_FPU || line.kind[1] != OPK_FPU || line.text[2][0] != '\0') return false;
-  if (fpu_register_number(line.text[0]) < 0) return false;
-  return fpu_register_number(line.text[1]) > 0;
+  if (fpu_register_number({line.text[0], line.length[0]}) < 0) return false;
+  return fpu_register_number({line.text[1], line.length[1]}) > 0;
 }
 
 // AT&T's fsub/fsubr and fdiv/fdivr with a destination other than %st(0) are
 // Intel's reverse operation. line is null for a line without operands.
-std::string_view intel_mnemonic(std::string_view mnemonic, const operands* line) {
-  const reversed_fpu_pair* row = find_row<REVERSED_FPU_OPERATIONS>(mnemonic);
-  if (row != nullptr && (row->always || (line != nullptr && has_stack_destination(*line)))) return row->intel;
+std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry& facts, const operands* line) {
+  if (!facts.has(FACT_REVERSED_FPU)) return mnemonic;
+  const reversed_fpu_pair& row = REVERSED_FPU_OPERATIONS[facts.reversed_fpu];
+  if (row.always || (line != nullptr && has_stack_destination(*line))) return row.intel;
   return mnemonic;
 }
 
 // NASM reads a bare symbol as its address; these words want the memory at it.
-bool takes_memory_symbol(std::string_view mnemonic) {
-  if (starts_with(mnemonic, "f") || is_listed<MEMORY_OPERAND_WORDS>(mnemonic)) return true;
+bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts) {
+  if (starts_with(mnemonic, "f") || facts.has(FACT_MEMORY_OPERAND)) return true;
   for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) {
     if (starts_with(mnemonic, prefix)) return true;
   }
   return false;
 }
 
-void write_bracketed(sink& out, const char* text) {
+void write_bracketed(sink& out, std::string_view text) {
   out.put('[');
-  out.write(text);
+  write_text(out, text);
   out.put(']');
 }
 
-void write_operand(sink& out, std::string_view mnemonic, const operands& line, int n) {
-  const char* text = line.text[n];
+void write_operand(sink& out, std::string_view mnemonic, const mnemonic_entry& facts, const operands& line, int n) {
+  std::string_view text(line.text[n], line.length[n]);
   operand_kind kind = line.kind[n];
-  bool sized = !is_listed<UNSIZED_MEMORY_WORDS>(mnemonic);
+  bool sized = !facts.has(FACT_UNSIZED_MEMORY);
   if (tasm_mode) {
     if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
-    out.write(text);
-    return;
+    return write_text(out, text);
   }
   if (same_text(mnemonic, "lea")) {
     if (kind == OPK_SYM) return write_bracketed(out, text);
-    return out.write(text);
+    return write_text(out, text);
   }
   if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
-  if (kind == OPK_SYM && takes_memory_symbol(mnemonic)) {
+  if (kind == OPK_SYM && takes_memory_symbol(mnemonic, facts)) {
     write_bracketed(out, text);
     debug_msg(2, "{op based check... bad juju}");
     return;
   }
-  out.write(text);
+  write_text(out, text);
 }
 
 // Intel order, destination first; "enter" and "bound" keep the AT&T order.
 // (They have two operands: the empty third one stands first and is skipped.)
-void write_operands(sink& out, std::string_view mnemonic, const operands& line) {
+void write_operands(sink& out, std::string_view mnemonic, const mnemonic_entry& facts, const operands& line) {
   static constexpr int REVERSED[MAX_OPERANDS] = {2, 1, 0};
   static constexpr int KEPT[MAX_OPERANDS] = {2, 0, 1};
-  const int* order = is_listed<UNREVERSED_OPERAND_WORDS>(mnemonic) ? KEPT : REVERSED;
+  const int* order = facts.has(FACT_UNREVERSED) ? KEPT : REVERSED;
   for (int position = 0; position < MAX_OPERANDS; ++position) {
     int n = order[position];
     if (line.text[n][0] == '\0') continue;
     out.put('\t');
-    write_operand(out, mnemonic, line, n);
+    write_operand(out, mnemonic, facts, line, n);
     if (position < MAX_OPERANDS - 1) out.put(',');
   }
 }
 
 // AT&T's one-operand shift or rotate shifts by one; Intel names the count.
-bool is_shift_by_one(std::string_view mnemonic, const operands& line) {
-  return is_listed<SHIFT_WORDS>(mnemonic) && line.text[0][0] != '\0' && line.text[1][0] == '\0' &&
+bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
+  return facts.has(FACT_SHIFT) && line.text[0][0] != '\0' && line.text[1][0] == '\0' &&
          line.text[2][0] == '\0';
 }
-
-void write_mnemonic(sink& out, std::string_view mnemonic) { out.write(mnemonic.data(), mnemonic.size()); }
 
 }  // namespace
 
 int translate_instruction(source& in, sink& out, char* word, int delimiter) {
-  apply_first_rename(word);
+  std::size_t length = token_length(word);
+  const mnemonic_entry& word_facts = apply_first_rename(word, length);
   if (delimiter == '\n') {
-    write_mnemonic(out, intel_mnemonic(word, nullptr));
+    write_text(out, intel_mnemonic({word, length}, word_facts, nullptr));
     out.put('\n');
     debug_msg(2, ";EOL");
     return -1;
@@ -162,19 +172,21 @@ int translate_instruction(source& in, sink& out, char* word, int delimiter) {
 
   operands line;
   for (char* text : line.text) text[0] = '\0';
-  apply_second_rename(word, line);
+  apply_second_rename(word, length, word_facts, line);
   int suffix_cut = 0;
   int n = 0;
-  while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut)) {
+  while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut, line.length[n])) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
   }
-  std::string_view mnemonic(word);
-  rename_string_operand(mnemonic, line);
+  // The renames and the suffix cut may have changed the mnemonic.
+  std::string_view mnemonic(word, suffix_cut ? length - 1 : length);
+  const mnemonic_entry& facts = look_up_mnemonic(mnemonic);
+  rename_string_operand(facts, line);
 
-  write_mnemonic(out, intel_mnemonic(mnemonic, &line));
+  write_text(out, intel_mnemonic(mnemonic, facts, &line));
   out.put(' ');
-  write_operands(out, mnemonic, line);
-  if (is_shift_by_one(mnemonic, line)) out.write(",\t1");
+  write_operands(out, mnemonic, facts, line);
+  if (is_shift_by_one(facts, line)) out.write(",\t1");
   out.put('\n');
 
   if (delimiter == END_OF_INPUT) return 0;

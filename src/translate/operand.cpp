@@ -7,6 +7,7 @@
 #include "driver/settings.hpp"
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
+#include "translate/mnemonic_lookup.hpp"
 
 namespace quorvex {
 
@@ -41,6 +42,8 @@ static_assert((TERM_SLOTS - 1) * SLOT_TEXT_MAX + STARTED_REFERENCE_MAX + 1 <= OP
 // The sizes above keep every write inside the OPERAND_TEXT_SIZE buffer.
 struct text_end {
   char* at;
+  // Where a NUL copied from the input ends the text as its readers see it.
+  char* hidden_from = nullptr;
 
   void add(char c) {
     *at++ = c;
@@ -51,55 +54,82 @@ struct text_end {
     at += s.size();
     *at = '\0';
   }
-  void add_number(const char* number) {
-    hex_to_intel(at, number);
-    at += std::strlen(at);
+  // A decimal number is copied as it stands; "0x" and digits lose the "x" and
+  // gain an "h": either way the Intel form is as long as the AT&T one.
+  void add_number(std::string_view number) {
+    hex_to_intel(at, number.data());
+    at += number.size();
   }
   void add_plus_unless_open() {
     if (at[-1] != '[') add('+');
   }
+  std::size_t visible_length(const char* start) const {
+    return static_cast<std::size_t>((hidden_from != nullptr ? hidden_from : at) - start);
+  }
 };
 
-bool is_number(const char* text) { return is_decimal_number(text) || is_hex_number(text); }
+// A term as read: its characters, which the translation may change in place,
+// up to its first NUL.
+struct term_text {
+  char* at;
+  std::size_t length;
 
-operand_kind append_term(text_end& text, char* term) {
+  std::string_view view() const { return {at, length}; }
+  term_text rest() const { return {at + 1, length - 1}; }
+};
+
+bool is_number(term_text term) { return is_decimal_number(term.at) || is_hex_number(term.at); }
+
+// The place of c in term, or term.length. A plain loop: terms are short.
+std::size_t find_char(term_text term, char c) {
+  std::size_t at = 0;
+  while (at < term.length && term.at[at] != c) ++at;
+  return at;
+}
+
+// Most names have no dot; only those take the walk that rewrites them.
+void rewrite_dots(term_text term) {
+  if (find_char(term, '.') < term.length) dots_to_underscores(term.at);
+}
+
+operand_kind append_term(text_end& text, term_text term) {
   for (;;) {
-    if (term[0] == '\0') return OPK_NONE;
-    if (term[0] == '%') {
+    if (term.length == 0) return OPK_NONE;
+    if (term.at[0] == '%') {
       debug_msg(2, "{reg/st(0)}");
-      text.add(term + 1);
-      if (!tasm_mode && term[1] == 's' && term[2] == 't') text.add('0');
+      text.add(term.rest().view());
+      if (!tasm_mode && term.at[1] == 's' && term.at[2] == 't') text.add('0');
       return OPK_REG;
     }
-    if (term[0] == '$') {
+    if (term.at[0] == '$') {
       debug_msg(2, "{arg! imm or offset?}");
-      char* rest = term + 1;
+      term_text rest = term.rest();
       if (is_number(rest)) {
         debug_msg(2, "{imm!}");
-        text.add_number(rest);
+        text.add_number(rest.view());
         return OPK_NUM;
       }
       debug_msg(2, "{offset?}");
-      dots_to_underscores(rest);
+      rewrite_dots(rest);
       text.add(tasm_mode ? "(offset " : "DWORD ");
-      text.add(rest);
+      text.add(rest.view());
       if (tasm_mode) text.add(')');
       return OPK_ADDR;
     }
     debug_msg(2, "{imm?}");
     if (is_number(term)) {
       debug_msg(2, "{imm!}");
-      text.add_number(term);
+      text.add_number(term.view());
       return OPK_NUM;
     }
     debug_msg(2, "{Eh?}");
-    dots_to_underscores(term);
-    if (term[0] != '*') {
-      text.add(term);
+    rewrite_dots(term);
+    if (term.at[0] != '*') {
+      text.add(term.view());
       return OPK_SYM;
     }
     debug_msg(2, "{'*' delimited absolute call/jump}");
-    ++term;
+    term = term.rest();
   }
 }
 
@@ -111,6 +141,7 @@ bool read_fpu_register(text_end& text, source& in) {
   for (int c = in.get(); c != ')'; c = in.get()) {
     if (c == END_OF_INPUT) return false;
     if (kept == FPU_COPY_MAX) continue;
+    if (c == '\0' && text.hidden_from == nullptr) text.hidden_from = text.at;
     text.add(static_cast<char>(c));
     ++kept;
   }
@@ -118,36 +149,43 @@ bool read_fpu_register(text_end& text, source& in) {
   return true;
 }
 
-int read_inner_token(char* term, source& in) { return read_token(term, in, TOKEN_SIZE, ',', ')', 1); }
+// Reads the next term of a memory reference into buffer; returns its delimiter.
+int read_inner_token(char* buffer, source& in, term_text& term) {
+  auto [delimiter, length] = read_measured_token(buffer, in, TOKEN_SIZE, ',', ')', 1);
+  term = {buffer, static_cast<std::size_t>(length)};
+  return delimiter;
+}
 
 // segment:displacement(base,index,scale), with term holding "segment:displacement".
 // Takes one more slot; returns the delimiter that ends the iteration.
-int read_memory_reference(text_end& text, source& in, char* term, int& slot) {
+int read_memory_reference(text_end& text, source& in, term_text term, int& slot) {
   debug_msg(2, "{Ref! :");
-  char* displacement = term;
-  if (char* colon = std::strchr(term, ':')) {
+  char* buffer = term.at;
+  term_text displacement = term;
+  std::size_t colon = find_char(term, ':');
+  if (colon < term.length) {
     debug_msg(2, "S");
-    *colon = '\0';
-    append_term(text, term);
+    term.at[colon] = '\0';
+    append_term(text, {term.at, colon});
     text.add(":[");
-    displacement = colon + 1;
+    displacement = {term.at + colon + 1, term.length - colon - 1};
   } else {
     text.add('[');
   }
-  if (displacement[0] != '\0') {
+  if (displacement.length != 0) {
     debug_msg(2, "d");
     append_term(text, displacement);
   }
 
-  int base_delimiter = read_inner_token(term, in);
-  if (term[0] != '\0') {
+  int base_delimiter = read_inner_token(buffer, in, term);
+  if (term.length != 0) {
     debug_msg(2, "b");
     text.add_plus_unless_open();
     append_term(text, term);
   }
 
   if (++slot == TERM_SLOTS) throw fatal_error{255, "FATAL: ran out of symbol space while trying to do something!", 0};
-  int delimiter = read_inner_token(term, in);
+  int delimiter = read_inner_token(buffer, in, term);
   if (base_delimiter == ')') {
     // term holds what followed the ")"; it is dropped.
     debug_msg(2, "}");
@@ -155,7 +193,7 @@ int read_memory_reference(text_end& text, source& in, char* term, int& slot) {
     return delimiter;
   }
 
-  if (term[0] != '\0' && std::strcmp(term, "1") != 0) {
+  if (term.length != 0 && term.view() != "1") {
     debug_msg(2, "i");
     text.add_plus_unless_open();
     append_term(text, term);
@@ -167,8 +205,8 @@ int read_memory_reference(text_end& text, source& in, char* term, int& slot) {
   }
 
   debug_msg(2, "s");
-  delimiter = read_inner_token(term, in);
-  if (term[0] == '\0') debug_msg(2, "I've broken it!!!");
+  delimiter = read_inner_token(buffer, in, term);
+  if (term.length == 0) debug_msg(2, "I've broken it!!!");
   text.add('*');
   append_term(text, term);
   text.add(']');
@@ -188,10 +226,13 @@ bool is_branch_word(std::string_view word) {
 // absolute address, and "*" before a symbol or a number is an indirect branch
 // through memory. Both are memory operands. term is the term as read (its
 // dots may be underscores by now, its first characters are unchanged).
-bool single_term_is_memory(const char* term, operand_kind kind, std::string_view word) {
-  if (!is_instruction_word(word)) return false;
-  if (term[0] == '*') return kind == OPK_SYM || kind == OPK_NUM;
-  return kind == OPK_NUM && term[0] != '$' && !is_branch_word(word);
+bool single_term_is_memory(const char* term, operand_kind kind, const char* word) {
+  bool indirect = term[0] == '*';
+  if (!indirect && kind != OPK_NUM) return false;
+  std::string_view mnemonic(word);
+  if (!is_instruction_word(mnemonic)) return false;
+  if (indirect) return kind == OPK_SYM || kind == OPK_NUM;
+  return term[0] != '$' && !is_branch_word(mnemonic);
 }
 
 // Wraps the term text from start on as a memory operand. TASM reads a bare
@@ -207,7 +248,7 @@ void wrap_as_memory(text_end& text, char* start, operand_kind kind) {
 }
 
 bool has_size_suffix(std::string_view word) {
-  if (word.empty() || word == "call" || starts_with(word, "j") || is_listed<WHOLE_MNEMONICS>(word)) return false;
+  if (word.empty() || word == "call" || starts_with(word, "j") || look_up_mnemonic(word).has(FACT_WHOLE)) return false;
   // setCC never has a size letter; cmovCC only a "w" or "l" after a whole condition.
   if (starts_with(word, "set")) return false;
   if (starts_with(word, "cmov")) return is_sized_cmov(word);
@@ -222,12 +263,19 @@ bool has_size_suffix(std::string_view word) {
 }  // namespace
 
 operand_kind translate_term(char* text, char* term) {
-  text_end end{text + std::strlen(text)};
-  return append_term(end, term);
+  text_end end{text + token_length(text)};
+  return append_term(end, {term, token_length(term)});
 }
 
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
-  char term[TOKEN_SIZE];
+  std::size_t text_length;
+  return translate_operand(text, in, word, kind, suffix_cut, text_length);
+}
+
+int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut,
+                      std::size_t& text_length) {
+  char buffer[TOKEN_SIZE];
+  term_text term{buffer, 0};
   text_end end{text};
   *text = '\0';
   int slot = 0;
@@ -236,12 +284,13 @@ int translate_operand(char* text, source& in, char* word, operand_kind& kind, in
   bool read_parenthesis = false;
 
   for (;;) {
-    int delimiter = read_token(term, in, TOKEN_SIZE, ',', '(', 1);
-    debug_msg(2, "%s%c", term, delimiter);
+    auto [delimiter, length] = read_measured_token(buffer, in, TOKEN_SIZE, ',', '(', 1);
+    term.length = static_cast<std::size_t>(length);
+    debug_msg(2, "%s%c", buffer, delimiter);
     if (delimiter == '(') {
       debug_msg(2, "{ fpu op or memory ref }");
       read_parenthesis = true;
-      if (std::strcmp(term, "%st") == 0) {
+      if (term.view() == "%st") {
         if (!read_fpu_register(end, in)) delimiter = END_OF_INPUT;
         kind = OPK_FPU;
       } else {
@@ -265,21 +314,24 @@ int translate_operand(char* text, source& in, char* word, operand_kind& kind, in
   bool sized_single_term = false;
   if (slot == 1 && !read_parenthesis) {
     debug_msg(2, "{1 s.}");
-    bool lone_st = std::strcmp(term, "%st") == 0;
-    sized_single_term = term[0] != '\0' && !lone_st;
+    bool lone_st = term.view() == "%st";
+    sized_single_term = term.length != 0 && !lone_st;
     char* start = end.at;
     kind = append_term(end, term);
     if (lone_st) kind = OPK_FPU;
-    if (single_term_is_memory(term, kind, word)) {
+    if (single_term_is_memory(buffer, kind, word)) {
       wrap_as_memory(end, start, kind);
       kind = OPK_MEM;
     }
   }
 
-  std::size_t length = std::strlen(word);
-  if ((read_reference || sized_single_term) && !suffix_cut && has_size_suffix({word, length})) {
-    word[length - 1] = '\0';
-    suffix_cut = -1;
+  text_length = end.visible_length(text);
+  if ((read_reference || sized_single_term) && !suffix_cut) {
+    std::size_t length = token_length(word);
+    if (has_size_suffix({word, length})) {
+      word[length - 1] = '\0';
+      suffix_cut = -1;
+    }
   }
   return result;
 }

@@ -2,6 +2,8 @@
 // size suffix at most once per line.
 #pragma once
 
+#include <cstddef>
+
 #include "lex/source.hpp"
 
 namespace quorvex {
@@ -29,5 +31,8 @@ operand_kind translate_term(char* text, char* term);
 // suffix while suffix_cut is 0. Returns -1 when a "," ended the operand, else 0.
 // Throws fatal_error (status 255) when a memory reference runs out of term slots.
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut);
+// The same, also giving the length of the text it wrote.
+int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut,
+                      std::size_t& text_length);
 
 }  // namespace quorvex

@@ -1,0 +1,122 @@
+// The facts of the mnemonic tables, gathered at compile time into one hash
+// table of whole words: a line looks its mnemonic up once, not once per table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "translate/instruction_tables.hpp"
+
+namespace quorvex {
+
+// One bit for each table a word can stand in.
+enum mnemonic_fact : std::uint16_t {
+  FACT_FIRST_RENAME = 1u << 0,       // FIRST_RENAMES, row first_rename
+  FACT_SECOND_RENAME = 1u << 1,      // SECOND_RENAMES, row second_rename
+  FACT_REVERSED_FPU = 1u << 2,       // REVERSED_FPU_OPERATIONS, row reversed_fpu
+  FACT_STRING_PREFIX = 1u << 3,      // STRING_PREFIXES
+  FACT_MEMORY_OPERAND = 1u << 4,     // MEMORY_OPERAND_WORDS
+  FACT_SHIFT = 1u << 5,              // SHIFT_WORDS
+  FACT_UNREVERSED = 1u << 6,         // UNREVERSED_OPERAND_WORDS
+  FACT_WHOLE = 1u << 7,              // WHOLE_MNEMONICS
+  FACT_UNSIZED_MEMORY = 1u << 8,     // UNSIZED_MEMORY_WORDS
+};
+
+struct mnemonic_entry {
+  std::string_view word;  // empty: a free slot
+  std::uint16_t facts = 0;
+  std::uint8_t first_rename = 0;
+  std::uint8_t second_rename = 0;
+  std::uint8_t reversed_fpu = 0;
+
+  bool has(mnemonic_fact fact) const { return (facts & fact) != 0; }
+};
+
+inline constexpr int MNEMONIC_SLOT_BITS = 9;
+inline constexpr std::size_t MNEMONIC_SLOT_COUNT = std::size_t{1} << MNEMONIC_SLOT_BITS;
+
+// The length and the first, second and last characters tell the table words
+// apart well enough; a word that is not empty has them all (the second
+// character of a one-letter word is its first).
+constexpr std::size_t first_slot(std::string_view word) {
+  auto at = [word](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(word[i])); };
+  std::uint32_t mix = static_cast<std::uint32_t>(word.size()) * 131u + at(0) * 31u + at(word.size() > 1 ? 1 : 0) * 7u +
+                      at(word.size() - 1);
+  return (mix * 0x9E3779B1u) >> (32 - MNEMONIC_SLOT_BITS);
+}
+
+namespace detail {
+
+using mnemonic_slots = std::array<mnemonic_entry, MNEMONIC_SLOT_COUNT>;
+
+// The slot of word, claimed if it was free (linear probing).
+constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word) {
+  if (word.empty()) throw "a table word is never empty";
+  std::size_t slot = first_slot(word);
+  while (!slots[slot].word.empty() && !same_text(slots[slot].word, word)) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
+  slots[slot].word = word;
+  return slots[slot];
+}
+
+template <const auto& Table>
+constexpr void add_words(mnemonic_slots& slots, mnemonic_fact fact) {
+  for (std::string_view word : Table) slot_for(slots, word).facts |= fact;
+}
+
+// Adds the AT&T words of a table of rows, with the row number in field.
+template <const auto& Table>
+constexpr void add_rows(mnemonic_slots& slots, mnemonic_fact fact, std::uint8_t mnemonic_entry::*field) {
+  for (std::size_t row = 0; row < std::size(Table); ++row) {
+    mnemonic_entry& entry = slot_for(slots, Table[row].att);
+    entry.facts |= fact;
+    entry.*field = static_cast<std::uint8_t>(row);
+  }
+}
+
+constexpr mnemonic_slots build_mnemonic_slots() {
+  mnemonic_slots slots{};
+  add_rows<FIRST_RENAMES>(slots, FACT_FIRST_RENAME, &mnemonic_entry::first_rename);
+  add_rows<SECOND_RENAMES>(slots, FACT_SECOND_RENAME, &mnemonic_entry::second_rename);
+  add_rows<REVERSED_FPU_OPERATIONS>(slots, FACT_REVERSED_FPU, &mnemonic_entry::reversed_fpu);
+  add_words<STRING_PREFIXES>(slots, FACT_STRING_PREFIX);
+  add_words<MEMORY_OPERAND_WORDS>(slots, FACT_MEMORY_OPERAND);
+  add_words<SHIFT_WORDS>(slots, FACT_SHIFT);
+  add_words<UNREVERSED_OPERAND_WORDS>(slots, FACT_UNREVERSED);
+  add_words<WHOLE_MNEMONICS>(slots, FACT_WHOLE);
+  add_words<UNSIZED_MEMORY_WORDS>(slots, FACT_UNSIZED_MEMORY);
+  return slots;
+}
+
+// The longest probe any word takes: a table word to its own slot, any other
+// word to the free slot that ends its search.
+constexpr std::size_t longest_probe(const mnemonic_slots& slots) {
+  std::size_t longest = 0;
+  for (std::size_t start = 0; start < MNEMONIC_SLOT_COUNT; ++start) {
+    std::size_t length = 1;
+    while (!slots[(start + length - 1) % MNEMONIC_SLOT_COUNT].word.empty()) ++length;
+    if (length > longest) longest = length;
+  }
+  return longest;
+}
+
+}  // namespace detail
+
+inline constexpr detail::mnemonic_slots MNEMONIC_SLOTS = detail::build_mnemonic_slots();
+static_assert(detail::longest_probe(MNEMONIC_SLOTS) <= 6, "the mnemonic hash crowds: change its multiplier or size");
+
+inline constexpr mnemonic_entry NO_MNEMONIC_FACTS{};
+
+// The table facts of word; a word in no table gets an entry without facts.
+constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
+  if (word.empty()) return NO_MNEMONIC_FACTS;
+  std::size_t slot = first_slot(word);
+  for (;;) {
+    const mnemonic_entry& entry = MNEMONIC_SLOTS[slot];
+    if (entry.word.empty() || same_text(entry.word, word)) return entry;
+    slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
+  }
+}
+
+}  // namespace quorvex
