@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "lex/short_copy.hpp"
+
 namespace quorvex {
 
 class sink {
@@ -25,7 +27,7 @@ class sink {
   void write(const char* text) { write(text, std::strlen(text)); }
   void write(const char* text, std::size_t size) {
     if (size > BUFFER_SIZE - used_) [[unlikely]] return write_past_buffer(text, size);
-    std::memcpy(buffer_ + used_, text, size);
+    copy_short(buffer_ + used_, text, size);
     used_ += size;
   }
   // Writes a signed decimal number.

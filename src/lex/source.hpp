@@ -34,31 +34,45 @@ class source {
     return c;
   }
 
-  // Takes the run of characters above floor that is already buffered, at most
-  // room of them, into dest, and returns how many it took. floor is at least a
-  // blank, so a CR, a line end and the end of input never belong to the run;
-  // the next get() reads the character that ended it. dest must have room for
-  // room characters; all of that room may be written.
-  int take_run_above(int floor, char* dest, int room) {
+  // Consumes the blanks and tabs that come next.
+  void skip_blanks() {
+    for (;;) {
+      while (pos_ != end_ && (*pos_ == ' ' || *pos_ == '\t')) ++pos_;
+      if (pos_ != end_ || !refill()) return;
+    }
+  }
+
+  // A character that a token takes without a second look: above a blank, and
+  // neither of the token's two stop characters.
+  static bool is_run_character(int c, int first_stop, int second_stop) {
+    return c > ' ' && c != first_stop && c != second_stop;
+  }
+
+  // Takes the run of such characters that is already buffered, at most room of
+  // them, into dest, and returns how many it took. A CR, a line end and the
+  // end of input never belong to a run; the next get() reads the character
+  // that ended it. dest must have room for room characters; all of that room
+  // may be written. The stops are characters (0 to 255).
+  int take_run(int first_stop, int second_stop, char* dest, int room) {
     // Local copies: the stores through dest could alias the members.
     const unsigned char* from = pos_;
     const unsigned char* at = from;
     std::ptrdiff_t left = std::min<std::ptrdiff_t>(end_ - from, room);
-    if (std::endian::native == std::endian::little && floor < 128) {
+    if constexpr (std::endian::native == std::endian::little) {
       // Eight characters at a time: most tokens end inside the first eight, at
       // a place that one test finds.
       for (; left >= 8; left -= 8, at += 8, dest += 8) {
         std::uint64_t chunk;
         std::memcpy(&chunk, at, 8);
         std::memcpy(dest, &chunk, 8);
-        if (std::uint64_t ends = at_or_below(chunk, floor)) {
+        if (std::uint64_t ends = run_ends(chunk, first_stop, second_stop)) {
           at += first_marked_byte(ends);
           pos_ = at;
           return static_cast<int>(at - from);
         }
       }
     }
-    for (; left > 0 && *at > floor; --left) *dest++ = static_cast<char>(*at++);
+    for (; left > 0 && is_run_character(*at, first_stop, second_stop); --left) *dest++ = static_cast<char>(*at++);
     pos_ = at;
     return static_cast<int>(at - from);
   }
@@ -77,14 +91,21 @@ class source {
     ++pos_;
     return '\n';
   }
-  // The high bit of every byte of chunk that is at most floor (below 128) is set;
-  // the lowest marked byte is exact, the borrow may mark some bytes above it
-  // (in memory order after it, on a little-endian machine).
-  static std::uint64_t at_or_below(std::uint64_t chunk, int floor) {
-    constexpr std::uint64_t ONES = 0x0101010101010101u;
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
-    return (chunk - ONES * static_cast<std::uint64_t>(floor + 1)) & ~chunk & HIGH_BITS;
+  // Marks, in the high bit of each byte of chunk, the characters that end a
+  // run. Each test marks its first hit exactly and may mark bytes after it
+  // (its borrow), so the first mark of all of them is exact.
+  static std::uint64_t run_ends(std::uint64_t chunk, int first_stop, int second_stop) {
+    std::uint64_t ends = (chunk - ONES * (' ' + 1)) & ~chunk & HIGH_BITS;  // bytes up to a blank
+    if (first_stop > ' ') ends |= equal_bytes(chunk, first_stop);
+    if (second_stop > ' ') ends |= equal_bytes(chunk, second_stop);
+    return ends;
   }
+  static std::uint64_t equal_bytes(std::uint64_t chunk, int c) {
+    std::uint64_t zero_where_equal = chunk ^ (ONES * static_cast<std::uint64_t>(c));
+    return (zero_where_equal - ONES) & ~zero_where_equal & HIGH_BITS;
+  }
+  static constexpr std::uint64_t ONES = 0x0101010101010101u;
+  static constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
   // The place of the first marked byte, on a little-endian machine.
   static int first_marked_byte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
   // Loads the next block of the file; false at its end (and always for memory).

@@ -2,7 +2,6 @@
 // Test functions answer -1 for true and 0 for false.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 
 #include "lex/source.hpp"
@@ -54,24 +53,25 @@ void dots_to_underscores(char* text);
 
 inline measured_token read_measured_token(char* token, source& in, int limit, char first_stop, char second_stop,
                                           int keep_blanks) {
-  int c;
-  do {
-    c = in.get();
-  } while (c == ' ' || c == '\t');
+  in.skip_blanks();
 
   const int first = static_cast<unsigned char>(first_stop);
   const int second = static_cast<unsigned char>(second_stop);
-  // A character above every one that can end a token only counts against the
-  // length limit; most of a line is such characters, taken in runs.
-  const int highest_ender = std::max({int{' '}, first, second});
   const int room = limit - 1;
   int stored = 0;
   int length = -1;
-  for (;; c = in.get()) {
-    if (c > highest_ender) {
+  int c;
+  // Most of a line is characters that only count against the length limit,
+  // taken in runs straight from the input's buffer.
+  for (;;) {
+    int taken = in.take_run(first, second, token + stored, room - stored);
+    stored += taken;
+    if (taken != 0 && stored == room) report_symbol_too_long();
+    c = in.get();
+    if (source::is_run_character(c, first, second)) {
+      // The run stopped at the end of the buffer, or at the length limit.
       if (stored == room) break;
       token[stored++] = static_cast<char>(c);
-      stored += in.take_run_above(highest_ender, token + stored, room - stored);
       if (stored == room) report_symbol_too_long();
       continue;
     }

@@ -178,9 +178,10 @@ int translate_instruction(source& in, sink& out, char* word, int delimiter) {
   while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut, line.length[n])) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
   }
-  // The renames and the suffix cut may have changed the mnemonic.
+  // The second rename and the suffix cut may have changed the mnemonic.
   std::string_view mnemonic(word, suffix_cut ? length - 1 : length);
-  const mnemonic_entry& facts = look_up_mnemonic(mnemonic);
+  bool unchanged = !suffix_cut && !word_facts.has(FACT_SECOND_RENAME);
+  const mnemonic_entry& facts = unchanged ? word_facts : look_up_mnemonic(mnemonic);
   rename_string_operand(facts, line);
 
   write_text(out, intel_mnemonic(mnemonic, facts, &line));

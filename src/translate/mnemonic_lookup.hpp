@@ -25,7 +25,7 @@ enum mnemonic_fact : std::uint16_t {
 };
 
 struct mnemonic_entry {
-  std::string_view word;  // empty: a free slot
+  std::uint64_t key = 0;  // word_key of the word; 0: a free slot
   std::uint16_t facts = 0;
   std::uint8_t first_rename = 0;
   std::uint8_t second_rename = 0;
@@ -34,17 +34,29 @@ struct mnemonic_entry {
   bool has(mnemonic_fact fact) const { return (facts & fact) != 0; }
 };
 
-inline constexpr int MNEMONIC_SLOT_BITS = 9;
+// A word of one to eight characters packed into an integer, the first
+// character in the lowest byte: one comparison tells two words apart. Every
+// other word gets 0, which no table word has (no table word has a NUL).
+inline constexpr std::size_t MAX_KEYED_WORD = sizeof(std::uint64_t);
+
+constexpr std::uint64_t word_key(std::string_view word) {
+  auto byte = [word](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(word[i])}; };
+  std::size_t size = word.size();
+  if (size > MAX_KEYED_WORD || size == 0) return 0;
+  if (size < 4) return byte(0) | byte(size / 2) << (8 * (size / 2)) | byte(size - 1) << (8 * (size - 1));
+  // Four characters from each end; where they overlap they are the same.
+  auto four = [&byte](std::size_t at) { return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24; };
+  return four(0) | four(size - 4) << (8 * (size - 4));
+}
+
+static_assert(word_key("a") == 0x61 && word_key("ab") == 0x6261 && word_key("abc") == 0x636261);
+static_assert(word_key("abcdefgh") == 0x6867666564636261 && word_key("abcde") == 0x6564636261);
+
+inline constexpr int MNEMONIC_SLOT_BITS = 10;
 inline constexpr std::size_t MNEMONIC_SLOT_COUNT = std::size_t{1} << MNEMONIC_SLOT_BITS;
 
-// The length and the first, second and last characters tell the table words
-// apart well enough; a word that is not empty has them all (the second
-// character of a one-letter word is its first).
-constexpr std::size_t first_slot(std::string_view word) {
-  auto at = [word](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(word[i])); };
-  std::uint32_t mix = static_cast<std::uint32_t>(word.size()) * 131u + at(0) * 31u + at(word.size() > 1 ? 1 : 0) * 7u +
-                      at(word.size() - 1);
-  return (mix * 0x9E3779B1u) >> (32 - MNEMONIC_SLOT_BITS);
+constexpr std::size_t first_slot(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - MNEMONIC_SLOT_BITS));
 }
 
 namespace detail {
@@ -53,10 +65,11 @@ using mnemonic_slots = std::array<mnemonic_entry, MNEMONIC_SLOT_COUNT>;
 
 // The slot of word, claimed if it was free (linear probing).
 constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word) {
-  if (word.empty()) throw "a table word is never empty";
-  std::size_t slot = first_slot(word);
-  while (!slots[slot].word.empty() && !same_text(slots[slot].word, word)) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
-  slots[slot].word = word;
+  std::uint64_t key = word_key(word);
+  if (key == 0) throw "a table word must have one to eight characters";
+  std::size_t slot = first_slot(key);
+  while (slots[slot].key != 0 && slots[slot].key != key) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
+  slots[slot].key = key;
   return slots[slot];
 }
 
@@ -95,7 +108,7 @@ constexpr std::size_t longest_probe(const mnemonic_slots& slots) {
   std::size_t longest = 0;
   for (std::size_t start = 0; start < MNEMONIC_SLOT_COUNT; ++start) {
     std::size_t length = 1;
-    while (!slots[(start + length - 1) % MNEMONIC_SLOT_COUNT].word.empty()) ++length;
+    while (slots[(start + length - 1) % MNEMONIC_SLOT_COUNT].key != 0) ++length;
     if (length > longest) longest = length;
   }
   return longest;
@@ -104,19 +117,17 @@ constexpr std::size_t longest_probe(const mnemonic_slots& slots) {
 }  // namespace detail
 
 inline constexpr detail::mnemonic_slots MNEMONIC_SLOTS = detail::build_mnemonic_slots();
-static_assert(detail::longest_probe(MNEMONIC_SLOTS) <= 6, "the mnemonic hash crowds: change its multiplier or size");
+static_assert(detail::longest_probe(MNEMONIC_SLOTS) <= 4, "the mnemonic hash crowds: change its multiplier or size");
 
 inline constexpr mnemonic_entry NO_MNEMONIC_FACTS{};
 
 // The table facts of word; a word in no table gets an entry without facts.
 constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
-  if (word.empty()) return NO_MNEMONIC_FACTS;
-  std::size_t slot = first_slot(word);
-  for (;;) {
-    const mnemonic_entry& entry = MNEMONIC_SLOTS[slot];
-    if (entry.word.empty() || same_text(entry.word, word)) return entry;
-    slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
-  }
+  std::uint64_t key = word_key(word);
+  if (key == 0) return NO_MNEMONIC_FACTS;
+  std::size_t slot = first_slot(key);
+  while (MNEMONIC_SLOTS[slot].key != key && MNEMONIC_SLOTS[slot].key != 0) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
+  return MNEMONIC_SLOTS[slot];
 }
 
 }  // namespace quorvex

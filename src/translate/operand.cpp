@@ -5,6 +5,7 @@
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
+#include "lex/short_copy.hpp"
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
@@ -50,7 +51,7 @@ struct text_end {
     *at = '\0';
   }
   void add(std::string_view s) {
-    std::memcpy(at, s.data(), s.size());
+    copy_short(at, s.data(), s.size());
     at += s.size();
     *at = '\0';
   }
@@ -228,7 +229,7 @@ bool is_branch_word(std::string_view word) {
 // dots may be underscores by now, its first characters are unchanged).
 bool single_term_is_memory(const char* term, operand_kind kind, const char* word) {
   bool indirect = term[0] == '*';
-  if (!indirect && kind != OPK_NUM) return false;
+  if (!indirect && (kind != OPK_NUM || term[0] == '$')) return false;
   std::string_view mnemonic(word);
   if (!is_instruction_word(mnemonic)) return false;
   if (indirect) return kind == OPK_SYM || kind == OPK_NUM;
@@ -247,8 +248,9 @@ void wrap_as_memory(text_end& text, char* start, operand_kind kind) {
   text.add(']');
 }
 
-bool has_size_suffix(std::string_view word) {
-  if (word.empty() || word == "call" || starts_with(word, "j") || look_up_mnemonic(word).has(FACT_WHOLE)) return false;
+// The letter rules of the suffix, without the names whose last letter is their own.
+bool ends_in_size_letter(std::string_view word) {
+  if (word.empty() || word == "call" || starts_with(word, "j")) return false;
   // setCC never has a size letter; cmovCC only a "w" or "l" after a whole condition.
   if (starts_with(word, "set")) return false;
   if (starts_with(word, "cmov")) return is_sized_cmov(word);
@@ -258,6 +260,10 @@ bool has_size_suffix(std::string_view word) {
   if (last == 's' || last == 't') return true;
   // The FPU's integer words: "fildw", and "fildq"/"fistpq" for 64-bit integers.
   return word.size() > 1 && word[1] == 'i' && (last == 'w' || last == 'q');
+}
+
+bool has_size_suffix(std::string_view word) {
+  return ends_in_size_letter(word) && !look_up_mnemonic(word).has(FACT_WHOLE);
 }
 
 }  // namespace
