@@ -37,8 +37,10 @@ class source {
   // Consumes the blanks and tabs that come next.
   void skip_blanks() {
     for (;;) {
-      while (pos_ != end_ && (*pos_ == ' ' || *pos_ == '\t')) ++pos_;
-      if (pos_ != end_ || !refill()) return;
+      const unsigned char* at = pos_;
+      while (at != end_ && (*at == ' ' || *at == '\t')) ++at;
+      pos_ = at;
+      if (at != end_ || !refill()) return;
     }
   }
 

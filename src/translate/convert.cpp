@@ -58,7 +58,7 @@ int convert_line(source& in, sink& out) {
     debug_msg(2, "{preproc}");
     return translate_directive(in, out, word, delimiter);
   }
-  return translate_instruction(in, out, word, delimiter);
+  return translate_instruction(in, out, word, text.size(), delimiter);
 }
 
 void convert_file(source& in, sink& out) {

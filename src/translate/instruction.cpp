@@ -1,11 +1,11 @@
 #include "translate/instruction.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
-#include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
 #include "translate/operand.hpp"
@@ -102,8 +102,18 @@ std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry&
 }
 
 // NASM reads a bare symbol as its address; these words want the memory at it.
+// The first letters of MEMORY_OPERAND_PREFIXES, a bit each (by the low five
+// bits of the letter): most mnemonics, the jumps and calls among them, begin
+// with none of them.
+constexpr std::uint32_t MEMORY_PREFIX_FIRST_LETTERS = [] {
+  std::uint32_t bits = 0;
+  for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) bits |= std::uint32_t{1} << (prefix[0] & 31);
+  return bits;
+}();
+
 bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts) {
   if (starts_with(mnemonic, "f") || facts.has(FACT_MEMORY_OPERAND)) return true;
+  if (mnemonic.empty() || (MEMORY_PREFIX_FIRST_LETTERS >> (mnemonic[0] & 31) & 1) == 0) return false;
   for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) {
     if (starts_with(mnemonic, prefix)) return true;
   }
@@ -160,8 +170,7 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
 
 }  // namespace
 
-int translate_instruction(source& in, sink& out, char* word, int delimiter) {
-  std::size_t length = token_length(word);
+int translate_instruction(source& in, sink& out, char* word, std::size_t length, int delimiter) {
   const mnemonic_entry& word_facts = apply_first_rename(word, length);
   if (delimiter == '\n') {
     write_text(out, intel_mnemonic({word, length}, word_facts, nullptr));
@@ -173,15 +182,17 @@ int translate_instruction(source& in, sink& out, char* word, int delimiter) {
   operands line;
   for (char* text : line.text) text[0] = '\0';
   apply_second_rename(word, length, word_facts, line);
-  int suffix_cut = 0;
+  // A second rename gives a word of other facts.
+  bool renamed = word_facts.has(FACT_SECOND_RENAME);
+  bool whole = renamed ? look_up_mnemonic({word, length}).has(FACT_WHOLE) : word_facts.has(FACT_WHOLE);
+  line_mnemonic operand_view{word, length, whole, 0};
   int n = 0;
-  while (translate_operand(line.text[n], in, word, line.kind[n], suffix_cut, line.length[n])) {
+  while (translate_operand(line.text[n], in, operand_view, line.kind[n], line.length[n])) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
   }
-  // The second rename and the suffix cut may have changed the mnemonic.
-  std::string_view mnemonic(word, suffix_cut ? length - 1 : length);
-  bool unchanged = !suffix_cut && !word_facts.has(FACT_SECOND_RENAME);
-  const mnemonic_entry& facts = unchanged ? word_facts : look_up_mnemonic(mnemonic);
+  bool cut = operand_view.suffix_cut != 0;
+  std::string_view mnemonic(word, cut ? length - 1 : length);
+  const mnemonic_entry& facts = cut || renamed ? look_up_mnemonic(mnemonic) : word_facts;
   rename_string_operand(facts, line);
 
   write_text(out, intel_mnemonic(mnemonic, facts, &line));

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "translate/instruction_tables.hpp"
 
@@ -41,11 +44,19 @@ inline constexpr std::size_t MAX_KEYED_WORD = sizeof(std::uint64_t);
 
 constexpr std::uint64_t word_key(std::string_view word) {
   auto byte = [word](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(word[i])}; };
+  // Four characters from at on, the first in the lowest byte.
+  auto four = [&](std::size_t at) -> std::uint64_t {
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+      return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24;
+    }
+    std::uint32_t chunk;
+    std::memcpy(&chunk, word.data() + at, 4);
+    return chunk;
+  };
   std::size_t size = word.size();
   if (size > MAX_KEYED_WORD || size == 0) return 0;
   if (size < 4) return byte(0) | byte(size / 2) << (8 * (size / 2)) | byte(size - 1) << (8 * (size - 1));
   // Four characters from each end; where they overlap they are the same.
-  auto four = [&byte](std::size_t at) { return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24; };
   return four(0) | four(size - 4) << (8 * (size - 4));
 }
 

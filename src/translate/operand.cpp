@@ -262,8 +262,8 @@ bool ends_in_size_letter(std::string_view word) {
   return word.size() > 1 && word[1] == 'i' && (last == 'w' || last == 'q');
 }
 
-bool has_size_suffix(std::string_view word) {
-  return ends_in_size_letter(word) && !look_up_mnemonic(word).has(FACT_WHOLE);
+bool has_size_suffix(const line_mnemonic& mnemonic) {
+  return !mnemonic.whole && ends_in_size_letter({mnemonic.word, mnemonic.length});
 }
 
 }  // namespace
@@ -274,11 +274,17 @@ operand_kind translate_term(char* text, char* term) {
 }
 
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
+  std::size_t length = token_length(word);
+  // Only a word that may still lose its suffix needs its facts.
+  bool whole = !suffix_cut && look_up_mnemonic({word, length}).has(FACT_WHOLE);
+  line_mnemonic mnemonic{word, length, whole, suffix_cut};
   std::size_t text_length;
-  return translate_operand(text, in, word, kind, suffix_cut, text_length);
+  int result = translate_operand(text, in, mnemonic, kind, text_length);
+  suffix_cut = mnemonic.suffix_cut;
+  return result;
 }
 
-int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut,
+int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_kind& kind,
                       std::size_t& text_length) {
   char buffer[TOKEN_SIZE];
   term_text term{buffer, 0};
@@ -325,19 +331,16 @@ int translate_operand(char* text, source& in, char* word, operand_kind& kind, in
     char* start = end.at;
     kind = append_term(end, term);
     if (lone_st) kind = OPK_FPU;
-    if (single_term_is_memory(buffer, kind, word)) {
+    if (single_term_is_memory(buffer, kind, mnemonic.word)) {
       wrap_as_memory(end, start, kind);
       kind = OPK_MEM;
     }
   }
 
   text_length = end.visible_length(text);
-  if ((read_reference || sized_single_term) && !suffix_cut) {
-    std::size_t length = token_length(word);
-    if (has_size_suffix({word, length})) {
-      word[length - 1] = '\0';
-      suffix_cut = -1;
-    }
+  if ((read_reference || sized_single_term) && !mnemonic.suffix_cut && has_size_suffix(mnemonic)) {
+    mnemonic.word[mnemonic.length - 1] = '\0';
+    mnemonic.suffix_cut = -1;
   }
   return result;
 }
