@@ -37,9 +37,10 @@ class sink {
 
  private:
   static constexpr std::size_t BUFFER_SIZE = 16 * 1024;
-  // Text that does not fit in what is left of the buffer.
-  void write_past_buffer(const char* text, std::size_t size);
-  void drain();
+  // Text that does not fit in what is left of the buffer. The rare paths stay
+  // calls, so the lines' paths inline only what they run every time.
+  [[gnu::noinline]] void write_past_buffer(const char* text, std::size_t size);
+  [[gnu::noinline]] void drain();
 
   std::FILE* file_ = nullptr;
   std::string* text_ = nullptr;

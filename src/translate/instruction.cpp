@@ -170,7 +170,9 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
 
 }  // namespace
 
-int translate_instruction(source& in, sink& out, char* word, std::size_t length, int delimiter) {
+// Flattened: the operands and the output of a line inline into one function,
+// which spares the calls and keeps the line's state in registers.
+[[gnu::flatten]] int translate_instruction(source& in, sink& out, char* word, std::size_t length, int delimiter) {
   const mnemonic_entry& word_facts = apply_first_rename(word, length);
   if (delimiter == '\n') {
     write_text(out, intel_mnemonic({word, length}, word_facts, nullptr));
