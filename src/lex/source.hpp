@@ -36,6 +36,8 @@ class source {
 
   // Consumes the blanks and tabs that come next.
   void skip_blanks() {
+    // Most tokens start right away, with a character above a blank.
+    if (pos_ != end_ && *pos_ > ' ') return;
     for (;;) {
       const unsigned char* at = pos_;
       while (at != end_ && (*at == ' ' || *at == '\t')) ++at;

@@ -276,7 +276,8 @@ operand_kind translate_term(char* text, char* term) {
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
   std::size_t length = token_length(word);
   // Only a word that may still lose its suffix needs its facts.
-  bool whole = !suffix_cut && look_up_mnemonic({word, length}).has(FACT_WHOLE);
+  std::string_view mnemonic_text(word, length);
+  bool whole = !suffix_cut && ends_in_size_letter(mnemonic_text) && look_up_mnemonic(mnemonic_text).has(FACT_WHOLE);
   line_mnemonic mnemonic{word, length, whole, suffix_cut};
   std::size_t text_length;
   int result = translate_operand(text, in, mnemonic, kind, text_length);
