@@ -267,6 +267,13 @@ TEST(TranslateInstruction, HandlesTheEdgesOfTheLine) {
   });
 }
 
+TEST(TranslateInstruction, EndsAnFpuOperandAtANulCopiedFromTheInput) {
+  // What follows the NUL, TASM's ")" included, is out of the text's reach.
+  const std::string input("fsub %st(1\0x),%st\n", 18);
+  EXPECT_EQ(convert_one_line(input, 0).output, "fsub \tst0,\t st1\n");
+  EXPECT_EQ(convert_one_line(input, 1).output, "fsub \tst,\t st(1\n");
+}
+
 TEST(TranslateInstruction, WritesTheLineEndTraces) {
   EXPECT_EQ(convert_one_line("ret\n", 0, 2).messages, "ret\n;EOL");
   EXPECT_EQ(convert_one_line("popl %ebp\n", 0, 2).messages, "popl %ebp\n{1 s.}{reg/st(0)}{nothing more?}\n");
