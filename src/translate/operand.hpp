@@ -31,6 +31,7 @@ operand_kind translate_term(char* text, char* term);
 // suffix while suffix_cut is 0. Returns -1 when a "," ended the operand, else 0.
 // Throws fatal_error (status 255) when a memory reference runs out of term slots.
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut);
+
 // The mnemonic of an instruction line as its operands see it, for a caller that
 // has looked it up already: its buffer, its length before the suffix cut,
 // whether its last letter belongs to the name (WHOLE_MNEMONICS), and the line's
