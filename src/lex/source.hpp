@@ -113,8 +113,7 @@ class source {
   // The place of the first marked byte, on a little-endian machine.
   static int first_marked_byte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
   // Loads the next block of the file; false at its end (and always for memory).
-  // Once a block: it stays a call wherever the reading loops inline.
-  [[gnu::noinline]] bool refill();
+  bool refill();
 
   std::FILE* file_ = nullptr;
   std::unique_ptr<unsigned char[]> buffer_;
