@@ -36,14 +36,20 @@ bool read_word(source& listing, std::string& word) {
   return !word.empty();
 }
 
-void make_list() {
-  if (extern_capacity == EXTERN_LIST_EXHAUSTED) return;
+// Room for capacity names; without the memory the list takes no more names.
+bool reserve_names(int capacity) {
   try {
-    extern_names.reserve(static_cast<std::size_t>(extern_capacity));
+    extern_names.reserve(static_cast<std::size_t>(capacity));
   } catch (const std::bad_alloc&) {
     warn_memory();
     extern_capacity = EXTERN_LIST_EXHAUSTED;
+    return false;
   }
+  return true;
+}
+
+void make_list() {
+  if (extern_capacity != EXTERN_LIST_EXHAUSTED) reserve_names(extern_capacity);
 }
 
 void release_list() {
@@ -57,13 +63,7 @@ void release_list() {
 bool make_room() {
   if (extern_capacity == EXTERN_LIST_EXHAUSTED) return false;
   if (extern_count + 1 < extern_capacity) return true;
-  try {
-    extern_names.reserve(static_cast<std::size_t>(extern_capacity) + EXTERN_CAPACITY_STEP);
-  } catch (const std::bad_alloc&) {
-    warn_memory();
-    extern_capacity = EXTERN_LIST_EXHAUSTED;
-    return false;
-  }
+  if (!reserve_names(extern_capacity + EXTERN_CAPACITY_STEP)) return false;
   extern_capacity += EXTERN_CAPACITY_STEP;
   return true;
 }

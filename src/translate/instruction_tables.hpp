@@ -2,7 +2,6 @@
 // A mnemonic that needs the same treatment as others is a new row here.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace quorvex {
@@ -152,26 +151,12 @@ constexpr std::string_view row_key(const Row& row) {
   return row.att;
 }
 
-// One bit of 64 for a word, from its length and first letter.
-constexpr std::uint64_t word_bit(std::string_view word) {
-  unsigned first = word.empty() ? 0u : static_cast<unsigned char>(word[0]);
-  return std::uint64_t{1} << ((first + 13u * word.size()) & 63u);
-}
-
-// The bits of a table's words: a word whose bit is clear is in no row, so most
-// lines skip the scan.
-template <const auto& Table>
-inline constexpr std::uint64_t TABLE_FILTER = [] {
-  std::uint64_t bits = 0;
-  for (const auto& row : Table) bits |= word_bit(row_key(row));
-  return bits;
-}();
-
 // The row of Table for word (a plain word, or a row's AT&T name), or null.
+// The lines' own lookups go through mnemonic_lookup.hpp; these scans serve the
+// rare cases (string operands, cmov conditions).
 template <const auto& Table>
 constexpr auto find_row(std::string_view word) {
   decltype(&Table[0]) found = nullptr;
-  if ((TABLE_FILTER<Table> & word_bit(word)) == 0) return found;
   for (const auto& row : Table) {
     if (same_text(row_key(row), word)) return found = &row;
   }
@@ -180,7 +165,6 @@ constexpr auto find_row(std::string_view word) {
 
 template <const auto& Table>
 constexpr bool is_listed(std::string_view word) {
-  if ((TABLE_FILTER<Table> & word_bit(word)) == 0) return false;
   for (std::string_view row : Table) {
     if (same_text(row, word)) return true;
   }

@@ -16,6 +16,12 @@ void discard_rest_of_line(source& in) {
   }
 }
 
+void write_global_declaration(sink& out, const char* symbol) {
+  out.write(tasm_mode ? "public " : "global ");
+  out.write(symbol);
+  out.put('\n');
+}
+
 const common_block_form& find_common_block_form(const char* word) {
   for (const common_block_form& form : COMMON_BLOCK_FORMS) {
     if (form.word == word) return form;
@@ -92,9 +98,7 @@ int translate_common_block(source& in, sink& out, char* word) {
   }
 
   if (form.declares_global) {
-    out.write(tasm_mode ? "public " : "global ");
-    out.write(symbol);
-    out.put('\n');
+    write_global_declaration(out, symbol);
   }
   out.write(symbol);
   out.write(tasm_mode ? "  db " : "  times ");
@@ -113,9 +117,7 @@ int translate_global_symbols(source& in, sink& out, char* word) {
   for (;;) {
     int more = translate_operand(symbol, in, word, kind, suffix_cut);
     if (!more) debug_msg(2, "{dead!}");
-    out.write(tasm_mode ? "public " : "global ");
-    out.write(symbol);
-    out.put('\n');
+    write_global_declaration(out, symbol);
     if (!more) return -1;
   }
 }
