@@ -36,4 +36,14 @@ inline void copy_short(char* to, const char* from, std::size_t size) {
   to[size - 1] = last;
 }
 
+// Copies size bytes in whole blocks of COPY_BLOCK bytes: most texts take one
+// move, and no test of their size. Reads the blocks of from and writes those of
+// to that hold the size bytes, and always the first, so both need that room.
+inline constexpr std::size_t COPY_BLOCK = 16;
+
+inline void copy_blocks(char* to, const char* from, std::size_t size) {
+  std::memcpy(to, from, COPY_BLOCK);
+  for (std::size_t done = COPY_BLOCK; done < size; done += COPY_BLOCK) std::memcpy(to + done, from + done, COPY_BLOCK);
+}
+
 }  // namespace quorvex

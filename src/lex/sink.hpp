@@ -30,6 +30,13 @@ class sink {
     copy_short(buffer_ + used_, text, size);
     used_ += size;
   }
+  // write for a text at the start of a buffer that can be read up to the end
+  // of the COPY_BLOCK-byte block that holds the text's last character.
+  void write_blocks(const char* text, std::size_t size) {
+    if (size > BUFFER_SIZE - used_) [[unlikely]] return write_past_buffer(text, size);
+    copy_blocks(buffer_ + used_, text, size);
+    used_ += size;
+  }
   // Writes a signed decimal number.
   void write_int(long value);
   // Hands everything written so far to the file or the string.
@@ -45,7 +52,8 @@ class sink {
   std::FILE* file_ = nullptr;
   std::string* text_ = nullptr;
   std::size_t used_ = 0;
-  char buffer_[BUFFER_SIZE];
+  // The room past BUFFER_SIZE takes what a block copy writes beyond its text.
+  char buffer_[BUFFER_SIZE + COPY_BLOCK];
 };
 
 }  // namespace quorvex

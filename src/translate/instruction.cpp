@@ -6,6 +6,8 @@
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
+#include "lex/short_copy.hpp"
+#include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
 #include "translate/operand.hpp"
@@ -35,6 +37,15 @@ std::size_t replace_word(char* word, std::string_view name) {
 }
 
 void write_text(sink& out, std::string_view text) { out.write(text.data(), text.size()); }
+
+// The word and the operand texts start buffers that read in whole blocks.
+static_assert(TOKEN_SIZE % COPY_BLOCK == 0 && OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
+
+// The mnemonic is the word, or an Intel name from a table, which does not.
+void write_mnemonic(sink& out, std::string_view name, const char* word) {
+  if (name.data() == word) return out.write_blocks(word, name.size());
+  write_text(out, name);
+}
 
 // Returns the facts of the word as it stands afterwards.
 const mnemonic_entry& apply_first_rename(char* word, std::size_t& length) {
@@ -122,7 +133,7 @@ bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts)
 
 void write_bracketed(sink& out, std::string_view text) {
   out.put('[');
-  write_text(out, text);
+  out.write_blocks(text.data(), text.size());
   out.put(']');
 }
 
@@ -132,11 +143,11 @@ void write_operand(sink& out, std::string_view mnemonic, const mnemonic_entry& f
   bool sized = !facts.has(FACT_UNSIZED_MEMORY);
   if (tasm_mode) {
     if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
-    return write_text(out, text);
+    return out.write_blocks(text.data(), text.size());
   }
   if (same_text(mnemonic, "lea")) {
     if (kind == OPK_SYM) return write_bracketed(out, text);
-    return write_text(out, text);
+    return out.write_blocks(text.data(), text.size());
   }
   if (sized) emit_operand_size(out, mnemonic, line.size_letter[n], kind);
   if (kind == OPK_SYM && takes_memory_symbol(mnemonic, facts)) {
@@ -144,7 +155,7 @@ void write_operand(sink& out, std::string_view mnemonic, const mnemonic_entry& f
     debug_msg(2, "{op based check... bad juju}");
     return;
   }
-  write_text(out, text);
+  out.write_blocks(text.data(), text.size());
 }
 
 // Intel order, destination first; "enter" and "bound" keep the AT&T order.
@@ -175,7 +186,7 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
 [[gnu::flatten]] int translate_instruction(source& in, sink& out, char* word, std::size_t length, int delimiter) {
   const mnemonic_entry& word_facts = apply_first_rename(word, length);
   if (delimiter == '\n') {
-    write_text(out, intel_mnemonic({word, length}, word_facts, nullptr));
+    write_mnemonic(out, intel_mnemonic({word, length}, word_facts, nullptr), word);
     out.put('\n');
     debug_msg(2, ";EOL");
     return -1;
@@ -197,7 +208,7 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
   const mnemonic_entry& facts = cut || renamed ? look_up_mnemonic(mnemonic) : word_facts;
   rename_string_operand(facts, line);
 
-  write_text(out, intel_mnemonic(mnemonic, facts, &line));
+  write_mnemonic(out, intel_mnemonic(mnemonic, facts, &line), word);
   out.put(' ');
   write_operands(out, mnemonic, facts, line);
   if (is_shift_by_one(facts, line)) out.write(",\t1");

@@ -131,14 +131,10 @@ inline constexpr std::string_view WHOLE_MNEMONICS[] = {
 // that NASM takes only without a keyword.
 inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {"lar", "lsl", "bound"};
 
-// The tables are scanned for every line: texts are compared here, inline,
-// and mostly settled by their length or first letter.
+// Settled by the length first; against a word written in the code the
+// comparison of the characters becomes a few loads.
 inline constexpr bool same_text(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
+  return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0;
 }
 
 inline constexpr bool starts_with(std::string_view word, std::string_view prefix) {
