@@ -52,12 +52,21 @@ class source {
     return c > ' ' && c != first_stop && c != second_stop;
   }
 
+  // What take_run took: the run's length and, when a buffered character ended
+  // the run, that character as get() gives it (else NOT_TAKEN).
+  static constexpr int NOT_TAKEN = -2;
+  struct run {
+    int length;
+    int next;
+  };
+
   // Takes the run of such characters that is already buffered, at most room of
-  // them, into dest, and returns how many it took. A CR, a line end and the
-  // end of input never belong to a run; the next get() reads the character
-  // that ended it. dest must have room for room characters; all of that room
-  // may be written. The stops are characters (0 to 255).
-  int take_run(int first_stop, int second_stop, char* dest, int room) {
+  // them, into dest, and the character that ends it. A run that reaches the end
+  // of the buffer or room leaves that character to the next get(). A CR, a line
+  // end and the end of input never belong to a run. dest must have room for room
+  // characters; all of that room may be written. The stops are characters (0 to
+  // 255).
+  run take_run(int first_stop, int second_stop, char* dest, int room) {
     // Local copies: the stores through dest could alias the members.
     const unsigned char* from = pos_;
     const unsigned char* at = from;
@@ -71,14 +80,16 @@ class source {
         std::memcpy(dest, &chunk, 8);
         if (std::uint64_t ends = run_ends(chunk, first_stop, second_stop)) {
           at += first_marked_byte(ends);
-          pos_ = at;
-          return static_cast<int>(at - from);
+          return ended_run(static_cast<int>(at - from), at);
         }
       }
     }
-    for (; left > 0 && is_run_character(*at, first_stop, second_stop); --left) *dest++ = static_cast<char>(*at++);
+    for (; left > 0; --left) {
+      if (!is_run_character(*at, first_stop, second_stop)) return ended_run(static_cast<int>(at - from), at);
+      *dest++ = static_cast<char>(*at++);
+    }
     pos_ = at;
-    return static_cast<int>(at - from);
+    return {static_cast<int>(at - from), NOT_TAKEN};
   }
 
   // Starts again from the first byte (of the file, or of the memory).
@@ -94,6 +105,13 @@ class source {
     if (*pos_ != '\n') return '\r';
     ++pos_;
     return '\n';
+  }
+  // A run of length characters ended at the buffered character at end: takes it.
+  run ended_run(int length, const unsigned char* end) {
+    int c = *end;
+    pos_ = end + 1;
+    if (c == '\r') [[unlikely]] c = after_carriage_return();
+    return {length, c};
   }
   // Marks, in the high bit of each byte of chunk, the characters that end a
   // run. Each test marks its first hit exactly and may mark bytes after it

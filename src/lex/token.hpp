@@ -64,20 +64,22 @@ inline measured_token read_measured_token(char* token, source& in, int limit, ch
   // Most of a line is characters that only count against the length limit,
   // taken in runs straight from the input's buffer.
   for (;;) {
-    int taken = in.take_run(first, second, token + stored, room - stored);
+    auto [taken, next] = in.take_run(first, second, token + stored, room - stored);
     stored += taken;
-    if (taken != 0 && stored == room) report_symbol_too_long();
-    c = in.get();
+    c = next != source::NOT_TAKEN ? next : in.get();
+    // At the length limit the next character ends the token, whatever it is.
+    if (stored == room) [[unlikely]] {
+      if (taken != 0) report_symbol_too_long();
+      break;
+    }
     if (source::is_run_character(c, first, second)) {
-      // The run stopped at the end of the buffer, or at the length limit.
-      if (stored == room) break;
+      // The run stopped at the end of the buffer.
       token[stored++] = static_cast<char>(c);
       if (stored == room) report_symbol_too_long();
       continue;
     }
     if (c == '\n' || c == END_OF_INPUT) break;
     if (!keep_blanks && (c == 0 || c == ' ' || c == '\t')) break;
-    if (stored == room) break;
     if (c == first || c == second) break;
     if (c == 0 && length < 0) length = stored;
     token[stored++] = static_cast<char>(c);
