@@ -56,8 +56,9 @@ struct text_end {
     *at = '\0';
   }
   // A decimal number is copied as it stands; "0x" and digits lose the "x" and
-  // gain an "h": either way the Intel form is as long as the AT&T one.
+  // gain an "h", which keeps the length.
   void add_number(std::string_view number) {
+    if (!starts_with(number, "0x")) return add(number);
     hex_to_intel(at, number.data());
     at += number.size();
   }
@@ -273,12 +274,16 @@ operand_kind translate_term(char* text, char* term) {
   return append_term(end, {term, token_length(term)});
 }
 
-int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
+line_mnemonic view_of_word(char* word, int suffix_cut) {
   std::size_t length = token_length(word);
   // Only a word that may still lose its suffix needs its facts.
   std::string_view mnemonic_text(word, length);
   bool whole = !suffix_cut && ends_in_size_letter(mnemonic_text) && look_up_mnemonic(mnemonic_text).has(FACT_WHOLE);
-  line_mnemonic mnemonic{word, length, whole, suffix_cut};
+  return {word, length, whole, suffix_cut};
+}
+
+int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
+  line_mnemonic mnemonic = view_of_word(word, suffix_cut);
   std::size_t text_length;
   int result = translate_operand(text, in, mnemonic, kind, text_length);
   suffix_cut = mnemonic.suffix_cut;

@@ -43,6 +43,9 @@ struct line_mnemonic {
   int suffix_cut;
 };
 
+// The view of a word that nobody has looked up, with the line's suffix_cut flag.
+line_mnemonic view_of_word(char* word, int suffix_cut);
+
 // translate_operand for that caller; it also gets the length of the text.
 int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_kind& kind,
                       std::size_t& text_length);

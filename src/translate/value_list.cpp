@@ -1,22 +1,29 @@
 #include "translate/value_list.hpp"
 
+#include <cstddef>
+
 #include "driver/settings.hpp"
+#include "lex/short_copy.hpp"
 #include "translate/operand.hpp"
 
 namespace quorvex {
 
-int translate_value_list(source& in, sink& out, char* word, const char* keyword) {
+// Flattened like the instruction lines: data lines have many values each.
+[[gnu::flatten]] int translate_value_list(source& in, sink& out, char* word, const char* keyword) {
   debug_msg(2, "{list of numbers}");
   out.write(keyword);
 
   char value[OPERAND_TEXT_SIZE];
-  value[0] = '\0';
   operand_kind kind = OPK_NONE;
-  int suffix_cut = 0;
+  // One view for the whole line: it carries the suffix cut from value to value.
+  line_mnemonic mnemonic = view_of_word(word, 0);
   for (;;) {
-    int more = translate_operand(value, in, word, kind, suffix_cut);
+    std::size_t length;
+    int more = translate_operand(value, in, mnemonic, kind, length);
     out.put(' ');
-    out.write(value);
+    // The value starts its buffer, which reads in whole blocks.
+    static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
+    out.write_blocks(value, length);
     if (!more) break;
     out.put(',');
   }
