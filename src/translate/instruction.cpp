@@ -158,19 +158,27 @@ void write_operand(sink& out, std::string_view mnemonic, const mnemonic_entry& f
   out.write_blocks(text.data(), text.size());
 }
 
+// Operand n in its place of the Intel order: the places but the last end in ",".
+void write_placed_operand(sink& out, std::string_view mnemonic, const mnemonic_entry& facts, const operands& line,
+                          int n, bool last_place) {
+  if (line.text[n][0] == '\0') return;
+  out.put('\t');
+  write_operand(out, mnemonic, facts, line, n);
+  if (!last_place) out.put(',');
+}
+
 // Intel order, destination first; "enter" and "bound" keep the AT&T order.
 // (They have two operands: the empty third one stands first and is skipped.)
+// Each order is written out, so every place reads a fixed operand.
 void write_operands(sink& out, std::string_view mnemonic, const mnemonic_entry& facts, const operands& line) {
-  static constexpr int REVERSED[MAX_OPERANDS] = {2, 1, 0};
-  static constexpr int KEPT[MAX_OPERANDS] = {2, 0, 1};
-  const int* order = facts.has(FACT_UNREVERSED) ? KEPT : REVERSED;
-  for (int position = 0; position < MAX_OPERANDS; ++position) {
-    int n = order[position];
-    if (line.text[n][0] == '\0') continue;
-    out.put('\t');
-    write_operand(out, mnemonic, facts, line, n);
-    if (position < MAX_OPERANDS - 1) out.put(',');
+  write_placed_operand(out, mnemonic, facts, line, 2, false);
+  if (facts.has(FACT_UNREVERSED)) {
+    write_placed_operand(out, mnemonic, facts, line, 0, false);
+    write_placed_operand(out, mnemonic, facts, line, 1, true);
+    return;
   }
+  write_placed_operand(out, mnemonic, facts, line, 1, false);
+  write_placed_operand(out, mnemonic, facts, line, 0, true);
 }
 
 // AT&T's one-operand shift or rotate shifts by one; Intel names the count.
