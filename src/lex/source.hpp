@@ -12,6 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvex {
 
 inline constexpr int END_OF_INPUT = -1;
@@ -71,6 +75,18 @@ class source {
     const unsigned char* from = pos_;
     const unsigned char* at = from;
     std::ptrdiff_t left = std::min<std::ptrdiff_t>(end_ - from, room);
+#if defined(__SSE2__)
+    // Sixteen at a time where the machine has the vector compares (every
+    // x86-64 does): a token of up to fifteen characters takes one step.
+    for (; left >= 16; left -= 16, at += 16, dest += 16) {
+      __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), chunk);
+      if (int ends = run_ends_16(chunk, first_stop, second_stop)) {
+        at += std::countr_zero(static_cast<unsigned>(ends));
+        return ended_run(static_cast<int>(at - from), at);
+      }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
       // Eight characters at a time: most tokens end inside the first eight, at
       // a place that one test finds.
@@ -122,6 +138,19 @@ class source {
     if (second_stop > ' ') ends |= equal_bytes(chunk, second_stop);
     return ends;
   }
+#if defined(__SSE2__)
+  // run_ends for sixteen characters: a bit for each, the first in the lowest.
+  static int run_ends_16(__m128i chunk, int first_stop, int second_stop) {
+    const __m128i blank = _mm_set1_epi8(' ');
+    // Unsigned: a byte is at most a blank where the larger of it and a blank is the blank.
+    __m128i ends = _mm_cmpeq_epi8(_mm_max_epu8(chunk, blank), blank);
+    if (first_stop > ' ') ends = _mm_or_si128(ends, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(static_cast<char>(first_stop))));
+    if (second_stop > ' ') {
+      ends = _mm_or_si128(ends, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(static_cast<char>(second_stop))));
+    }
+    return _mm_movemask_epi8(ends);
+  }
+#endif
   static std::uint64_t equal_bytes(std::uint64_t chunk, int c) {
     std::uint64_t zero_where_equal = chunk ^ (ONES * static_cast<std::uint64_t>(c));
     return (zero_where_equal - ONES) & ~zero_where_equal & HIGH_BITS;
