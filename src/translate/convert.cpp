@@ -1,8 +1,5 @@
 #include "translate/convert.hpp"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "driver/fatal.hpp"
@@ -29,30 +26,10 @@ void skip_comment(source& in) {
   }
 }
 
-// The first word's buffer: TOKEN_SIZE characters, of which the first eight
-// are always set, so that they can be tested as one.
-struct first_word {
-  char text[TOKEN_SIZE];
-  first_word() { std::memset(text, 0, 8); }
-};
-
-// Whether one of the first length (1 to 8) characters of word is a "/". The
-// byte test can mark a byte after a "/" wrongly, never one before the first.
-bool has_slash(const first_word& word, std::size_t length) {
-  constexpr std::uint64_t ONES = 0x0101010101010101u;
-  std::uint64_t chunk;
-  std::memcpy(&chunk, word.text, 8);
-  std::uint64_t zero_where_slash = chunk ^ (ONES * '/');
-  std::uint64_t marks = (zero_where_slash - ONES) & ~zero_where_slash & (ONES << 7);
-  return (marks & (~std::uint64_t{0} >> (64 - 8 * length))) != 0;
-}
-
-// Every first word is tested. Most have no "/" at all, which one test of
-// their first eight characters tells, without a loop to mispredict.
-bool opens_comment(const first_word& word, std::size_t length) {
-  if (std::endian::native == std::endian::little && length - 1 < 8 && !has_slash(word, length)) return false;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (word.text[i - 1] == '/' && word.text[i] == '*') return true;
+// A plain loop: the word is short, a library search costs more.
+bool opens_comment(std::string_view word) {
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (word[i - 1] == '/' && word[i] == '*') return true;
   }
   return false;
 }
@@ -62,13 +39,12 @@ bool is_label(std::string_view word) { return !word.empty() && word.back() == ':
 }  // namespace
 
 int convert_line(source& in, sink& out) {
-  first_word first;
-  char* word = first.text;
+  char word[TOKEN_SIZE];
   auto [delimiter, length] = read_measured_token(word, in, TOKEN_SIZE, '\0', '\0', 0);
   debug_msg(2, "%s%c", word, delimiter);
 
   std::string_view text(word, static_cast<std::size_t>(length));
-  if (opens_comment(first, text.size())) {
+  if (opens_comment(text)) {
     skip_comment(in);
     return -1;
   }
