@@ -65,6 +65,9 @@ static_assert(word_key("abcdefgh") == 0x6867666564636261 && word_key("abcde") ==
 
 inline constexpr int MNEMONIC_SLOT_BITS = 10;
 inline constexpr std::size_t MNEMONIC_SLOT_COUNT = std::size_t{1} << MNEMONIC_SLOT_BITS;
+// Every table word sits within this many slots of its first one, so a lookup
+// compares a fixed window of slots and takes no branch on what it finds.
+inline constexpr std::size_t PROBE_WINDOW = 4;
 
 constexpr std::size_t first_slot(std::uint64_t key) {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - MNEMONIC_SLOT_BITS));
@@ -72,14 +75,17 @@ constexpr std::size_t first_slot(std::uint64_t key) {
 
 namespace detail {
 
-using mnemonic_slots = std::array<mnemonic_entry, MNEMONIC_SLOT_COUNT>;
+// The last window runs past the last first slot instead of wrapping around.
+using mnemonic_slots = std::array<mnemonic_entry, MNEMONIC_SLOT_COUNT + PROBE_WINDOW - 1>;
 
-// The slot of word, claimed if it was free (linear probing).
+// The slot of word, claimed if it was free (linear probing within the window).
 constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word) {
   std::uint64_t key = word_key(word);
   if (key == 0) throw "a table word must have one to eight characters";
   std::size_t slot = first_slot(key);
-  while (slots[slot].key != 0 && slots[slot].key != key) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
+  for (std::size_t end = slot + PROBE_WINDOW; slots[slot].key != 0 && slots[slot].key != key; ++slot) {
+    if (slot + 1 == end) throw "the mnemonic hash crowds: change its multiplier or size";
+  }
   slots[slot].key = key;
   return slots[slot];
 }
@@ -113,32 +119,22 @@ constexpr mnemonic_slots build_mnemonic_slots() {
   return slots;
 }
 
-// The longest probe any word takes: a table word to its own slot, any other
-// word to the free slot that ends its search.
-constexpr std::size_t longest_probe(const mnemonic_slots& slots) {
-  std::size_t longest = 0;
-  for (std::size_t start = 0; start < MNEMONIC_SLOT_COUNT; ++start) {
-    std::size_t length = 1;
-    while (slots[(start + length - 1) % MNEMONIC_SLOT_COUNT].key != 0) ++length;
-    if (length > longest) longest = length;
-  }
-  return longest;
-}
-
 }  // namespace detail
 
 inline constexpr detail::mnemonic_slots MNEMONIC_SLOTS = detail::build_mnemonic_slots();
-static_assert(detail::longest_probe(MNEMONIC_SLOTS) <= 4, "the mnemonic hash crowds: change its multiplier or size");
 
 inline constexpr mnemonic_entry NO_MNEMONIC_FACTS{};
 
-// The table facts of word; a word in no table gets an entry without facts.
+// The table facts of word; a word in no table gets an entry without facts (a
+// free slot, for a key of 0, has none either).
 constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
   std::uint64_t key = word_key(word);
-  if (key == 0) return NO_MNEMONIC_FACTS;
-  std::size_t slot = first_slot(key);
-  while (MNEMONIC_SLOTS[slot].key != key && MNEMONIC_SLOTS[slot].key != 0) slot = (slot + 1) % MNEMONIC_SLOT_COUNT;
-  return MNEMONIC_SLOTS[slot];
+  const mnemonic_entry* window = &MNEMONIC_SLOTS[first_slot(key)];
+  const mnemonic_entry* found = &NO_MNEMONIC_FACTS;
+  for (std::size_t i = 0; i < PROBE_WINDOW; ++i) {
+    if (window[i].key == key) found = &window[i];
+  }
+  return *found;
 }
 
 }  // namespace quorvex
