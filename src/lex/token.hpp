@@ -66,17 +66,22 @@ inline measured_token read_measured_token(char* token, source& in, int limit, ch
   for (;;) {
     auto [taken, next] = in.take_run(first, second, token + stored, room - stored);
     stored += taken;
-    c = next != source::NOT_TAKEN ? next : in.get();
-    // At the length limit the next character ends the token, whatever it is.
-    if (stored == room) [[unlikely]] {
-      if (taken != 0) report_symbol_too_long();
-      break;
-    }
-    if (source::is_run_character(c, first, second)) {
-      // The run stopped at the end of the buffer.
-      token[stored++] = static_cast<char>(c);
-      if (stored == room) report_symbol_too_long();
-      continue;
+    c = next;
+    // A run that took its end character stopped short of the limit, at a
+    // character that is no run character.
+    if (c == source::NOT_TAKEN) {
+      c = in.get();
+      // At the length limit the next character ends the token, whatever it is.
+      if (stored == room) {
+        if (taken != 0) report_symbol_too_long();
+        break;
+      }
+      if (source::is_run_character(c, first, second)) {
+        // The run stopped at the end of the buffer.
+        token[stored++] = static_cast<char>(c);
+        if (stored == room) report_symbol_too_long();
+        continue;
+      }
     }
     if (c == '\n' || c == END_OF_INPUT) break;
     if (!keep_blanks && (c == 0 || c == ' ' || c == '\t')) break;
