@@ -55,6 +55,13 @@ const mnemonic_entry& apply_first_rename(char* word, std::size_t& length) {
   return look_up_mnemonic({word, length});
 }
 
+// The facts of the word once its size suffix is cut: the entry of the whole
+// word points at them, when the whole word had a key of its own.
+const mnemonic_entry& facts_after_cut(const mnemonic_entry& whole_word, std::string_view cut_word) {
+  if (cut_word.size() < MAX_KEYED_WORD) return facts_without_last_letter(whole_word);
+  return look_up_mnemonic(cut_word);
+}
+
 // Condition letters are no size letters: setCC has none, cmovCC only after a
 // whole condition. Nor is the last letter of a name such as "sub".
 char size_letter_of(std::string_view mnemonic, const mnemonic_entry& facts) {
@@ -213,7 +220,8 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
   }
   bool cut = operand_view.suffix_cut != 0;
   std::string_view mnemonic(word, cut ? length - 1 : length);
-  const mnemonic_entry& facts = cut || renamed ? look_up_mnemonic(mnemonic) : word_facts;
+  const mnemonic_entry& facts =
+      renamed ? look_up_mnemonic(mnemonic) : (cut ? facts_after_cut(word_facts, mnemonic) : word_facts);
   rename_string_operand(facts, line);
 
   write_mnemonic(out, intel_mnemonic(mnemonic, facts, &line), word);

@@ -33,6 +33,9 @@ struct mnemonic_entry {
   std::uint8_t first_rename = 0;
   std::uint8_t second_rename = 0;
   std::uint8_t reversed_fpu = 0;
+  // 1 + the slot of the word without its last letter when that word stands in
+  // a table, else 0: the facts after a size suffix is cut, with no second lookup.
+  std::uint16_t cut = 0;
 
   bool has(mnemonic_fact fact) const { return (facts & fact) != 0; }
 };
@@ -63,31 +66,57 @@ constexpr std::uint64_t word_key(std::string_view word) {
 static_assert(word_key("a") == 0x61 && word_key("ab") == 0x6261 && word_key("abc") == 0x636261);
 static_assert(word_key("abcdefgh") == 0x6867666564636261 && word_key("abcde") == 0x6564636261);
 
-inline constexpr int MNEMONIC_SLOT_BITS = 10;
+inline constexpr int MNEMONIC_SLOT_BITS = 12;
 inline constexpr std::size_t MNEMONIC_SLOT_COUNT = std::size_t{1} << MNEMONIC_SLOT_BITS;
 // Every table word sits within this many slots of its first one, so a lookup
 // compares a fixed window of slots and takes no branch on what it finds.
 inline constexpr std::size_t PROBE_WINDOW = 4;
 
+// Words that differ in their last letters differ in the high bytes of their
+// keys; folding the high half in first spreads them over the slots.
 constexpr std::size_t first_slot(std::uint64_t key) {
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - MNEMONIC_SLOT_BITS));
+  return static_cast<std::size_t>(((key ^ (key >> 32)) * 0x9E3779B97F4A7C15u) >> (64 - MNEMONIC_SLOT_BITS));
 }
+
+// Every letter that the operands can cut off as a size suffix.
+inline constexpr std::string_view SUFFIX_LETTERS = "bwlqst";
 
 namespace detail {
 
 // The last window runs past the last first slot instead of wrapping around.
 using mnemonic_slots = std::array<mnemonic_entry, MNEMONIC_SLOT_COUNT + PROBE_WINDOW - 1>;
 
-// The slot of word, claimed if it was free (linear probing within the window).
-constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word) {
-  std::uint64_t key = word_key(word);
-  if (key == 0) throw "a table word must have one to eight characters";
+// The slot of key, claimed if it was free (linear probing within the window).
+constexpr std::size_t slot_of_key(mnemonic_slots& slots, std::uint64_t key) {
   std::size_t slot = first_slot(key);
   for (std::size_t end = slot + PROBE_WINDOW; slots[slot].key != 0 && slots[slot].key != key; ++slot) {
     if (slot + 1 == end) throw "the mnemonic hash crowds: change its multiplier or size";
   }
   slots[slot].key = key;
-  return slots[slot];
+  return slot;
+}
+
+constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word) {
+  std::uint64_t key = word_key(word);
+  if (key == 0) throw "a table word must have one to eight characters";
+  return slots[slot_of_key(slots, key)];
+}
+
+
+// Points each table word with a suffix letter more at the table word. A word
+// found in no slot then has no table word below it either.
+constexpr void add_cut_forms(mnemonic_slots& slots) {
+  mnemonic_slots words = slots;
+  for (std::size_t slot = 0; slot < words.size(); ++slot) {
+    std::uint64_t key = words[slot].key;
+    // A key holds its characters from the lowest byte up; a full one has no room for a letter.
+    if (key == 0 || key >> 56 != 0) continue;
+    int length = (std::bit_width(key) + 7) / 8;
+    for (char letter : SUFFIX_LETTERS) {
+      std::uint64_t longer = key | std::uint64_t{static_cast<unsigned char>(letter)} << (8 * length);
+      slots[slot_of_key(slots, longer)].cut = static_cast<std::uint16_t>(slot + 1);
+    }
+  }
 }
 
 template <const auto& Table>
@@ -116,6 +145,7 @@ constexpr mnemonic_slots build_mnemonic_slots() {
   add_words<UNREVERSED_OPERAND_WORDS>(slots, FACT_UNREVERSED);
   add_words<WHOLE_MNEMONICS>(slots, FACT_WHOLE);
   add_words<UNSIZED_MEMORY_WORDS>(slots, FACT_UNSIZED_MEMORY);
+  add_cut_forms(slots);
   return slots;
 }
 
@@ -135,6 +165,12 @@ constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
     if (window[i].key == key) found = &window[i];
   }
   return *found;
+}
+
+// The facts of the word that entry is for, without its last letter, for a word
+// of up to eight characters that ends in one of SUFFIX_LETTERS.
+constexpr const mnemonic_entry& facts_without_last_letter(const mnemonic_entry& entry) {
+  return entry.cut != 0 ? MNEMONIC_SLOTS[entry.cut - 1] : NO_MNEMONIC_FACTS;
 }
 
 }  // namespace quorvex
