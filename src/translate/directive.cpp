@@ -12,7 +12,7 @@ namespace quorvex {
 
 namespace {
 
-const directive_word* find_directive(const char* word) {
+const directive_word* find_directive(std::string_view word) {
   for (const directive_word& known : DIRECTIVE_WORDS) {
     if (known.word == word) return &known;
   }
@@ -22,10 +22,10 @@ const directive_word* find_directive(const char* word) {
 // The line from its first word on, behind " ; ". A comment line always gets a
 // line end, also at the end of input, so that nothing written after it (the
 // TASM closing lines) becomes part of the comment.
-int write_comment_line(source& in, sink& out, const char* word, int delimiter) {
+int write_comment_line(source& in, sink& out, std::string_view word, int delimiter) {
   debug_msg(2, "{??? trash comments}\n");
   out.write(" ; ");
-  out.write(word);
+  out.write(word.data(), word.size());
   if (delimiter == END_OF_INPUT) {
     out.put('\n');
     return 0;
@@ -40,16 +40,16 @@ int write_comment_line(source& in, sink& out, const char* word, int delimiter) {
   return 0;
 }
 
-int write_section_start(sink& out, const char* word) {
+int write_section_start(sink& out, std::string_view word) {
   for (const section_line& section : SECTION_LINES) {
     if (section.word != word) continue;
     debug_msg(2, "%s", section.trace);
-    out.write(section.line);
+    out.write(section.line.data(), section.line.size());
   }
   return -1;
 }
 
-const char* value_list_keyword_for(const char* word) {
+std::string_view value_list_keyword_for(std::string_view word) {
   for (const value_list_keyword& entry : VALUE_LIST_KEYWORDS) {
     if (entry.word == word) return entry.keyword;
   }
@@ -59,19 +59,21 @@ const char* value_list_keyword_for(const char* word) {
 }  // namespace
 
 int translate_directive(source& in, sink& out, char* word, int delimiter) {
-  const directive_word* known = find_directive(word);
-  if (known == nullptr) return write_comment_line(in, out, word, delimiter);
+  // Measured once: the tables, the comment line and the keyword all compare or write it whole.
+  std::string_view name(word);
+  const directive_word* known = find_directive(name);
+  if (known == nullptr) return write_comment_line(in, out, name, delimiter);
 
   // A word whose operands are missing would take them from the next line.
   if (known->needs_operands && (delimiter == '\n' || delimiter == END_OF_INPUT)) {
-    return write_comment_line(in, out, word, delimiter);
+    return write_comment_line(in, out, name, delimiter);
   }
 
   switch (known->handler) {
     case directive_handler::string_data:
       return translate_ascii(in, out);
     case directive_handler::value_list:
-      return translate_value_list(in, out, word, value_list_keyword_for(word));
+      return translate_value_list(in, out, word, value_list_keyword_for(name));
     case directive_handler::common_block:
       return translate_common_block(in, out, word);
     case directive_handler::global_symbol:
@@ -80,8 +82,8 @@ int translate_directive(source& in, sink& out, char* word, int delimiter) {
       return translate_alignment(in, out, word);
     case directive_handler::section_start:
       // TASM gets one segment around the whole output instead.
-      if (tasm_mode) return write_comment_line(in, out, word, delimiter);
-      return write_section_start(out, word);
+      if (tasm_mode) return write_comment_line(in, out, name, delimiter);
+      return write_section_start(out, name);
   }
   return -1;
 }

@@ -40,7 +40,7 @@ inline constexpr directive_word DIRECTIVE_WORDS[] = {
 
 struct value_list_keyword {
   std::string_view word;
-  const char* keyword;
+  std::string_view keyword;
 };
 
 inline constexpr value_list_keyword VALUE_LIST_KEYWORDS[] = {
@@ -66,7 +66,7 @@ inline constexpr common_block_form COMMON_BLOCK_FORMS[] = {
 struct section_line {
   std::string_view word;
   const char* trace;
-  const char* line;
+  std::string_view line;
 };
 
 inline constexpr section_line SECTION_LINES[] = {

@@ -1,9 +1,11 @@
 #include "translate/symbol_directives.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "driver/settings.hpp"
+#include "lex/short_copy.hpp"
 #include "translate/directive_tables.hpp"
 #include "translate/operand.hpp"
 
@@ -16,9 +18,12 @@ void discard_rest_of_line(source& in) {
   }
 }
 
-void write_global_declaration(sink& out, const char* symbol) {
+// The symbol starts its operand buffer, which reads in whole blocks.
+static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
+
+void write_global_declaration(sink& out, const char* symbol, std::size_t length) {
   out.write(tasm_mode ? "public " : "global ");
-  out.write(symbol);
+  out.write_blocks(symbol, length);
   out.put('\n');
 }
 
@@ -83,26 +88,26 @@ int translate_common_block(source& in, sink& out, char* word) {
   debug_msg(2, "%s", form.trace);
 
   char symbol[OPERAND_TEXT_SIZE];
-  symbol[0] = '\0';
   char size[OPERAND_TEXT_SIZE];
-  size[0] = '\0';
+  std::size_t symbol_length = 0;
+  std::size_t size_length = 0;
   operand_kind kind = OPK_NONE;
-  int suffix_cut = 0;
-  if (!translate_operand(symbol, in, word, kind, suffix_cut)) {
+  line_mnemonic mnemonic = view_of_word(word, 0);
+  if (!translate_operand(symbol, in, mnemonic, kind, symbol_length)) {
     // The symbol ended the line: the size stays empty.
     debug_msg(2, "%s", form.broken_trace);
-  } else if (translate_operand(size, in, word, kind, suffix_cut)) {
+  } else if (translate_operand(size, in, mnemonic, kind, size_length)) {
     // The alignment that ELF compilers add, and anything after it.
     debug_msg(2, "%s", form.defective_trace);
     discard_rest_of_line(in);
   }
 
   if (form.declares_global) {
-    write_global_declaration(out, symbol);
+    write_global_declaration(out, symbol, symbol_length);
   }
-  out.write(symbol);
+  out.write_blocks(symbol, symbol_length);
   out.write(tasm_mode ? "  db " : "  times ");
-  out.write(size);
+  out.write_blocks(size, size_length);
   out.write(tasm_mode ? " dup(?)\n" : " db 0\n");
   return -1;
 }
@@ -111,13 +116,13 @@ int translate_global_symbols(source& in, sink& out, char* word) {
   debug_msg(2, "{.globl}");
 
   char symbol[OPERAND_TEXT_SIZE];
-  symbol[0] = '\0';
   operand_kind kind = OPK_NONE;
-  int suffix_cut = 0;
+  line_mnemonic mnemonic = view_of_word(word, 0);
   for (;;) {
-    int more = translate_operand(symbol, in, word, kind, suffix_cut);
+    std::size_t length;
+    int more = translate_operand(symbol, in, mnemonic, kind, length);
     if (!more) debug_msg(2, "{dead!}");
-    write_global_declaration(out, symbol);
+    write_global_declaration(out, symbol, length);
     if (!more) return -1;
   }
 }

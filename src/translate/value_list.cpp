@@ -9,9 +9,9 @@
 namespace quorvex {
 
 // Flattened like the instruction lines: data lines have many values each.
-[[gnu::flatten]] int translate_value_list(source& in, sink& out, char* word, const char* keyword) {
+[[gnu::flatten]] int translate_value_list(source& in, sink& out, char* word, std::string_view keyword) {
   debug_msg(2, "{list of numbers}");
-  out.write(keyword);
+  out.write(keyword.data(), keyword.size());
 
   char value[OPERAND_TEXT_SIZE];
   operand_kind kind = OPK_NONE;
