@@ -71,8 +71,32 @@ class source {
   // characters; all of that room may be written. The stops are characters (0 to
   // 255).
   run take_run(int first_stop, int second_stop, char* dest, int room) {
+    return take_run_from(pos_, first_stop, second_stop, dest, room);
+  }
+
+  // skip_blanks, then take_run: the position stays in a register from the
+  // blanks to the end of the run.
+  run take_run_after_blanks(int first_stop, int second_stop, char* dest, int room) {
+    const unsigned char* at = pos_;
+    while (at != end_ && (*at == ' ' || *at == '\t')) ++at;
+    if (at == end_) [[unlikely]] {
+      // The next block may hold more blanks.
+      pos_ = at;
+      skip_blanks();
+      at = pos_;
+    }
+    return take_run_from(at, first_stop, second_stop, dest, room);
+  }
+
+  // Starts again from the first byte (of the file, or of the memory).
+  void rewind();
+
+ private:
+  static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+
+  // take_run from the buffered character at from on.
+  run take_run_from(const unsigned char* from, int first_stop, int second_stop, char* dest, int room) {
     // Local copies: the stores through dest could alias the members.
-    const unsigned char* from = pos_;
     const unsigned char* at = from;
     std::ptrdiff_t left = std::min<std::ptrdiff_t>(end_ - from, room);
 #if defined(__SSE2__)
@@ -107,12 +131,6 @@ class source {
     pos_ = at;
     return {static_cast<int>(at - from), NOT_TAKEN};
   }
-
-  // Starts again from the first byte (of the file, or of the memory).
-  void rewind();
-
- private:
-  static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 
   // A CR has just been taken: with a LF right after it, the pair reads as the LF.
   // The LF is only looked at, never held back, so nothing is left pending.

@@ -53,8 +53,6 @@ void dots_to_underscores(char* text);
 
 inline measured_token read_measured_token(char* token, source& in, int limit, char first_stop, char second_stop,
                                           int keep_blanks) {
-  in.skip_blanks();
-
   const int first = static_cast<unsigned char>(first_stop);
   const int second = static_cast<unsigned char>(second_stop);
   const int room = limit - 1;
@@ -62,11 +60,13 @@ inline measured_token read_measured_token(char* token, source& in, int limit, ch
   int length = -1;
   int c;
   // Most of a line is characters that only count against the length limit,
-  // taken in runs straight from the input's buffer.
-  for (;;) {
-    auto [taken, next] = in.take_run(first, second, token + stored, room - stored);
+  // taken in runs straight from the input's buffer; the first run comes after
+  // the leading blanks.
+  for (source::run piece = in.take_run_after_blanks(first, second, token, room);;
+       piece = in.take_run(first, second, token + stored, room - stored)) {
+    int taken = piece.length;
     stored += taken;
-    c = next;
+    c = piece.next;
     // A run that took its end character stopped short of the limit, at a
     // character that is no run character.
     if (c == source::NOT_TAKEN) {
