@@ -102,7 +102,6 @@ constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word)
   return slots[slot_of_key(slots, key)];
 }
 
-
 // Points each table word with a suffix letter more at the table word. A word
 // found in no slot then has no table word below it either.
 constexpr void add_cut_forms(mnemonic_slots& slots) {
