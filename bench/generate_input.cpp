@@ -11,6 +11,8 @@ namespace {
 // splitmix64: fixed seed, so every run writes the same text.
 class random_numbers {
  public:
+  explicit random_numbers(std::uint64_t seed) : state_(seed) {}
+
   std::uint64_t next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -24,7 +26,7 @@ class random_numbers {
   }
 
  private:
-  std::uint64_t state_ = 0x51A7E5EEDull;
+  std::uint64_t state_;
 };
 
 constexpr const char* REGISTERS[] = {"%eax", "%ebx", "%ecx", "%edx", "%esi", "%edi"};
@@ -149,9 +151,9 @@ class function_writer {
 
 }  // namespace
 
-std::size_t generate_input(std::FILE* file, std::size_t min_bytes) {
+std::size_t generate_input(std::FILE* file, std::size_t min_bytes, unsigned long long seed) {
   writer out(file);
-  random_numbers random;
+  random_numbers random(seed);
   out.line("\t.file\t\"bench.c\"\n\t.comm\t_counter, 4, 2\n");
   for (long number = 0; out.written() < min_bytes; ++number) {
     function_writer(out, random, number).write();

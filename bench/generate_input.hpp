@@ -9,8 +9,11 @@
 
 namespace quorvex::bench {
 
+// The seed of the benchmark's own input.
+inline constexpr unsigned long long BENCHMARK_SEED = 0x51A7E5EEDull;
+
 // Writes whole functions until at least min_bytes are written; the same
-// min_bytes always give the same text. Returns the number of bytes written.
-std::size_t generate_input(std::FILE* file, std::size_t min_bytes);
+// min_bytes and seed always give the same text. Returns the number of bytes written.
+std::size_t generate_input(std::FILE* file, std::size_t min_bytes, unsigned long long seed = BENCHMARK_SEED);
 
 }  // namespace quorvex::bench

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds a Release tree in build/bench, then on one generated input (BENCH_MIB,
-# default 64 MiB): the benchmark program, the peak memory of whole runs with
-# /usr/bin/time -v (large input against 1 MiB), and the llvm-mc comparison.
+# Builds a Release tree in build/bench (with GCC, profile-guided: cmake/pgo.cmake),
+# then on one generated input (BENCH_MIB, default 64 MiB): the benchmark
+# program, the peak memory of whole runs with /usr/bin/time -v (large input
+# against 1 MiB), and the llvm-mc comparison.
 set -eu
 cd "$(dirname "$0")/.."
 build=build/bench

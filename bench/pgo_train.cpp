@@ -1,0 +1,84 @@
+// The training run of the profile-guided Release build: the conversion pass
+// over a generated input and over real compiler output. Built only with
+// profile instrumentation; its run leaves the profile behind.
+//
+//   pgo_train MIB [FILE.s | --seed FILE]...
+//
+// MIB: the size of the generated input. Its seed is not the benchmark's, so
+// the profile learns the kind of code, not the text that is timed. It is
+// converted to NASM only, so the default dialect's branches weigh most
+// (training it in TASM too took half the gain off the NASM pass); the files
+// are converted in both dialects, so TASM's paths are trained as well. A
+// --seed file is a fuzz seed, whose first byte is the fuzzer's mode and not
+// assembly.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "driver/fatal.hpp"
+#include "driver/settings.hpp"
+#include "generate_input.hpp"
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "translate/convert.hpp"
+
+namespace {
+
+constexpr unsigned long long TRAINING_SEED = 0x7EA1C0DEull;
+
+// One pass over input from where it stands, as the driver converts a file. A
+// fatal condition only ends the pass: the lines before it are trained.
+void convert_from(std::FILE* input, long start, int tasm, std::FILE* devnull, const char* name) {
+  quorvex::tasm_mode = tasm;
+  std::fseek(input, start, SEEK_SET);
+  try {
+    quorvex::source in(input);
+    quorvex::sink out(devnull);
+    quorvex::convert_file(in, out);
+  } catch (const quorvex::fatal_error&) {
+    std::fprintf(stderr, "pgo_train: %s ends in a fatal condition\n", name);
+  }
+}
+
+void train_on_file(const char* name, bool seed, std::FILE* devnull) {
+  std::FILE* input = std::fopen(name, "r");
+  if (input == nullptr) throw std::runtime_error(std::string("cannot open ") + name);
+  long start = seed ? 1 : 0;
+  convert_from(input, start, 0, devnull, name);
+  convert_from(input, start, 1, devnull, name);
+  std::fclose(input);
+}
+
+int run(int argc, char** argv) {
+  if (argc < 2) throw std::runtime_error("usage: pgo_train MIB [FILE.s | --seed FILE]...");
+  std::FILE* devnull = std::fopen("/dev/null", "w");
+  if (devnull == nullptr) throw std::runtime_error("cannot open /dev/null");
+  quorvex::msg_stream = devnull;
+  quorvex::console_stream = devnull;
+
+  std::FILE* generated = std::tmpfile();
+  if (generated == nullptr) throw std::runtime_error("cannot make a temporary file");
+  quorvex::bench::generate_input(generated, std::strtoul(argv[1], nullptr, 10) * 1024 * 1024, TRAINING_SEED);
+  convert_from(generated, 0, 0, devnull, "the generated input");
+  std::fclose(generated);
+
+  for (int i = 2; i < argc; ++i) {
+    bool seed = std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc;
+    train_on_file(seed ? argv[++i] : argv[i], seed, devnull);
+  }
+  std::fclose(devnull);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "pgo_train: %s\n", error.what());
+    return 1;
+  }
+}
