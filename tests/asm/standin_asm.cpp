@@ -28,7 +28,10 @@ int run_number() {
 
 int main(int argc, char** argv) {
   std::string command_line;
-  for (int i = 1; i < argc; ++i) command_line += (i > 1 ? " " : "") + std::string(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) command_line += ' ';
+    command_line += argv[i];
+  }
   const std::string number = std::to_string(run_number());
   std::ofstream("standin.runs", std::ios::app) << command_line << '\n';
   if (argc > 1) std::ofstream("standin." + number + ".asm", std::ios::binary) << read_file(argv[argc - 1]);
