@@ -31,6 +31,10 @@ while ! llvm_mc_run "$timed" 2>"$scratch/errors"; do
   timed="$scratch/filtered.$round.s"
 done
 
+# The pass first: llvm-mc takes gigabytes on a large file (15 GiB on 64 MiB
+# here), and the machine is slower for a while after it hands them back.
+pass=$("$bench" --pass-only "$timed" --repeat "$repeat")
+
 now() { date +%s.%N; }
 best=""
 i=0
@@ -41,7 +45,6 @@ while [ "$i" -lt "$repeat" ]; do
   best=$(awk -v s="$start" -v e="$end" -v b="$best" 'BEGIN { t = e - s; if (b == "" || t < b) b = t; printf "%.4f", b }')
   i=$((i + 1))
 done
-pass=$("$bench" --pass-only "$timed" --repeat "$repeat")
 size=$(wc -c <"$timed")
 
 awk -v size="$size" -v mc="$best" -v pass="$pass" 'BEGIN {
