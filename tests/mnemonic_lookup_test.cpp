@@ -82,10 +82,10 @@ TEST(MnemonicLookup, GivesEveryWordTheFactsOfTheTablesItStandsIn) {
 
 TEST(MnemonicLookup, GivesTheFactsOfAWordWithoutItsSizeLetter) {
   for (const std::string& word : words_to_look_up()) {
-    if (word.empty() || word.size() > MAX_KEYED_WORD || SUFFIX_LETTERS.find(word.back()) == std::string::npos) continue;
+    if (word.empty() || SUFFIX_LETTERS.find(word.back()) == std::string::npos) continue;
     SCOPED_TRACE(word);
     std::string_view without_letter(word.data(), word.size() - 1);
-    const mnemonic_entry& cut = facts_without_last_letter(look_up_mnemonic(word));
+    const mnemonic_entry& cut = facts_without_last_letter(look_up_mnemonic(word), without_letter);
     EXPECT_EQ(cut.facts, facts_in_tables(without_letter));
     // The same entry, rows and all.
     if (cut.facts != 0) {

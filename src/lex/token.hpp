@@ -4,12 +4,15 @@
 
 #include <cstddef>
 
+#include "lex/short_copy.hpp"
 #include "lex/source.hpp"
 
 namespace quorvex {
 
 // Every caller reads tokens into buffers of this size: at most 79 characters.
 inline constexpr int TOKEN_SIZE = 80;
+// A word at the start of its buffer can be written in whole blocks (sink::write_blocks).
+static_assert(TOKEN_SIZE % COPY_BLOCK == 0);
 
 // Reads one token into token (at most limit - 1 characters and a NUL) and returns
 // the character that ended it: a line end, a stop character, a blank (also for a

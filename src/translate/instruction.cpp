@@ -6,7 +6,6 @@
 
 #include "driver/fatal.hpp"
 #include "driver/settings.hpp"
-#include "lex/short_copy.hpp"
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
@@ -38,9 +37,6 @@ std::size_t replace_word(char* word, std::string_view name) {
 
 void write_text(sink& out, std::string_view text) { out.write(text.data(), text.size()); }
 
-// The word and the operand texts start buffers that read in whole blocks.
-static_assert(TOKEN_SIZE % COPY_BLOCK == 0 && OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
-
 // The mnemonic is the word, or an Intel name from a table, which does not.
 void write_mnemonic(sink& out, std::string_view name, const char* word) {
   if (name.data() == word) return out.write_blocks(word, name.size());
@@ -53,13 +49,6 @@ const mnemonic_entry& apply_first_rename(char* word, std::size_t& length) {
   if (!facts.has(FACT_FIRST_RENAME)) return facts;
   length = replace_word(word, FIRST_RENAMES[facts.first_rename].intel);
   return look_up_mnemonic({word, length});
-}
-
-// The facts of the word once its size suffix is cut: the entry of the whole
-// word points at them, when the whole word had a key of its own.
-const mnemonic_entry& facts_after_cut(const mnemonic_entry& whole_word, std::string_view cut_word) {
-  if (cut_word.size() < MAX_KEYED_WORD) return facts_without_last_letter(whole_word);
-  return look_up_mnemonic(cut_word);
 }
 
 // Condition letters are no size letters: setCC has none, cmovCC only after a
@@ -221,7 +210,7 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
   bool cut = operand_view.suffix_cut != 0;
   std::string_view mnemonic(word, cut ? length - 1 : length);
   const mnemonic_entry& facts =
-      renamed ? look_up_mnemonic(mnemonic) : (cut ? facts_after_cut(word_facts, mnemonic) : word_facts);
+      renamed ? look_up_mnemonic(mnemonic) : (cut ? facts_without_last_letter(word_facts, mnemonic) : word_facts);
   rename_string_operand(facts, line);
 
   write_mnemonic(out, intel_mnemonic(mnemonic, facts, &line), word);

@@ -131,8 +131,7 @@ inline constexpr std::string_view WHOLE_MNEMONICS[] = {
 // that NASM takes only without a keyword.
 inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {"lar", "lsl", "bound"};
 
-// Settled by the length first; against a word written in the code the
-// comparison of the characters becomes a few loads.
+// Settled by the length first, then by one comparison of the characters.
 inline constexpr bool same_text(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0;
 }

@@ -166,10 +166,13 @@ constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
   return *found;
 }
 
-// The facts of the word that entry is for, without its last letter, for a word
-// of up to eight characters that ends in one of SUFFIX_LETTERS.
-constexpr const mnemonic_entry& facts_without_last_letter(const mnemonic_entry& entry) {
-  return entry.cut != 0 ? MNEMONIC_SLOTS[entry.cut - 1] : NO_MNEMONIC_FACTS;
+// The facts of cut_word: the word that whole_word's entry is for, without its
+// last letter, one of SUFFIX_LETTERS. The entry points at them, unless the
+// whole word was too long for a key of its own.
+constexpr const mnemonic_entry& facts_without_last_letter(const mnemonic_entry& whole_word,
+                                                         std::string_view cut_word) {
+  if (cut_word.size() >= MAX_KEYED_WORD) return look_up_mnemonic(cut_word);
+  return whole_word.cut != 0 ? MNEMONIC_SLOTS[whole_word.cut - 1] : NO_MNEMONIC_FACTS;
 }
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "lex/short_copy.hpp"
 #include "lex/source.hpp"
 
 namespace quorvex {
@@ -21,6 +22,8 @@ enum operand_kind : int {
 // Every operand text buffer has this size: room for ten terms of 79 characters
 // with their brackets, prefixes and separators.
 inline constexpr int OPERAND_TEXT_SIZE = 2048;
+// A text at the start of its buffer can be written in whole blocks (sink::write_blocks).
+static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
 
 // Appends the Intel form of one term to text and returns its kind. The term's
 // dots become underscores in place.

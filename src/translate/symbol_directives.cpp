@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "driver/settings.hpp"
-#include "lex/short_copy.hpp"
 #include "translate/directive_tables.hpp"
 #include "translate/operand.hpp"
 
@@ -17,9 +16,6 @@ void discard_rest_of_line(source& in) {
   for (int c = in.get(); c != END_OF_INPUT && c != '\n'; c = in.get()) {
   }
 }
-
-// The symbol starts its operand buffer, which reads in whole blocks.
-static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
 
 void write_global_declaration(sink& out, const char* symbol, std::size_t length) {
   out.write(tasm_mode ? "public " : "global ");

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "driver/settings.hpp"
-#include "lex/short_copy.hpp"
 #include "translate/operand.hpp"
 
 namespace quorvex {
@@ -21,8 +20,6 @@ namespace quorvex {
     std::size_t length;
     int more = translate_operand(value, in, mnemonic, kind, length);
     out.put(' ');
-    // The value starts its buffer, which reads in whole blocks.
-    static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
     out.write_blocks(value, length);
     if (!more) break;
     out.put(',');
