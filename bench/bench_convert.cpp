@@ -25,7 +25,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "generate_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"

@@ -17,8 +17,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "generate_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "fuzz_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "externs/externs.hpp"
 #include "externs/jump_repair.hpp"
 #include "fuzz_input.hpp"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 
 namespace quorvex::fuzzing {
 

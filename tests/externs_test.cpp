@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "externs/externs.hpp"
 #include "externs/jump_repair.hpp"
 #include "support/capture.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../fuzz/fuzz_input.hpp"
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "externs/externs.hpp"
 #include "externs/jump_repair.hpp"
 #include "lex/sink.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 #include "lex/source.hpp"
 #include "support/capture.hpp"
 #include "translate/operand.hpp"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "support/capture.hpp"

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "driver/fatal.hpp"
-#include "driver/file_handle.hpp"
+#include "base/fatal.hpp"
+#include "base/file_handle.hpp"
 #include "driver/file_names.hpp"
 #include "driver/messages.hpp"
 #include "driver/pass_loop.hpp"
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "driver/work_lock.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 
 namespace quorvex {
 

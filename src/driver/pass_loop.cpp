@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "externs/externs.hpp"
 
 namespace quorvex {

@@ -2,7 +2,7 @@
 // while the assembler's messages ask for it.
 #pragma once
 
-#include "driver/file_handle.hpp"
+#include "base/file_handle.hpp"
 
 namespace quorvex {
 

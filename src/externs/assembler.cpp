@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 
 namespace quorvex {
 namespace {

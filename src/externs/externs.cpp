@@ -4,9 +4,9 @@
 #include <new>
 #include <optional>
 
-#include "driver/fatal.hpp"
-#include "driver/file_handle.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/file_handle.hpp"
+#include "base/settings.hpp"
 #include "externs/assembler.hpp"
 #include "externs/jump_repair.hpp"
 

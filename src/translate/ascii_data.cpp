@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "translate/directive_tables.hpp"
 
 namespace quorvex {

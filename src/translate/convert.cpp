@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "lex/token.hpp"
 #include "translate/directive.hpp"
 #include "translate/instruction.hpp"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "translate/ascii_data.hpp"
 #include "translate/directive_tables.hpp"
 #include "translate/symbol_directives.hpp"

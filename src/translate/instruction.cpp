@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "lex/short_copy.hpp"
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "translate/instruction_tables.hpp"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "translate/directive_tables.hpp"
 #include "translate/operand.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 #include "translate/operand.hpp"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 #include "support/capture.hpp"
 
-#include "driver/fatal.hpp"
-#include "driver/settings.hpp"
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "translate/convert.hpp"

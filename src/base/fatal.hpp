@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace quorvex {
 
 struct fatal_error {
   int status;           // the process exit status
-  const char* message;  // printed exactly as it stands, no line end added
+  std::string message;  // printed exactly as it stands, no line end added
   int trace_level;      // 0: always printed on msg_stream; N: only through debug_msg(N, ...)
 };
 

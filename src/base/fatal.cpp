@@ -1,20 +1,20 @@
-#include "driver/fatal.hpp"
+#include "base/fatal.hpp"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 
 namespace quorvex {
 
 void print_fatal(const fatal_error& fatal) {
   if (fatal.trace_level > 0) {
-    debug_msg(fatal.trace_level, "%s", fatal.message);
+    debug_msg(fatal.trace_level, "%s", fatal.message.c_str());
     return;
   }
-  std::fputs(fatal.message, msg_stream);
+  std::fputs(fatal.message.c_str(), msg_stream);
 }
 
 void print_open_error(const open_error& failure) {

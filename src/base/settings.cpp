@@ -1,4 +1,4 @@
-#include "driver/settings.hpp"
+#include "base/settings.hpp"
 
 #include <cstdarg>
 
