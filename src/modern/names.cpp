@@ -1,0 +1,17 @@
+#include "modern/names.hpp"
+
+#include "x86/nasm_reserved.hpp"
+
+namespace quorvex::modern {
+
+void append_nasm_name(std::string_view gas_name, std::string& out) {
+  if (!gas_name.empty() && gas_name.front() == '.') {
+    out += '?';
+    out.append(gas_name.substr(1));
+    return;
+  }
+  if (x86::is_nasm_reserved(gas_name)) out += '$';
+  out.append(gas_name);
+}
+
+}  // namespace quorvex::modern

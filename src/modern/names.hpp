@@ -1,0 +1,25 @@
+// How a gas symbol name is spelled in NASM source: one rule for every place a
+// name appears (labels, operands, data, declarations).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvex::modern {
+
+// Appends the NASM spelling of a gas symbol name:
+// - a leading '.' becomes '?' (".L5" -> "?L5", ".LC0" -> "?LC0"): NASM reads a
+//   leading '.' as a label local to the last label, and no gas name holds a '?',
+//   so the new name clashes with nothing;
+// - a name NASM reserves (a register, size word, operator, directive or
+//   mnemonic) gets NASM's '$' prefix ("gs" -> "$gs");
+// - every other name is written as it stands (dots inside a name are legal).
+void append_nasm_name(std::string_view gas_name, std::string& out);
+
+inline std::string nasm_name(std::string_view gas_name) {
+  std::string out;
+  append_nasm_name(gas_name, out);
+  return out;
+}
+
+}  // namespace quorvex::modern

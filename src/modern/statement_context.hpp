@@ -1,0 +1,31 @@
+// What translating one instruction, operand or expression needs from the pass
+// around it, and how it says that a statement cannot be written correctly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modern/object_format.hpp"
+
+namespace quorvex::modern {
+
+class statement_context {
+ public:
+  // Each symbol an operand or expression names, in its gas spelling, as it is met
+  // (the pass declares the ones never defined as extern).
+  virtual void note_use(std::string_view gas_name) = 0;
+  // The format being written.
+  virtual const object_format& format() const = 0;
+
+ protected:
+  ~statement_context() = default;
+};
+
+// A statement that cannot be written so that it means what it meant: the pass
+// ends the run with status 255 and a FATAL message naming the input line and
+// this reason. Never thrown for text that is merely unknown.
+struct statement_error {
+  std::string reason;
+};
+
+}  // namespace quorvex::modern
