@@ -18,7 +18,7 @@ void print_fatal(const fatal_error& fatal) {
 }
 
 void print_open_error(const open_error& failure) {
-  std::fprintf(msg_stream, "FATAL: Error on opening %s; ", failure.name);
+  std::fprintf(msg_stream, "FATAL: Error on opening %s; ", failure.name.c_str());
   std::fflush(msg_stream);
   std::fprintf(stderr, "fopen: %s\n", std::strerror(failure.error_number));
 }

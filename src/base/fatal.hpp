@@ -18,7 +18,7 @@ void print_fatal(const fatal_error& fatal);
 
 // A file that could not be opened: the run ends with status -1 (255).
 struct open_error {
-  const char* name;
+  std::string name;  // owned: the run's names are gone by the time main prints it
   int error_number;  // errno of the failed open
 };
 

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "base/fatal.hpp"
-#include "base/file_handle.hpp"
-#include "driver/file_names.hpp"
-#include "driver/messages.hpp"
-#include "driver/pass_loop.hpp"
 #include "base/settings.hpp"
-#include "driver/work_lock.hpp"
-#include "lex/sink.hpp"
-#include "lex/source.hpp"
-#include "translate/convert.hpp"
+#include "driver/classic_run.hpp"
+#include "driver/file_names.hpp"
+#include "driver/formats.hpp"
+#include "driver/messages.hpp"
+#include "driver/modern_run.hpp"
 
 namespace quorvex {
 namespace {
@@ -30,12 +27,13 @@ int parse_level(const char* text) {
   return static_cast<int>(value);
 }
 
-// Reads the options into the settings; the input name's index, or 0 after a bad command line.
-int read_options(int argc, char** argv) {
+// Reads the options into the settings and the format (null: the default mode);
+// the input name's index, or 0 after a bad command line.
+int read_options(int argc, char** argv, const modern::object_format*& format) {
   opterr = 0;
   int option;
   // "+": stop at the first argument that is not an option, as POSIX getopt does.
-  while ((option = getopt(argc, argv, "+d:rt")) != -1) {
+  while ((option = getopt(argc, argv, "+d:rtf:")) != -1) {
     switch (option) {
       case 'r':
         msg_stream = stdout;
@@ -46,10 +44,16 @@ int read_options(int argc, char** argv) {
       case 'd':
         debug_level = parse_level(optarg);
         break;
+      case 'f':
+        format = find_format(optarg);
+        if (format == nullptr) return 0;
+        break;
       default:
         return 0;
     }
   }
+  // The formats are NASM's own; TASM has none of them.
+  if (format != nullptr && tasm_mode != 0) return 0;
   return optind < argc ? optind : 0;
 }
 
@@ -66,7 +70,8 @@ int run(int argc, char** argv) {
     usage();
     return 1;
   }
-  int input_index = read_options(argc, argv);
+  const modern::object_format* format = nullptr;
+  int input_index = read_options(argc, argv, format);
   if (input_index == 0) {
     usage();
     return 1;
@@ -76,25 +81,9 @@ int run(int argc, char** argv) {
     std::fputs("FATAL: input is not .s", msg_stream);
     return -1;
   }
-  file_handle input(open_or_throw(input_name, "r"));
   std::string output_name = output_name_for(input_name);
-
-  work_lock lock(WORK_FILE);
-  file_handle output(open_or_throw(output_name.c_str(), "w"));
-  {
-    file_handle work(open_or_throw(WORK_FILE, "w"));
-    std::fprintf(msg_stream, "%s => %s ... \n", input_name, output_name.c_str());
-    source in(input.get());
-    sink out(work.get());
-    convert_file(in, out);
-  }
-  run_extern_passes(output, output_name.c_str());
-
-  output.reset();
-  input.reset();
-  debug_msg(1, "Cleaning up\n");
-  std::fputs("All done!\n", msg_stream);
-  return 0;
+  if (format != nullptr) return run_modern(*format, input_name, output_name);
+  return run_classic(input_name, output_name);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ void usage() {
       "usage: quorvex [options] <attfile.s>\n"
       "\t-r\t\tredirect stderr to stdio\n"
       "\t-d level\tsets debug_level to level\n"
-      "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n",
+      "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
+      "\t-f format\tread today's compiler output for a NASM object format: elf32\n",
       console_stream);
 }
 

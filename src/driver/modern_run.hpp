@@ -1,0 +1,15 @@
+// The modern modes' run (-f elf32, -f win32): one pass that knows its externs,
+// the header and extern lines above the text, and one assembler check.
+#pragma once
+
+#include <string>
+
+#include "modern/object_format.hpp"
+
+namespace quorvex {
+
+// Converts input_name into output_name for the format; the exit status of a
+// run that ends normally (2 when NASM rejects the text).
+int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name);
+
+}  // namespace quorvex
