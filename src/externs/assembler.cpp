@@ -5,24 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/output_header.hpp"
 #include "base/settings.hpp"
 
 namespace quorvex {
 namespace {
-
-constexpr const char* HEADER_LINES[HEADER_LINE_COUNT] = {
-    "; This file was automatically generated using quorvex",
-    "; Please see documentation, assuming there is any, if",
-    "; quorvex does something wrong",
-    "; Written by the Quorvex developers",
-    "; with fixes and ideas from everyone among the Quorvex developers",
-    "; Copyright the Quorvex developers; see the file 'notes.'",
-    ";",
-    "; I MAKE NO WARRANTIES OF ANY KIND REGARDING THIS PRODUCT",
-    "; IN FACT I CAN GUARANTEE THAT IN SOME CASES IT WILL *NOT*",
-    "; WORK CORRECTLY!",
-    "",
-};
 
 constexpr const char NASM_COMMAND[] = "nasm -s -fobj qvxtmpfl.asm > qvxtmpfl.lst";
 constexpr const char TASM_COMMAND[] = "tasm /ml qvxtmpfl.asm > qvxtmpfl.lst";

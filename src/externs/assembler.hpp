@@ -2,13 +2,10 @@
 // assembler started on the work file with its messages sent into the listing.
 #pragma once
 
+#include "base/output_header.hpp"
 #include "lex/sink.hpp"
 
 namespace quorvex {
-
-// Lines in the header block; later passes drop exactly this many lines of the
-// work file, which is the previous pass's output.
-inline constexpr int HEADER_LINE_COUNT = 11;
 
 // Writes the header block.
 void write_header(sink& out);
