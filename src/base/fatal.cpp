@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "base/settings.hpp"
 
@@ -32,6 +33,12 @@ std::FILE* open_or_throw(const char* name, const char* mode) {
     throw open_error{name, EISDIR};
   }
   return file;
+}
+
+void throw_file_error(const char* action, const char* name, int error_number) {
+  std::string message = "FATAL: Error on ";
+  message.append(action).append(" ").append(name).append(": ").append(std::strerror(error_number)).append("\n");
+  throw fatal_error{255, std::move(message), 0};
 }
 
 }  // namespace quorvex

@@ -30,4 +30,8 @@ void print_open_error(const open_error& failure);
 // (a directory counts as a file that cannot be opened for reading).
 std::FILE* open_or_throw(const char* name, const char* mode);
 
+// A read, write, flush or close of a file that failed: "FATAL: Error on ACTION NAME: REASON\n"
+// on msg_stream, status 255. action is a verb such as "writing"; error_number is the errno.
+[[noreturn]] void throw_file_error(const char* action, const char* name, int error_number);
+
 }  // namespace quorvex

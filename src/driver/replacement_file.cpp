@@ -1,0 +1,91 @@
+#include "driver/replacement_file.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "base/fatal.hpp"
+#include "base/removal_on_signal.hpp"
+
+namespace quorvex {
+namespace {
+
+// The temporary file's name: the target's directory, then a short fixed
+// pattern, so that a target name of any length leaves room for it.
+std::string temporary_pattern(const std::string& target) {
+  std::string::size_type slash = target.rfind('/');
+  std::string pattern = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  return pattern + "qvxnew.XXXXXX";
+}
+
+// What fopen "w" would make: 0666 less the umask.
+mode_t mode_after_umask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Refuses what fopen "w" on the target would refuse: a directory, or an
+// existing file that may not be written.
+void check_target(const std::string& target) {
+  struct stat info {};
+  if (stat(target.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) throw open_error{target, EISDIR};
+  if (access(target.c_str(), W_OK) != 0) throw open_error{target, errno};
+}
+
+}  // namespace
+
+replacement_file::replacement_file(const std::string& target) : target_(target), temporary_(temporary_pattern(target)) {
+  check_target(target_);
+  int fd;
+  {
+    // No signal between the file's making and its registration.
+    signals_held held;
+    fd = mkstemp(temporary_.data());
+    if (fd < 0) throw open_error{target_, errno};
+    slot_ = remove_on_signal(temporary_.c_str());
+  }
+  if (fchmod(fd, mode_after_umask()) != 0 || (file_ = fdopen(fd, "w+")) == nullptr) {
+    int error_number = errno;
+    close(fd);
+    throw open_error{target_, error_number};
+  }
+}
+
+std::FILE* replacement_file::get() const { return file_; }
+
+void replacement_file::restart() {
+  if (std::fflush(file_) != 0) throw_file_error("writing", target_.c_str(), errno);
+  if (ftruncate(fileno(file_), 0) != 0) throw_file_error("writing", target_.c_str(), errno);
+  std::rewind(file_);
+}
+
+void replacement_file::commit() {
+  std::FILE* file = file_;
+  file_ = nullptr;
+  bool written = std::fflush(file) == 0 && !std::ferror(file);
+  int error_number = errno;
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    error_number = errno;
+  }
+  if (!written) throw_file_error("writing", target_.c_str(), error_number);
+  signals_held held;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw_file_error("replacing", target_.c_str(), errno);
+  drop_removal(slot_);
+  slot_ = -1;
+  temporary_.clear();
+}
+
+replacement_file::~replacement_file() {
+  if (file_ != nullptr) std::fclose(file_);
+  if (temporary_.empty()) return;
+  signals_held held;
+  std::remove(temporary_.c_str());
+  drop_removal(slot_);
+}
+
+}  // namespace quorvex

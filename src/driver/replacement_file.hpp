@@ -1,0 +1,34 @@
+// A new version of a user's file: written to a temporary file beside it (mkstemp, mode after
+// the umask as a plain fopen "w" would give), renamed over the target only by commit(), removed
+// on destruction and by the SIGINT/SIGTERM/SIGHUP handler otherwise.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace quorvex {
+
+class replacement_file {
+ public:
+  explicit replacement_file(const std::string& target);  // throws open_error{target, errno} when no file can be made there
+  std::FILE* get() const;
+  void commit();   // checked flush and close, then rename over target; throws fatal_error (255, message names the file and strerror) on failure
+  ~replacement_file();
+
+  replacement_file(const replacement_file&) = delete;
+  replacement_file& operator=(const replacement_file&) = delete;
+
+  // The temporary file's name (empty after commit).
+  const std::string& temporary_name() const { return temporary_; }
+  // Empties the temporary file and sets it back to its start, for a new
+  // version written from scratch; throws fatal_error like commit().
+  void restart();
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  int slot_ = -1;  // the place of temporary_ in the signal handler's list
+};
+
+}  // namespace quorvex
