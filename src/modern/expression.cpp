@@ -1,0 +1,355 @@
+#include "modern/expression.hpp"
+
+#include <array>
+#include <cstdint>
+
+#include "modern/names.hpp"
+#include "modern/relocation_table.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+// How NASM writes a gas infix operator. NASM's precedence, loosest first:
+// || 1, && 3, comparisons 4, | 5, ^ 6, & 7, shifts 8, + - 9, * / % 10.
+struct infix_operator {
+  std::string_view gas;
+  int gas_level;  // gas: 0 ||, 1 &&, 2 + - and comparisons, 3 | & ^ !, 4 * / % << >>
+  std::string_view nasm;
+  int nasm_level;
+  bool gas_true_is_minus_one;  // gas comparisons give -1 for true, NASM's give 1
+  bool complements_right;      // gas's infix '!' is "or not"
+};
+
+// Longer spellings first, so that "<<" is not read as "<".
+inline constexpr infix_operator INFIX_OPERATORS[] = {
+    {"||", 0, "||", 1, false, false}, {"&&", 1, "&&", 3, false, false},
+    {"==", 2, "==", 4, true, false},  {"!=", 2, "!=", 4, true, false},
+    {"<>", 2, "!=", 4, true, false},  {"<=", 2, "<=", 4, true, false},
+    {">=", 2, ">=", 4, true, false},  {"<<", 4, "<<", 8, false, false},
+    {">>", 4, ">>", 8, false, false},  // gas shifts right without the sign, as NASM's >> does
+    {"<", 2, "<", 4, true, false},    {">", 2, ">", 4, true, false},
+    {"+", 2, "+", 9, false, false},   {"-", 2, "-", 9, false, false},
+    {"|", 3, "|", 5, false, false},   {"&", 3, "&", 7, false, false},
+    {"^", 3, "^", 6, false, false},   {"!", 3, "|", 5, false, true},
+    {"*", 4, "*", 10, false, false},
+    // gas divides with the sign, as NASM's // and %% do.
+    {"/", 4, "//", 10, false, false}, {"%", 4, "%%", 10, false, false},
+};
+
+constexpr int LOWEST_GAS_LEVEL = 0;
+constexpr int HIGHEST_GAS_LEVEL = 4;
+constexpr int NASM_SUM_LEVEL = 9;
+constexpr int NASM_UNARY_LEVEL = 11;
+
+enum class node_kind : std::uint8_t { number, symbol, here, unary, infix };
+
+struct node {
+  node_kind kind;
+  char unary_operator = 0;
+  const infix_operator* infix = nullptr;
+  std::string_view text{};     // number or symbol as written
+  std::uint64_t value = 0;     // a character constant's value
+  bool is_character = false;
+  int left = -1;
+  int right = -1;
+};
+
+constexpr std::size_t MAX_NODES = 64;
+
+[[noreturn]] void fail(std::string_view what, std::string_view expression) {
+  std::string reason(what);
+  reason += " in \"";
+  reason += expression;
+  reason += '"';
+  throw statement_error{std::move(reason)};
+}
+
+bool is_symbol_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+}
+
+bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+class parser {
+ public:
+  parser(std::string_view text, statement_context& ctx) : text_(text), ctx_(ctx) {}
+
+  int parse_all() {
+    int root = parse_level(LOWEST_GAS_LEVEL);
+    skip_blanks();
+    if (at_ < text_.size()) fail("unexpected text", text_);
+    return root;
+  }
+
+  const node& at(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
+  const relocation_row* relocation() const { return relocation_; }
+  bool uses_got_symbol() const { return uses_got_symbol_; }
+
+ private:
+  void skip_blanks() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+  }
+
+  int add(const node& n) {
+    if (count_ == MAX_NODES) fail("too many terms", text_);
+    nodes_[count_] = n;
+    return static_cast<int>(count_++);
+  }
+
+  const infix_operator* peek_infix(int level) {
+    skip_blanks();
+    std::string_view rest = text_.substr(at_);
+    for (const infix_operator& op : INFIX_OPERATORS) {
+      if (rest.substr(0, op.gas.size()) != op.gas) continue;
+      return op.gas_level == level ? &op : nullptr;
+    }
+    return nullptr;
+  }
+
+  int parse_level(int level) {
+    if (level > HIGHEST_GAS_LEVEL) return parse_unary();
+    int left = parse_level(level + 1);
+    while (const infix_operator* op = peek_infix(level)) {
+      at_ += op->gas.size();
+      int right = parse_level(level + 1);
+      left = add({.kind = node_kind::infix, .infix = op, .left = left, .right = right});
+    }
+    return left;
+  }
+
+  int parse_unary() {
+    skip_blanks();
+    if (at_ == text_.size()) fail("missing term", text_);
+    char c = text_[at_];
+    if (c == '-' || c == '~' || c == '!' || c == '+') {
+      ++at_;
+      int operand = parse_unary();
+      return add({.kind = node_kind::unary, .unary_operator = c, .left = operand});
+    }
+    if (c == '(') {
+      ++at_;
+      int inner = parse_level(LOWEST_GAS_LEVEL);
+      skip_blanks();
+      if (at_ == text_.size() || text_[at_] != ')') fail("unbalanced parentheses", text_);
+      ++at_;
+      return inner;
+    }
+    if (c == '\'') return parse_character();
+    if (is_digit(c)) return parse_number();
+    if (is_symbol_start(c)) return parse_symbol();
+    if (c == '"') fail("a quoted symbol name", text_);
+    fail("unexpected text", text_);
+  }
+
+  int parse_number() {
+    std::size_t start = at_;
+    if (text_.substr(at_, 2) == "0x" || text_.substr(at_, 2) == "0X") {
+      at_ += 2;
+      while (at_ < text_.size() && is_hex_digit(text_[at_])) ++at_;
+      if (at_ == start + 2) fail("a hexadecimal number without digits", text_);
+    } else if ((text_.substr(at_, 2) == "0b" || text_.substr(at_, 2) == "0B") && at_ + 2 < text_.size() &&
+               (text_[at_ + 2] == '0' || text_[at_ + 2] == '1')) {
+      at_ += 2;
+      while (at_ < text_.size() && (text_[at_] == '0' || text_[at_] == '1')) ++at_;
+    } else {
+      while (at_ < text_.size() && is_digit(text_[at_])) ++at_;
+    }
+    if (at_ < text_.size() && is_symbol_char(text_[at_])) {
+      fail("a numeric local label or malformed number", text_);
+    }
+    std::string_view digits = text_.substr(start, at_ - start);
+    if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) {
+      for (char d : digits) {
+        if (d > '7') fail("an octal number with a digit above 7", text_);
+      }
+    }
+    return add({.kind = node_kind::number, .text = digits});
+  }
+
+  int parse_character() {
+    // gas: a quote and one character (or escape), no closing quote needed.
+    ++at_;
+    if (at_ >= text_.size()) fail("an empty character constant", text_);
+    std::uint64_t value = static_cast<unsigned char>(text_[at_++]);
+    if (value == '\\') {
+      if (at_ >= text_.size()) fail("an unfinished escape", text_);
+      char e = text_[at_++];
+      switch (e) {
+        case 'b': value = 8; break;
+        case 'f': value = 12; break;
+        case 'n': value = 10; break;
+        case 'r': value = 13; break;
+        case 't': value = 9; break;
+        case '\\': case '\'': case '"': value = static_cast<unsigned char>(e); break;
+        default:
+          if (e < '0' || e > '7') fail("an unknown escape", text_);
+          value = static_cast<std::uint64_t>(e - '0');
+          for (int more = 0; more < 2 && at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '7'; ++more) {
+            value = value * 8 + static_cast<std::uint64_t>(text_[at_++] - '0');
+          }
+          value &= 0xff;
+      }
+    }
+    if (at_ < text_.size() && text_[at_] == '\'') ++at_;
+    return add({.kind = node_kind::number, .value = value, .is_character = true});
+  }
+
+  int parse_symbol() {
+    std::size_t start = at_;
+    while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
+    std::string_view name = text_.substr(start, at_ - start);
+    if (at_ < text_.size() && text_[at_] == '@') {
+      std::size_t suffix_start = ++at_;
+      while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
+      note_relocation(text_.substr(suffix_start, at_ - suffix_start));
+    }
+    if (name == ".") return add({.kind = node_kind::here});
+    if (name == GOT_SYMBOL && relocation_ == nullptr && ctx_.format().has_pic_relocations) {
+      uses_got_symbol_ = true;
+    }
+    ctx_.note_use(name);
+    return add({.kind = node_kind::symbol, .text = name});
+  }
+
+  void note_relocation(std::string_view suffix) {
+    const relocation_row* row = find_relocation(suffix);
+    if (row == nullptr) fail("an unknown relocation suffix", text_);
+    if (!ctx_.format().has_pic_relocations) {
+      std::string what = "a relocation suffix that ";
+      what += ctx_.format().name;
+      what += " does not have";
+      fail(what, text_);
+    }
+    if (row->nasm_wrt.empty()) {
+      std::string what = "NASM has no ";
+      what += row->relocation;
+      what += " relocation (@";
+      what += row->gas_suffix;
+      what += ')';
+      fail(what, text_);
+    }
+    if (relocation_ != nullptr) fail("two relocation suffixes", text_);
+    relocation_ = row;
+  }
+
+  std::string_view text_;
+  statement_context& ctx_;
+  std::size_t at_ = 0;
+  std::array<node, MAX_NODES> nodes_{};
+  std::size_t count_ = 0;
+  const relocation_row* relocation_ = nullptr;
+  bool uses_got_symbol_ = false;
+};
+
+int nasm_level(const node& n) {
+  if (n.kind != node_kind::infix) return NASM_UNARY_LEVEL;
+  if (n.infix->gas_true_is_minus_one) return NASM_UNARY_LEVEL;  // written as -(...)
+  return n.infix->nasm_level;
+}
+
+void append_number(const node& n, std::string& out) {
+  if (n.is_character) {
+    out += std::to_string(n.value);
+    return;
+  }
+  std::string_view digits = n.text;
+  if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    out += "0x";
+    out.append(digits.substr(2));
+    return;
+  }
+  if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'b' || digits[1] == 'B')) {
+    out += "0b";
+    out.append(digits.substr(2));
+    return;
+  }
+  if (digits.size() > 1 && digits[0] == '0') {
+    // gas reads a leading 0 as octal; NASM would read decimal.
+    out += "0o";
+    out.append(digits.substr(1));
+    return;
+  }
+  out.append(digits);
+}
+
+class writer {
+ public:
+  writer(const parser& tree, std::string& out) : tree_(tree), out_(out) {}
+
+  void write(int index) {
+    const node& n = tree_.at(index);
+    switch (n.kind) {
+      case node_kind::number:
+        append_number(n, out_);
+        return;
+      case node_kind::symbol:
+        append_nasm_name(n.text, out_);
+        return;
+      case node_kind::here:
+        out_ += '$';
+        return;
+      case node_kind::unary:
+        out_ += n.unary_operator;
+        write_grouped(n.left, tree_.at(n.left).kind == node_kind::infix || tree_.at(n.left).kind == node_kind::unary);
+        return;
+      case node_kind::infix:
+        write_infix(n);
+        return;
+    }
+  }
+
+  void write_grouped(int index, bool grouped) {
+    if (grouped) out_ += '(';
+    write(index);
+    if (grouped) out_ += ')';
+  }
+
+ private:
+  void write_infix(const node& n) {
+    const infix_operator& op = *n.infix;
+    if (op.gas_true_is_minus_one) out_ += "-(";
+    write_grouped(n.left, nasm_level(tree_.at(n.left)) < op.nasm_level);
+    out_.append(op.nasm);
+    if (op.complements_right) {
+      out_ += '~';
+      write_grouped(n.right, nasm_level(tree_.at(n.right)) < NASM_UNARY_LEVEL);
+    } else {
+      write_grouped(n.right, nasm_level(tree_.at(n.right)) <= op.nasm_level);
+    }
+    if (op.gas_true_is_minus_one) out_ += ')';
+  }
+
+  const parser& tree_;
+  std::string& out_;
+};
+
+}  // namespace
+
+void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
+                       expression_place place) {
+  parser tree(gas_expression, ctx);
+  int root = tree.parse_all();
+  writer text(tree, out);
+  bool grouped = place == expression_place::sum_term && nasm_level(tree.at(root)) < NASM_SUM_LEVEL;
+  text.write_grouped(root, grouped);
+  if (tree.uses_got_symbol()) {
+    // gas counts the GOT's distance from the start of the instruction, NASM from
+    // the field: $$-$ takes the field's offset in the instruction back out.
+    out += "+$$-$ wrt ..gotpc";
+    return;
+  }
+  if (const relocation_row* row = tree.relocation()) {
+    out += " wrt ";
+    out.append(row->nasm_wrt);
+  }
+}
+
+void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out) {
+  append_expression(gas_expression, ctx, out, expression_place::alone);
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,296 @@
+#include "modern/instruction.hpp"
+
+#include <array>
+
+#include "modern/expression.hpp"
+#include "modern/mnemonic_tables.hpp"
+#include "modern/operand.hpp"
+#include "x86/size_letters.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+constexpr std::size_t MAX_OPERANDS = 4;
+constexpr std::size_t MAX_MNEMONIC = 24;
+
+[[noreturn]] void fail(std::string_view what, std::string_view statement) {
+  std::string reason(what);
+  reason += " in \"";
+  reason += statement;
+  reason += '"';
+  throw statement_error{std::move(reason)};
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The first word of text, lower-cased into buffer; text keeps what follows.
+std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC>& buffer, std::string_view statement) {
+  std::size_t end = 0;
+  while (end < text.size() && !is_blank(text[end])) ++end;
+  if (end > buffer.size()) fail("an unknown mnemonic", statement);
+  for (std::size_t i = 0; i < end; ++i) {
+    char c = text[i];
+    buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  text = trim(text.substr(end));
+  return {buffer.data(), end};
+}
+
+struct operand_list {
+  std::array<att_operand, MAX_OPERANDS> items;
+  std::size_t count = 0;
+
+  const att_operand& last() const { return items[count - 1]; }
+};
+
+operand_list read_operands(std::string_view text, std::string_view statement) {
+  operand_list list;
+  if (text.empty()) return list;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : ',';
+    if (c == '(' || c == '{') ++depth;
+    if (c == ')' || c == '}') --depth;
+    if (c != ',' || depth > 0) continue;
+    if (list.count == MAX_OPERANDS) fail("more than four operands", statement);
+    list.items[list.count++] = read_operand(trim(text.substr(start, i - start)));
+    start = i + 1;
+  }
+  return list;
+}
+
+bool sizes_memory(const att_operand& op) {
+  switch (op.reg_class) {
+    case register_class::general8:
+    case register_class::general16:
+    case register_class::general32:
+    case register_class::segment:
+    case register_class::vector:
+      return op.kind == operand_kind::reg;
+    default:
+      return false;
+  }
+}
+
+int register_size(const att_operand& op) {
+  switch (op.reg_class) {
+    case register_class::general8: return 1;
+    case register_class::general16: return 2;
+    case register_class::general32: return 4;
+    default: return 0;
+  }
+}
+
+bool is_conditional_jump(std::string_view word) {
+  if (word.size() < 2 || word[0] != 'j' || word == "jmp") return false;
+  std::string_view code = word.substr(1);
+  for (std::string_view known : x86::CONDITION_CODES) {
+    if (known == code) return true;
+  }
+  return false;
+}
+
+// Everything known about the mnemonic once it is read.
+struct mnemonic_facts {
+  std::string_view nasm;            // the word NASM writes
+  std::string_view nasm_letter;     // a letter NASM writes after it ("d" of "stosd")
+  x86::sized_mnemonic split;        // the AT&T base and the size its letter names
+  const extending_move* extending = nullptr;
+  const reversed_x87* reversed = nullptr;
+  bool string_instruction = false;
+  bool branch = false;
+  bool far = false;
+};
+
+mnemonic_facts read_mnemonic(std::string_view word) {
+  mnemonic_facts facts;
+  if (const extending_move* move = find_word<EXTENDING_MOVES>(word)) {
+    facts.nasm = move->nasm;
+    facts.extending = move;
+    facts.split = {word, move->destination_size, nullptr};
+    return facts;
+  }
+  facts.split = x86::split_size_letter(word);
+  std::string_view base = facts.split.base;
+  facts.nasm = base;
+  if (const word_rename* rename = find_word<WORD_RENAMES>(base)) facts.nasm = rename->nasm;
+  if (const lettered_rename* lettered = find_word<LETTERED_RENAMES>(base)) {
+    facts.nasm = lettered->nasm;
+    int size = facts.split.size;
+    facts.nasm_letter = size == 1 ? lettered->byte_letter : size == 2 ? lettered->word_letter
+                                                         : size == 4 ? lettered->dword_letter : std::string_view{};
+    facts.string_instruction = facts.split.row != nullptr && facts.split.row->family == x86::letter_family::string;
+    facts.far = base == "lcall" || base == "ljmp";
+  }
+  facts.reversed = find_word<REVERSED_X87>(base);
+  facts.branch = is_one_of<DIRECT_BRANCHES>(base) || is_conditional_jump(base);
+  return facts;
+}
+
+class instruction_writer {
+ public:
+  instruction_writer(std::string_view statement, statement_context& ctx, std::string& out)
+      : statement_(statement), ctx_(ctx), out_(out) {}
+
+  void write(const mnemonic_facts& facts, operand_list& operands) {
+    if (facts.string_instruction) {
+      write_string_instruction(facts, operands);
+      return;
+    }
+    if (facts.far && operands.count == 2 && operands.items[0].kind == operand_kind::immediate) {
+      write_far_pointer(facts, operands);
+      return;
+    }
+    std::string_view nasm = facts.nasm;
+    bool reverse_x87 = false;
+    if (facts.reversed != nullptr) {
+      reverse_x87 = facts.reversed->pops ||
+                    (operands.count == 2 && operands.items[1].x87_index > 0 && operands.items[0].x87_index >= 0);
+      if (reverse_x87) nasm = facts.reversed->nasm;
+    }
+    out_.append(nasm);
+    out_.append(facts.nasm_letter);
+    if (operands.count == 0) return;
+    out_ += ' ';
+    int memory_size = memory_operand_size(facts, operands);
+    bool intel_order = is_one_of<UNREVERSED>(facts.split.base) ||
+                       (operands.count == 2 && operands.items[0].kind == operand_kind::immediate &&
+                        operands.items[1].kind == operand_kind::immediate);
+    for (std::size_t place = 0; place < operands.count; ++place) {
+      if (place > 0) out_ += ", ";
+      std::size_t index = intel_order ? place : operands.count - 1 - place;
+      write_operand(facts, operands.items[index], memory_size);
+    }
+    write_implicit_operand(facts, operands);
+  }
+
+ private:
+  // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
+  int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
+    if (is_one_of<UNSIZED_MEMORY>(facts.split.base)) return 0;
+    if (facts.extending != nullptr) return facts.extending->source_size;
+    const x86::size_letter_row* row = facts.split.row;
+    if (row == nullptr) return 0;
+    switch (row->family) {
+      case x86::letter_family::x87_real:
+      case x86::letter_family::x87_integer:
+      case x86::letter_family::sse_integer:
+      case x86::letter_family::vector:
+        return facts.split.size;
+      case x86::letter_family::branch:
+        return facts.split.size == 2 ? 2 : 0;
+      case x86::letter_family::string:
+      case x86::letter_family::integer:
+        break;
+    }
+    if (is_one_of<OWN_MEMORY_SIZE>(facts.split.base)) return facts.split.size;
+    bool shift = is_one_of<SHIFTS>(facts.split.base);
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      const att_operand& op = operands.items[i];
+      if (shift && i == 0) continue;  // the %cl count
+      if (sizes_memory(op)) return 0;
+    }
+    return facts.split.size;
+  }
+
+  void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size) {
+    switch (op.kind) {
+      case operand_kind::reg:
+        append_register(op, out_);
+        append_decorations(op.decorations, out_);
+        return;
+      case operand_kind::immediate:
+        if (facts.split.base == "push" && facts.split.size > 0) {
+          out_.append(size_keyword(facts.split.size));
+          out_ += ' ';
+        }
+        append_expression(op.expression, ctx_, out_);
+        return;
+      case operand_kind::rounding:
+        out_.append(op.decorations);
+        return;
+      case operand_kind::bare:
+        if (facts.branch && !op.indirect) {
+          append_expression(op.expression, ctx_, out_);
+          return;
+        }
+        break;
+      case operand_kind::memory:
+        break;
+    }
+    if (facts.far) {
+      out_ += "far ";
+      append_memory(op, {}, ctx_, out_);
+      return;
+    }
+    append_memory(op, size_keyword(memory_size), ctx_, out_);
+  }
+
+  // What AT&T leaves out and NASM needs: the count of a one-operand shift, the
+  // %cl of a two-operand double shift.
+  void write_implicit_operand(const mnemonic_facts& facts, const operand_list& operands) {
+    if (operands.count == 1 && is_one_of<SHIFTS>(facts.split.base)) out_ += ", 1";
+    if (operands.count == 2 && is_one_of<DOUBLE_SHIFTS>(facts.split.base)) out_ += ", cl";
+  }
+
+  // "movsl", "rep stosl", "stos %eax, %es:(%edi)": NASM writes the size in the
+  // word and takes no operands; a segment other than the implied one is a prefix.
+  void write_string_instruction(const mnemonic_facts& facts, const operand_list& operands) {
+    std::string_view letter = facts.nasm_letter;
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      const att_operand& op = operands.items[i];
+      if (op.kind == operand_kind::memory && !op.segment.empty() && op.segment != "es" && op.segment != "ds") {
+        out_.append(op.segment);
+        out_ += ' ';
+      }
+      if (letter.empty() && op.kind == operand_kind::reg) {
+        int size = register_size(op);
+        letter = size == 1 ? "b" : size == 2 ? "w" : size == 4 ? "d" : "";
+      }
+    }
+    if (letter.empty()) fail("a string instruction without a size", statement_);
+    out_.append(facts.nasm);
+    out_.append(letter);
+  }
+
+  // "ljmp $0x10, $start": a far pointer, selector first as AT&T writes it.
+  void write_far_pointer(const mnemonic_facts& facts, const operand_list& operands) {
+    std::string_view word = facts.nasm.substr(0, facts.nasm.find(' '));
+    out_.append(word);
+    out_ += ' ';
+    append_expression(operands.items[0].expression, ctx_, out_);
+    out_ += ':';
+    append_expression(operands.items[1].expression, ctx_, out_);
+  }
+
+  std::string_view statement_;
+  statement_context& ctx_;
+  std::string& out_;
+};
+
+}  // namespace
+
+void append_instruction(std::string_view statement, statement_context& ctx, std::string& out) {
+  std::string_view rest = trim(statement);
+  std::array<char, MAX_MNEMONIC> buffer;
+  std::string_view word = take_word(rest, buffer, statement);
+  while (const word_rename* prefix = find_word<PREFIXES>(word)) {
+    out.append(prefix->nasm);
+    if (rest.empty()) return;  // a prefix standing alone, as clang writes "rep;stosl"
+    out += ' ';
+    word = take_word(rest, buffer, statement);
+  }
+  if (word.empty()) fail("a missing mnemonic", statement);
+  mnemonic_facts facts = read_mnemonic(word);
+  operand_list operands = read_operands(rest, statement);
+  instruction_writer(statement, ctx, out).write(facts, operands);
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,110 @@
+// What the modern modes know about AT&T mnemonics beyond their size letters
+// (x86/size_letters.hpp): one table per fact, held against GNU as's bytes.
+#pragma once
+
+#include <string_view>
+
+namespace quorvex::modern {
+
+struct word_rename {
+  std::string_view att;
+  std::string_view nasm;
+};
+
+// Whole words that NASM spells otherwise.
+inline constexpr word_rename WORD_RENAMES[] = {
+    {"cbtw", "cbw"}, {"cwtl", "cwde"}, {"cwtd", "cwd"}, {"cltd", "cdq"}, {"xlat", "xlatb"},
+};
+
+// Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
+// "pushfd", "movsb" is "movsb", "lretl" is "retf" with no letter at all.
+struct lettered_rename {
+  std::string_view att;  // the base, without its letter
+  std::string_view nasm;
+  std::string_view byte_letter;
+  std::string_view word_letter;
+  std::string_view dword_letter;
+};
+
+inline constexpr lettered_rename LETTERED_RENAMES[] = {
+    {"movs", "movs", "b", "w", "d"}, {"stos", "stos", "b", "w", "d"}, {"lods", "lods", "b", "w", "d"},
+    {"scas", "scas", "b", "w", "d"}, {"cmps", "cmps", "b", "w", "d"}, {"ins", "ins", "b", "w", "d"},
+    {"outs", "outs", "b", "w", "d"}, {"pushf", "pushf", "", "w", "d"}, {"popf", "popf", "", "w", "d"},
+    {"pusha", "pusha", "", "w", "d"}, {"popa", "popa", "", "w", "d"}, {"iret", "iret", "", "w", "d"},
+    {"lret", "retf", "", "", ""},    {"lcall", "call far", "", "", ""}, {"ljmp", "jmp far", "", "", ""},
+};
+
+// Zero- and sign-extending moves: NASM's word and the two sizes AT&T's letters name.
+struct extending_move {
+  std::string_view att;
+  std::string_view nasm;
+  int source_size;
+  int destination_size;
+};
+
+inline constexpr extending_move EXTENDING_MOVES[] = {
+    {"movzbw", "movzx", 1, 2}, {"movzbl", "movzx", 1, 4}, {"movzwl", "movzx", 2, 4},
+    {"movsbw", "movsx", 1, 2}, {"movsbl", "movsx", 1, 4}, {"movswl", "movsx", 2, 4},
+};
+
+// Words whose bare operand is a place to go, not memory.
+inline constexpr std::string_view DIRECT_BRANCHES[] = {
+    "jmp", "call", "loop", "loope", "loopz", "loopne", "loopnz", "jcxz", "jecxz", "xbegin",
+};
+
+// x87 arithmetic whose register forms AT&T names by the reverse operation when
+// the destination is not %st(0); the popping forms always have such a destination.
+struct reversed_x87 {
+  std::string_view att;
+  std::string_view nasm;
+  bool pops;
+};
+
+inline constexpr reversed_x87 REVERSED_X87[] = {
+    {"fsub", "fsubr", false}, {"fsubr", "fsub", false}, {"fdiv", "fdivr", false}, {"fdivr", "fdiv", false},
+    {"fsubp", "fsubrp", true}, {"fsubrp", "fsubp", true}, {"fdivp", "fdivrp", true}, {"fdivrp", "fdivp", true},
+};
+
+// Written by AT&T in the Intel order.
+inline constexpr std::string_view UNREVERSED[] = {"enter", "bound"};
+
+// Shifts and rotates: one operand shifts by one; a %cl count does not size memory.
+inline constexpr std::string_view SHIFTS[] = {"sal", "sar", "shl", "shr", "rol", "ror", "rcl", "rcr"};
+
+// Double shifts: with two operands the count is the implicit %cl.
+inline constexpr std::string_view DOUBLE_SHIFTS[] = {"shld", "shrd"};
+
+// Words whose register operand does not tell the size of their memory operand.
+inline constexpr std::string_view OWN_MEMORY_SIZE[] = {"crc32"};
+
+// Words whose memory operand has a size of its own that NASM takes only bare.
+inline constexpr std::string_view UNSIZED_MEMORY[] = {"lea", "lar", "lsl", "bound", "lds", "les", "lfs", "lgs", "lss"};
+
+// gas's prefix words and NASM's spelling of each.
+inline constexpr word_rename PREFIXES[] = {
+    {"lock", "lock"},   {"rep", "rep"},     {"repe", "repe"},   {"repz", "repz"},
+    {"repne", "repne"}, {"repnz", "repnz"}, {"data16", "o16"}, {"data32", "o32"},
+    {"addr16", "a16"},  {"addr32", "a32"},  {"xacquire", "xacquire"}, {"xrelease", "xrelease"},
+    // NASM 2.16 has no notrack; it is the DS segment prefix byte, 3E.
+    {"notrack", "ds"},  {"bnd", "bnd"},     {"cs", "cs"},       {"ds", "ds"},
+    {"es", "es"},       {"fs", "fs"},       {"gs", "gs"},       {"ss", "ss"},
+};
+
+// The row of Table whose first field is word, or null.
+template <const auto& Table>
+constexpr auto find_word(std::string_view word) -> decltype(&Table[0]) {
+  for (const auto& row : Table) {
+    if (row.att == word) return &row;
+  }
+  return nullptr;
+}
+
+template <const auto& Table>
+constexpr bool is_one_of(std::string_view word) {
+  for (std::string_view row : Table) {
+    if (row == word) return true;
+  }
+  return false;
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,243 @@
+#include "modern/operand.hpp"
+
+#include "modern/expression.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+struct register_family {
+  std::string_view name;
+  register_class kind;
+};
+
+inline constexpr register_family GENERAL_REGISTERS[] = {
+    {"eax", register_class::general32}, {"ecx", register_class::general32}, {"edx", register_class::general32},
+    {"ebx", register_class::general32}, {"esp", register_class::general32}, {"ebp", register_class::general32},
+    {"esi", register_class::general32}, {"edi", register_class::general32}, {"ax", register_class::general16},
+    {"cx", register_class::general16},  {"dx", register_class::general16},  {"bx", register_class::general16},
+    {"sp", register_class::general16},  {"bp", register_class::general16},  {"si", register_class::general16},
+    {"di", register_class::general16},  {"al", register_class::general8},   {"cl", register_class::general8},
+    {"dl", register_class::general8},   {"bl", register_class::general8},   {"ah", register_class::general8},
+    {"ch", register_class::general8},   {"dh", register_class::general8},   {"bh", register_class::general8},
+    {"es", register_class::segment},    {"cs", register_class::segment},    {"ss", register_class::segment},
+    {"ds", register_class::segment},    {"fs", register_class::segment},    {"gs", register_class::segment},
+};
+
+// Register files named by a prefix and a number.
+inline constexpr register_family NUMBERED_REGISTERS[] = {
+    {"xmm", register_class::vector}, {"ymm", register_class::vector}, {"zmm", register_class::vector},
+    {"mm", register_class::vector},  {"k", register_class::mask},     {"cr", register_class::other},
+    {"dr", register_class::other},   {"tr", register_class::other},   {"bnd", register_class::other},
+};
+
+register_class classify(std::string_view name) {
+  for (const register_family& row : GENERAL_REGISTERS) {
+    if (row.name == name) return row.kind;
+  }
+  for (const register_family& row : NUMBERED_REGISTERS) {
+    if (name.size() <= row.name.size() || name.substr(0, row.name.size()) != row.name) continue;
+    std::string_view number = name.substr(row.name.size());
+    bool digits = !number.empty() && number.size() <= 2;
+    for (char c : number) digits = digits && c >= '0' && c <= '9';
+    if (digits) return row.kind;
+  }
+  return register_class::none;
+}
+
+[[noreturn]] void fail(std::string_view what, std::string_view text) {
+  std::string reason(what);
+  reason += " in \"";
+  reason += text;
+  reason += '"';
+  throw statement_error{std::move(reason)};
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
+std::string_view cut_decorations(std::string_view& text) {
+  std::size_t brace = text.find('{');
+  if (brace == std::string_view::npos) return {};
+  std::string_view decorations = text.substr(brace);
+  text = trim(text.substr(0, brace));
+  return decorations;
+}
+
+// A register name after '%' ("eax", "st(1)"), into op.
+void read_register(std::string_view name, std::string_view whole, att_operand& op) {
+  op.kind = operand_kind::reg;
+  if (name == "st") {
+    op.reg = name;
+    op.x87_index = 0;
+    op.reg_class = register_class::x87;
+    return;
+  }
+  if (name.size() == 5 && name.substr(0, 3) == "st(" && name[4] == ')' && name[3] >= '0' && name[3] <= '7') {
+    op.reg = name;
+    op.x87_index = name[3] - '0';
+    op.reg_class = register_class::x87;
+    return;
+  }
+  op.reg_class = classify(name);
+  if (op.reg_class == register_class::none) fail("an unknown register", whole);
+  op.reg = name;
+}
+
+std::string_view register_name(std::string_view text, std::string_view whole) {
+  text = trim(text);
+  if (text.empty()) return {};
+  if (text.front() != '%') fail("a register without '%'", whole);
+  return text.substr(1);
+}
+
+void read_memory(std::string_view text, std::string_view whole, att_operand& op) {
+  op.kind = operand_kind::memory;
+  std::size_t open = text.find('(');
+  // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
+  if (!text.empty() && text.front() == '%') {
+    std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) fail("a register where memory was expected", whole);
+    op.segment = trim(text.substr(1, colon - 1));
+    if (classify(op.segment) != register_class::segment) fail("an unknown segment register", whole);
+    text = trim(text.substr(colon + 1));
+    open = text.find('(');
+  }
+  if (open == std::string_view::npos) {
+    op.expression = text;
+    return;
+  }
+  // The parenthesis that holds registers is the last group; the displacement may hold its own.
+  std::size_t last_open = text.rfind('(');
+  if (text.back() != ')' || text.find('%', last_open) == std::string_view::npos) {
+    op.expression = text;  // "(a+b)": a parenthesised displacement alone
+    return;
+  }
+  op.expression = trim(text.substr(0, last_open));
+  std::string_view inside = text.substr(last_open + 1, text.size() - last_open - 2);
+  std::size_t comma = inside.find(',');
+  op.base = register_name(inside.substr(0, comma), whole);
+  if (comma == std::string_view::npos) return;
+  std::string_view rest = inside.substr(comma + 1);
+  std::size_t second = rest.find(',');
+  op.index = register_name(rest.substr(0, second), whole);
+  if (second != std::string_view::npos) op.scale = trim(rest.substr(second + 1));
+  if (!op.scale.empty() && op.scale != "1" && op.scale != "2" && op.scale != "4" && op.scale != "8") {
+    fail("a scale other than 1, 2, 4 or 8", whole);
+  }
+  if (!op.base.empty() && classify(op.base) == register_class::none) fail("an unknown base register", whole);
+  if (!op.index.empty() && classify(op.index) == register_class::none) fail("an unknown index register", whole);
+}
+
+}  // namespace
+
+att_operand read_operand(std::string_view text) {
+  std::string_view whole = text;
+  att_operand op;
+  if (text.empty()) fail("an empty operand", whole);
+  if (text.front() == '{') {
+    op.kind = operand_kind::rounding;
+    op.decorations = text;
+    return op;
+  }
+  if (text.front() == '*') {
+    op.indirect = true;
+    text = trim(text.substr(1));
+  }
+  op.decorations = cut_decorations(text);
+  if (text.empty()) fail("an empty operand", whole);
+  if (text.front() == '$') {
+    op.kind = operand_kind::immediate;
+    op.expression = trim(text.substr(1));
+    return op;
+  }
+  if (text.front() == '%' && text.find_first_of(":(") == std::string_view::npos) {
+    read_register(text.substr(1), whole, op);
+    return op;
+  }
+  if (text.front() == '%' && text.substr(0, 4) == "%st(" && text.back() == ')' && text.find(':') == std::string_view::npos) {
+    read_register(text.substr(1), whole, op);
+    return op;
+  }
+  if (text.front() != '%' && text.find('(') == std::string_view::npos) {
+    op.kind = operand_kind::bare;
+    op.expression = text;
+    return op;
+  }
+  read_memory(text, whole, op);
+  return op;
+}
+
+void append_register(const att_operand& op, std::string& out) {
+  if (op.x87_index >= 0) {
+    out += "st";
+    out += static_cast<char>('0' + op.x87_index);
+    return;
+  }
+  out.append(op.reg);
+}
+
+void append_decorations(std::string_view decorations, std::string& out) {
+  for (char c : decorations) {
+    if (c != '%') out += c;
+  }
+}
+
+void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, std::string& out) {
+  if (!keyword.empty()) {
+    out.append(keyword);
+    out += ' ';
+  }
+  out += '[';
+  // gas makes a scaled index with no base an index with a 32-bit displacement;
+  // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
+  if (op.base.empty() && !op.index.empty()) out += "nosplit ";
+  if (!op.segment.empty()) {
+    out.append(op.segment);
+    out += ':';
+  }
+  bool first = true;
+  if (!op.base.empty()) {
+    out.append(op.base);
+    first = false;
+  }
+  if (!op.index.empty()) {
+    if (!first) out += '+';
+    out.append(op.index);
+    out += '*';
+    out.append(op.scale.empty() ? std::string_view("1") : op.scale);
+    first = false;
+  }
+  if (!op.expression.empty()) {
+    if (first) {
+      append_expression(op.expression, ctx, out);
+    } else {
+      out += '+';
+      std::size_t start = out.size();
+      append_expression(op.expression, ctx, out, expression_place::sum_term);
+      if (start < out.size() && out[start] == '-') out.erase(start - 1, 1);
+    }
+  }
+  if (first && op.expression.empty()) out += '0';
+  out += ']';
+  append_decorations(op.decorations, out);
+}
+
+std::string_view size_keyword(int size) {
+  switch (size) {
+    case 1: return "byte";
+    case 2: return "word";
+    case 4: return "dword";
+    case 8: return "qword";
+    case 10: return "tword";
+    case 16: return "oword";
+    case 32: return "yword";
+    case 64: return "zword";
+    default: return {};
+  }
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,55 @@
+// One AT&T operand, read into its parts (views into the statement) and written
+// in NASM's spelling.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "modern/statement_context.hpp"
+
+namespace quorvex::modern {
+
+enum class operand_kind : std::uint8_t {
+  reg,        // %eax, %st(1), %xmm0, %k1
+  immediate,  // $expression
+  memory,     // seg:disp(base,index,scale), or a bare expression that is memory
+  bare,       // an expression without '$': a branch target, or memory for anything else
+  rounding,   // {rn-sae}, {sae}: AVX-512 rounding control, an operand of its own
+};
+
+// What a register is, as far as sizing a memory operand beside it goes.
+enum class register_class : std::uint8_t { none, general8, general16, general32, segment, x87, vector, mask, other };
+
+struct att_operand {
+  operand_kind kind = operand_kind::bare;
+  bool indirect = false;       // '*' before a branch operand
+  std::string_view reg;        // the register's name without '%' ("st1" is written from "st(1)")
+  int x87_index = -1;          // for %st(i): i; %st alone: 0
+  register_class reg_class = register_class::none;
+  std::string_view expression; // the immediate, the bare expression, or the displacement
+  std::string_view segment;    // "gs" for %gs:...
+  std::string_view base;
+  std::string_view index;
+  std::string_view scale;
+  std::string_view decorations;  // AVX-512 {%k1}{z} or {1to16}, as written after the operand
+};
+
+// Reads one operand (blanks around it already trimmed). Throws statement_error
+// for what is no AT&T operand.
+att_operand read_operand(std::string_view text);
+
+// Appends a register in NASM's spelling ("st(1)" -> "st1").
+void append_register(const att_operand& op, std::string& out);
+
+// Appends a memory operand: "[seg:base+index*scale+disp]" with the size word
+// before it when size_keyword is not empty, the decorations after it.
+void append_memory(const att_operand& op, std::string_view size_keyword, statement_context& ctx, std::string& out);
+
+// Appends AVX-512 decorations without the '%' of the mask register.
+void append_decorations(std::string_view decorations, std::string& out);
+
+// NASM's size word for a size in bytes, empty for 0 or a size it has no word for.
+std::string_view size_keyword(int size);
+
+}  // namespace quorvex::modern
