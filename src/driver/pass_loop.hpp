@@ -2,16 +2,16 @@
 // while the assembler's messages ask for it.
 #pragma once
 
-#include "base/file_handle.hpp"
+#include "driver/replacement_file.hpp"
 
 namespace quorvex {
 
 // The most passes a run makes, however often the assembler asks for another.
 inline constexpr int MAX_EXTERN_PASSES = 64;
 
-// output is open for writing and empty; it may be closed and reopened between
-// passes and is open when the call returns. Throws open_error when the output
-// or the work file cannot be opened again.
-void run_extern_passes(file_handle& output, const char* output_name);
+// output is empty; each pass writes it from its start, and between passes the
+// work file becomes a copy of it. output_name names it in messages. Throws
+// fatal_error or open_error when a pass fails.
+void run_extern_passes(replacement_file& output, const char* output_name);
 
 }  // namespace quorvex

@@ -73,6 +73,8 @@ void replacement_file::commit() {
     error_number = errno;
   }
   if (!written) throw_file_error("writing", target_.c_str(), error_number);
+  // A directory that took the target's place during the run is reported as at the start.
+  check_target(target_);
   signals_held held;
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw_file_error("replacing", target_.c_str(), errno);
   drop_removal(slot_);

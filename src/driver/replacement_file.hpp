@@ -13,6 +13,7 @@ class replacement_file {
   explicit replacement_file(const std::string& target);  // throws open_error{target, errno} when no file can be made there
   std::FILE* get() const;
   void commit();   // checked flush and close, then rename over target; throws fatal_error (255, message names the file and strerror) on failure
+                   // (open_error, as the constructor, when a directory or a file that may not be written stands at the target by then)
   ~replacement_file();
 
   replacement_file(const replacement_file&) = delete;

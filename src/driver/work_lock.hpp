@@ -6,7 +6,8 @@ namespace quorvex {
 
 class work_lock {
  public:
-  // Blocks until the lock on path is ours; without a lockable file it goes on unlocked.
+  // Blocks until the lock on path is ours; without a lockable file it goes on
+  // unlocked. A symbolic link or a FIFO at path is neither followed nor waited on.
   explicit work_lock(const char* path);
   ~work_lock();
   work_lock(const work_lock&) = delete;

@@ -14,9 +14,11 @@ void write_header(sink& out);
 // user's goes into it.
 const char* assembler_command();
 
-// Prints the command on msg_stream, runs it through the command interpreter and
-// waits for it. The assembler's own status is not looked at; only a command the
-// interpreter could not start earns a warning.
+// Makes the listing empty, prints the command on msg_stream, runs it through
+// the command interpreter and waits for it. The assembler's own status is not
+// looked at; a command the interpreter could not start earns a warning. A
+// command that a signal ended (a crash, a Ctrl-C), or a work file that is not
+// a regular file, throws fatal_error.
 void run_assembler(const char* command);
 
 }  // namespace quorvex

@@ -1,8 +1,12 @@
 #include "externs/externs.hpp"
 
-#include <cstring>
+#include <fcntl.h>
+
+#include <sys/stat.h>
+
 #include <new>
 #include <optional>
+#include <unordered_set>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
@@ -18,6 +22,10 @@ int extern_capacity = EXTERN_START_CAPACITY;
 int pass_count = 0;
 
 namespace {
+
+// The names of extern_names again, for a lookup that does not scan the list.
+// Like the comparison of C strings they replace, they end at a NUL.
+std::unordered_set<std::string> declared_set;
 
 constexpr char NASM_OPEN_QUOTE = '`';
 constexpr char NASM_CLOSE_QUOTE = '\'';
@@ -55,6 +63,8 @@ void make_list() {
 void release_list() {
   extern_names.clear();
   extern_names.shrink_to_fit();
+  declared_set.clear();
+  declared_set.rehash(0);
   extern_count = 0;
 }
 
@@ -71,8 +81,15 @@ bool make_room() {
 void record_extern(const std::string& name) {
   if (!make_room()) return;
   try {
+    declared_set.insert(name.c_str());
+  } catch (const std::bad_alloc&) {
+    warn_memory();
+    return;
+  }
+  try {
     extern_names.push_back(name);
   } catch (const std::bad_alloc&) {
+    declared_set.erase(name.c_str());
     warn_memory();
     return;
   }
@@ -93,6 +110,11 @@ bool unquote_nasm_name(std::string& word) {
   return true;
 }
 
+bool listing_exists() {
+  struct stat info {};
+  return lstat(LISTING_FILE, &info) == 0;
+}
+
 }  // namespace
 
 void reset_externs() {
@@ -101,12 +123,7 @@ void reset_externs() {
   pass_count = 0;
 }
 
-int is_declared_extern(const char* name) {
-  for (int i = 0; i < extern_count; ++i) {
-    if (std::strcmp(extern_names[static_cast<std::size_t>(i)].c_str(), name) == 0) return 1;
-  }
-  return 0;
-}
+int is_declared_extern(const char* name) { return declared_set.contains(name) ? 1 : 0; }
 
 listing_summary scan_listing(source& listing, sink& out) {
   listing_summary summary;
@@ -133,16 +150,16 @@ listing_summary scan_listing(source& listing, sink& out) {
   return summary;
 }
 
-int do_externs(std::FILE* output, pass_report* report) {
-  sink out(output);
+int do_externs(std::FILE* output, pass_report* report, const char* output_name) {
+  sink out(output, output_name);
   write_header(out);
   run_assembler(assembler_command());
 
-  // No listing (the command could not even redirect) reads as an empty one.
-  file_handle listing_file(std::fopen(LISTING_FILE, "r"));
+  // A listing that the command removed reads as an empty one.
+  file_handle listing_file(listing_exists() ? open_work_file(LISTING_FILE, O_RDONLY, "r") : nullptr);
   std::optional<source> listing;
   if (listing_file) {
-    listing.emplace(listing_file.get());
+    listing.emplace(listing_file.get(), LISTING_FILE);
   } else {
     listing.emplace("", 0);
   }
@@ -152,8 +169,8 @@ int do_externs(std::FILE* output, pass_report* report) {
   out.put('\n');
   debug_msg(1, "Done scanning.\n");
 
-  file_handle work(open_or_throw(WORK_FILE, "r"));
-  source work_in(work.get());
+  file_handle work(open_work_file(WORK_FILE, O_RDONLY, "r"));
+  source work_in(work.get(), WORK_FILE);
   int repaired = copy_with_repair(work_in, out, pass_count != 0, summary.short_jump ? &*listing : nullptr);
   out.flush();
   ++pass_count;

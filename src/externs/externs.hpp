@@ -27,7 +27,8 @@ extern int pass_count;
 // Puts the pass count and the list back to their start for the run.
 void reset_externs();
 
-// 1 when name equals one of the names declared in this scan, else 0.
+// 1 when name equals one of the names declared in this scan, else 0; a hash
+// lookup, so a listing of many names takes time in step with its length.
 int is_declared_extern(const char* name);
 
 struct listing_summary {
@@ -46,9 +47,11 @@ struct pass_report {
   int repaired = 0;  // jumps that got " near " in the pass
 };
 
-// One pass over the closed, complete work file; writes the whole output.
-// Returns 1 when the assembler asks for another pass, else 0. report, when
-// given, receives what the pass did.
-int do_externs(std::FILE* output, pass_report* report = nullptr);
+// One pass over the closed, complete work file; writes the whole output, and
+// flushes it. Returns 1 when the assembler asks for another pass, else 0.
+// report, when given, receives what the pass did; output_name names the
+// output in the message of a failed write. A failed read or write, a work file
+// that is not a regular file, or an assembler ended by a signal throws.
+int do_externs(std::FILE* output, pass_report* report = nullptr, const char* output_name = "the output");
 
 }  // namespace quorvex

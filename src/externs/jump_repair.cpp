@@ -127,22 +127,29 @@ long next_short_jump_line(source& listing) {
 }
 
 int copy_with_repair(source& work, sink& out, bool drop_header, source* reports) {
+  // line counts the lines copied so far; the text between reported lines goes in blocks.
   long line = drop_header ? drop_header_block(work) : 0;
   long next_report = reports != nullptr ? next_short_jump_line(*reports) : NO_REPORT;
   int repaired = 0;
-  for (int c = work.get(); c != END_OF_INPUT; c = work.get()) {
-    ++line;
+  for (;;) {
     // A report for a line already copied, or a repeated one, is used up unmatched.
-    while (next_report != NO_REPORT && next_report < line) next_report = next_short_jump_line(*reports);
-    bool reported = next_report == line;
-    if (reported) next_report = next_short_jump_line(*reports);
-    if (reported && c == 'j') {
+    while (next_report != NO_REPORT && next_report <= line) next_report = next_short_jump_line(*reports);
+    if (next_report == NO_REPORT) {
+      work.copy_lines(out, LONG_MAX);
+      return repaired;
+    }
+    long before = next_report - 1 - line;
+    line += work.copy_lines(out, before);
+    int c = line == next_report - 1 ? work.get() : END_OF_INPUT;
+    if (c == END_OF_INPUT) return repaired;
+    ++line;
+    next_report = next_short_jump_line(*reports);
+    if (c == 'j') {
       repaired += copy_reported_jump(work, out);
       continue;
     }
     copy_rest_of_line(work, out, c);
   }
-  return repaired;
 }
 
 }  // namespace quorvex

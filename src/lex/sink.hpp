@@ -1,5 +1,6 @@
 // The one way the program writes text: buffered, into a file or a string.
-// Line ends are written as they are given (LF).
+// Line ends are written as they are given (LF). A failed write or flush of the
+// file ends the run with a fatal_error that names the file.
 #pragma once
 
 #include <cstddef>
@@ -13,9 +14,12 @@ namespace quorvex {
 
 class sink {
  public:
-  explicit sink(std::FILE* file) : file_(file) {}
+  // name is the file's name in the message of a failed write.
+  explicit sink(std::FILE* file, const char* name = "the output") : file_(file), name_(name) {}
   explicit sink(std::string& text) : text_(&text) {}
-  ~sink() { flush(); }
+  // Hands on what is left without a check (a destructor cannot throw); a run
+  // that wants the outcome calls flush() first.
+  ~sink();
 
   sink(const sink&) = delete;
   sink& operator=(const sink&) = delete;
@@ -48,8 +52,11 @@ class sink {
   // calls, so the lines' paths inline only what they run every time.
   [[gnu::noinline]] void write_past_buffer(const char* text, std::size_t size);
   [[gnu::noinline]] void drain();
+  // Writes to the file, when there is one, or throws.
+  void write_to_file(const char* text, std::size_t size);
 
   std::FILE* file_ = nullptr;
+  const char* name_ = nullptr;
   std::string* text_ = nullptr;
   std::size_t used_ = 0;
   // The room past BUFFER_SIZE takes what a block copy writes beyond its text.

@@ -1,8 +1,12 @@
 #include "lex/source.hpp"
 
+#include <cerrno>
+
+#include "base/fatal.hpp"
+
 namespace quorvex {
 
-source::source(std::FILE* file) : file_(file), buffer_(new unsigned char[BUFFER_SIZE]) {
+source::source(std::FILE* file, const char* name) : file_(file), name_(name), buffer_(new unsigned char[BUFFER_SIZE]) {
   begin_ = pos_ = end_ = buffer_.get();
 }
 
@@ -16,6 +20,8 @@ bool source::refill() {
   std::size_t got = std::fread(buffer_.get(), 1, BUFFER_SIZE, file_);
   pos_ = buffer_.get();
   end_ = pos_ + got;
+  // A short read may stop at an error; the next one, which gets nothing, tells.
+  if (got == 0 && std::ferror(file_)) throw_file_error("reading", name_, errno);
   return got > 0;
 }
 
@@ -26,6 +32,44 @@ void source::rewind() {
   }
   std::rewind(file_);
   pos_ = end_ = buffer_.get();
+}
+
+void source::write_text(sink& out, const unsigned char* end) {
+  while (pos_ != end) {
+    const auto* cr = static_cast<const unsigned char*>(std::memchr(pos_, '\r', static_cast<std::size_t>(end - pos_)));
+    if (cr == nullptr) cr = end;
+    out.write(reinterpret_cast<const char*>(pos_), static_cast<std::size_t>(cr - pos_));
+    pos_ = cr;
+    if (cr == end) return;
+    // The byte after the CR decides; when it is not buffered yet, get() looks.
+    if (cr + 1 == end_) return;
+    if (cr[1] != '\n') out.put('\r');
+    pos_ = cr + 1;
+  }
+}
+
+long source::copy_lines(sink& out, long lines) {
+  long passed = 0;
+  while (passed < lines) {
+    if (pos_ == end_ && !refill()) break;
+    const unsigned char* at = pos_;
+    while (passed < lines) {
+      const auto* line_end = static_cast<const unsigned char*>(std::memchr(at, '\n', static_cast<std::size_t>(end_ - at)));
+      if (line_end == nullptr) {
+        at = end_;
+        break;
+      }
+      at = line_end + 1;
+      ++passed;
+    }
+    write_text(out, at);
+    if (pos_ == at) continue;
+    // A CR ends the buffer: get() takes it with the LF that may follow.
+    int c = get();
+    out.put(static_cast<char>(c));
+    if (c == '\n') ++passed;
+  }
+  return passed;
 }
 
 }  // namespace quorvex

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+#include "lex/sink.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -23,7 +25,8 @@ inline constexpr int END_OF_INPUT = -1;
 class source {
  public:
   // Reads the file from its current position; the file stays the caller's.
-  explicit source(std::FILE* file);
+  // A failed read ends the run with a fatal_error that names the file by name.
+  explicit source(std::FILE* file, const char* name = "the input");
   // Reads size bytes at data; the bytes must outlive the source.
   source(const char* data, std::size_t size);
 
@@ -90,6 +93,11 @@ class source {
 
   // Starts again from the first byte (of the file, or of the memory).
   void rewind();
+
+  // Writes the text up to and including the next lines line ends (or up to
+  // the end of the input) into out, as get() would give it, block by block;
+  // the line ends passed.
+  long copy_lines(sink& out, long lines);
 
  private:
   static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
@@ -179,8 +187,12 @@ class source {
   static int first_marked_byte(std::uint64_t marks) { return std::countr_zero(marks) / 8; }
   // Loads the next block of the file; false at its end (and always for memory).
   bool refill();
+  // Writes the buffered text from pos_ to end as get() gives it: a CR right
+  // before a LF is left out. A CR that ends the buffer stays unread.
+  void write_text(sink& out, const unsigned char* end);
 
   std::FILE* file_ = nullptr;
+  const char* name_ = nullptr;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* begin_ = nullptr;
   const unsigned char* pos_ = nullptr;
