@@ -1,0 +1,64 @@
+/* The code side: a CRC over the nibble table, a weak default, an alias, a
+   hidden helper, a constructor, and thread-local data seen from a thread. */
+#include "shared.h"
+
+#ifdef __ELF__
+#include <pthread.h>
+#endif
+
+static int calls;
+
+unsigned crc32(const void *data, unsigned length) {
+  const unsigned char *bytes = data;
+  unsigned crc = ~0u;
+  calls++;
+  for (unsigned i = 0; i < length; i++) {
+    crc ^= bytes[i];
+    crc = (crc >> 4) ^ crc_nibbles[crc & 15];
+    crc = (crc >> 4) ^ crc_nibbles[crc & 15];
+  }
+  return ~crc;
+}
+
+#ifdef __ELF__
+__attribute__((weak)) int hook(int value) { return -value; }
+#else
+int hook(int value) { return value * 3 + 1; }
+#endif
+
+static int twice(int value) { return value * 2 + calls; }
+int alias_of_twice(int value) __attribute__((alias("twice")));
+
+int lib_calls(void) { return calls; }
+
+int sum_common(void) {
+  int sum = 0;
+  for (int i = 0; i < 8; i++) sum += common_block[i] * (i + 1);
+  return sum;
+}
+
+int initialised_at_start;
+
+__attribute__((constructor)) static void start(void) { initialised_at_start = 1234; }
+
+#ifdef __ELF__
+int hidden_helper(int value) { return value ^ 0x5a5a; }
+
+static __thread int thread_calls;
+
+static void *thread_body(void *argument) {
+  tls_counter += 100;
+  thread_calls += *(int *)argument;
+  tls_name[0] = 'T';
+  return (void *)(long)(tls_counter + thread_calls);
+}
+
+int tls_in_thread(void) {
+  pthread_t thread;
+  int step = 7;
+  void *result;
+  if (pthread_create(&thread, 0, thread_body, &step) != 0) return -1;
+  if (pthread_join(thread, &result) != 0) return -2;
+  return (int)(long)result;
+}
+#endif

@@ -1,0 +1,51 @@
+"""The listed object differences: each entry a target, a pattern and a reason.
+
+    elf32  ^section \\.eh_frame: only in gas$  ||  why NASM's object differs here
+
+"--" lines are remarks. The target is elf32, win32 or "any". The pattern is
+a Python regular expression searched in the difference lines of
+compare_objects.py. An entry of the target under test that matches nothing
+in a full run is stale, and the run fails."""
+
+import re
+from dataclasses import dataclass
+
+
+@dataclass
+class Entry:
+    line: int
+    target: str
+    pattern: re.Pattern
+    reason: str
+
+
+def read_expected(path):
+    entries = []
+    with open(path, encoding="utf-8") as text:
+        for number, raw in enumerate(text, 1):
+            line = raw.strip()
+            if not line or line.startswith("--"):
+                continue
+            rule, separator, reason = line.partition("||")
+            target, _, pattern = rule.strip().partition(" ")
+            if not separator or not reason.strip() or not pattern.strip():
+                raise ValueError(f"{path}:{number}: want 'TARGET PATTERN || reason'")
+            entries.append(Entry(number, target, re.compile(pattern.strip()), reason.strip()))
+    return entries
+
+
+def for_target(entries, target):
+    return [entry for entry in entries if entry.target in (target, "any")]
+
+
+def classify(found, entries):
+    """The differences no entry explains, and the line numbers of the entries that
+    explained some."""
+    unexplained, used = [], set()
+    for difference in found:
+        entry = next((e for e in entries if e.pattern.search(difference)), None)
+        if entry is None:
+            unexplained.append(difference)
+        else:
+            used.add(entry.line)
+    return unexplained, used

@@ -1,0 +1,276 @@
+#!/usr/bin/python3
+"""End-to-end proof of quorvex's -f modes on the C programs under c/ (a .c file
+is a program; a folder is a program of several files).
+
+programs: each program is built natively (compile, link) and through the
+tool (-S, quorvex -f TARGET, nasm -f TARGET, link), in every configuration of
+the target; both are run and their standard output and exit status compared.
+
+objects: each .s of those builds is assembled by GNU as and, converted, by
+NASM; sections, relocations and global symbols of the two objects must agree
+but for the classes of differences listed in expected_differences.txt.
+
+The last line is "N passed, N failed"; the status is 0 when nothing failed,
+1 otherwise, and 77 (ctest's "skipped") when the target cannot run here yet."""
+
+import argparse
+import collections
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+from coff_view import read_coff
+from compare_objects import differences
+from elf_view import read_elf
+from expected import classify, for_target, read_expected
+from steps import StepError, compile_sources, convert, link, run_program, run_step
+from targets import TARGETS
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CORPUS = os.path.join(HERE, "c")
+EXPECTED = os.path.join(HERE, "expected_differences.txt")
+NOT_RUN = 77
+SHOWN_DIFFERENCES = 5
+# clang's address-significance table is for its own linker; GNU as does not know
+# the directive. Blanked for gas only, so line numbers stay.
+GAS_UNKNOWN = re.compile(rb"^\s*\.addrsig.*$", re.MULTILINE)
+
+
+def find_programs():
+    """Program name -> (sources, include folder)."""
+    programs = {}
+    for entry in sorted(os.listdir(CORPUS)):
+        path = os.path.join(CORPUS, entry)
+        if entry.endswith(".c"):
+            programs[entry[:-2]] = ([path], CORPUS)
+        elif os.path.isdir(path):
+            sources = sorted(os.path.join(path, f) for f in os.listdir(path) if f.endswith(".c"))
+            programs[entry] = (sources, path)
+    return programs
+
+
+def work_folder(keep, label):
+    if keep is None:
+        return tempfile.mkdtemp(prefix="e2e-")
+    folder = os.path.join(keep, re.sub(r"[^A-Za-z0-9.-]+", "_", label))
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def first_difference(native, converted):
+    a, b = native.split(b"\n"), converted.split(b"\n")
+    for number, (x, y) in enumerate(zip(a, b), 1):
+        if x != y:
+            return f"line {number}: native {x.decode('latin-1')!r} | converted {y.decode('latin-1')!r}"
+    longer, name = (a, "native") if len(a) > len(b) else (b, "converted")
+    line = longer[min(len(a), len(b))].decode("latin-1")
+    return f"line {min(len(a), len(b)) + 1}: only {name} has {line!r}"
+
+
+def program_job(tool, target_name, program, config_index, keep):
+    target = TARGETS[target_name]
+    config = target.configs[config_index]
+    sources, include_dir = find_programs()[program]
+    label = f"{program} [{config.name}]"
+    folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
+    native_folder, tool_folder = os.path.join(folder, "native"), os.path.join(folder, "converted")
+    os.makedirs(native_folder)
+    os.makedirs(tool_folder)
+    warnings = []
+    try:
+        try:
+            objects = compile_sources(config, sources, include_dir, native_folder, "-c")
+            native = run_program(target, link(config, objects, native_folder, program + ".exe"), native_folder)
+        except StepError as error:
+            return label, False, f"native build, {error} (the harness or the machine is at fault)"
+        objects = []
+        for assembly in compile_sources(config, sources, include_dir, tool_folder, "-S"):
+            obj, said = convert(tool, target, assembly, tool_folder)
+            objects.append(obj)
+            warnings += said
+        converted = run_program(target, link(config, objects, tool_folder, program + ".exe"), tool_folder)
+    except StepError as error:
+        return label, False, str(error)
+    finally:
+        if keep is None:
+            shutil.rmtree(folder, ignore_errors=True)
+    if native == converted:
+        return label, True, ""
+    if native[0] != converted[0]:
+        message = f"output differs, {first_difference(native[0], converted[0])}"
+    else:
+        message = f"exit status {native[1]} natively, {converted[1]} converted"
+    if warnings:
+        message += f"\n    the tool warned {len(warnings)} times, first: {warnings[0]}"
+    return label, False, message
+
+
+def object_job(tool, target_name, program, config_index, keep):
+    """One result (label, ok, message, differences, entries used) per source file."""
+    target = TARGETS[target_name]
+    config = target.configs[config_index]
+    sources, include_dir = find_programs()[program]
+    entries = for_target(read_expected(EXPECTED), target_name)
+    reader = read_elf if target_name == "elf32" else read_coff
+    folder = work_folder(keep, f"objects-{target_name}-{program}-{config.name}")
+    gas_folder = os.path.join(folder, "gas")
+    os.makedirs(gas_folder)
+    results = []
+    try:
+        try:
+            assemblies = compile_sources(config, sources, include_dir, folder, "-S")
+        except StepError as error:
+            return [(f"{program} [{config.name}]", False, f"{error} (the harness or the machine is at fault)", [], set())]
+        for assembly in assemblies:
+            stem = os.path.splitext(os.path.basename(assembly))[0]
+            label = f"{program}/{stem}.s [{config.name}]"
+            try:
+                results.append((label, *compare_file(tool, target, reader, entries, assembly, gas_folder)))
+            except StepError as error:
+                results.append((label, False, str(error), [], set()))
+    finally:
+        if keep is None:
+            shutil.rmtree(folder, ignore_errors=True)
+    return results
+
+
+def nasm_spelling_to_gas(name):
+    """NASM's object names gas's local labels with "?" for the leading dot."""
+    return "." + name[1:] if name.startswith("?") else name
+
+
+def compare_file(tool, target, reader, entries, assembly, gas_folder):
+    stem = os.path.splitext(os.path.basename(assembly))[0]
+    gas_input = os.path.join(gas_folder, stem + ".s")
+    with open(assembly, "rb") as text, open(gas_input, "wb") as out:
+        out.write(GAS_UNKNOWN.sub(b"", text.read()))
+    gas_object = os.path.join(gas_folder, stem + ".o")
+    try:
+        run_step("gas", [*target.gas, "-o", gas_object, gas_input], gas_folder)
+    except StepError as error:
+        return False, f"{error} (the compiler's output does not assemble with gas)", [], set()
+    nasm_object, _ = convert(tool, target, assembly, os.path.dirname(assembly))
+    found = differences(reader(gas_object), reader(nasm_object, nasm_spelling_to_gas),
+                        (gas_object, nasm_object), target.objdump)
+    unexplained, used = classify(found, entries)
+    if not unexplained:
+        return True, "", [], used
+    shown = "\n    ".join(unexplained[:SHOWN_DIFFERENCES])
+    more = f"\n    ... {len(unexplained) - SHOWN_DIFFERENCES} more" if len(unexplained) > SHOWN_DIFFERENCES else ""
+    return False, f"{len(unexplained)} unlisted differences:\n    {shown}{more}", unexplained, used
+
+
+def tool_accepts(tool, target_name):
+    with tempfile.TemporaryDirectory(prefix="e2e-probe-") as folder:
+        with open(os.path.join(folder, "probe.s"), "w") as probe:
+            probe.write("\t.text\n")
+        done = subprocess.run([tool, "-f", target_name, "probe.s"], cwd=folder, capture_output=True)
+        return done.returncode != 1
+
+
+def runner_ready(target):
+    """None when the target's programs can run here, else why not."""
+    if not target.runner:
+        return None
+    if shutil.which(target.runner[0]) is None:
+        return f"{target.runner[0]} is missing: the {target.name} programs cannot run"
+    # The first start makes the Wine prefix; do it once, before the parallel runs.
+    subprocess.run([*target.runner, "cmd", "/c", "exit"], capture_output=True,
+                   env=dict(os.environ, WINEDEBUG="-all"), timeout=300)
+    return None
+
+
+def cause_of(message):
+    """A failure's first line with its numbers and names of work files taken out,
+    so that failures of one cause count together."""
+    first = message.splitlines()[0] if message else ""
+    if "unlisted differences" in first and "\n" in message:
+        first = message.splitlines()[1].strip()
+    first = re.sub(r"0x[0-9a-f]+|\b\d+\b", "#", first)
+    return re.sub(r"\b[\w.-]+\.(s|asm|o|exe)\b", "FILE", first)[:160]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--tool", required=True, help="the quorvex executable")
+    parser.add_argument("--target", choices=sorted(TARGETS), default="elf32")
+    parser.add_argument("--part", choices=("programs", "objects"), required=True)
+    parser.add_argument("--program", action="append", help="run only this program (again for more)")
+    parser.add_argument("--config", help="run only configurations whose name this pattern matches")
+    parser.add_argument("--keep", metavar="DIR", help="keep the work folders under DIR")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    tool = os.path.abspath(args.tool)
+    if not os.access(tool, os.X_OK):
+        parser.error(f"{tool}: no such executable")
+    target = TARGETS[args.target]
+    title = f"{args.part} {args.target}"
+
+    if target.optional and not tool_accepts(tool, args.target):
+        print(f"{title}: NOT RUN: {os.path.basename(tool)} does not accept -f {args.target} yet")
+        print("0 passed, 0 failed (not run)")
+        return NOT_RUN
+    if args.part == "programs":
+        why_not = runner_ready(target)
+        if why_not is not None:
+            print(f"{title}: NOT RUN: {why_not.upper()}")
+            print("0 passed, 0 failed (not run)")
+            return 1 if os.environ.get("CI") == "true" else NOT_RUN
+
+    programs = find_programs()
+    unknown = [name for name in args.program or [] if name not in programs]
+    if unknown:
+        parser.error(f"no program {', '.join(unknown)}; there are {', '.join(programs)}")
+    chosen = args.program or list(programs)
+    configs = [i for i, c in enumerate(target.configs) if not args.config or re.search(args.config, c.name)]
+    if not configs:
+        parser.error(f"no configuration matches {args.config!r}; there are: "
+                     + ", ".join(c.name for c in target.configs))
+    if args.keep:
+        args.keep = os.path.abspath(args.keep)
+        os.makedirs(args.keep, exist_ok=True)
+
+    job = program_job if args.part == "programs" else object_job
+    passed, failures, used, causes = 0, [], set(), collections.Counter()
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [pool.submit(job, tool, args.target, program, index, args.keep)
+                   for program in chosen for index in configs]
+        for future in futures:
+            results = future.result()
+            for label, ok, message, *rest in results if args.part == "objects" else [results]:
+                if rest:
+                    used |= rest[1]
+                if ok:
+                    passed += 1
+                    continue
+                failures.append(label)
+                print(f"FAIL {title} {label}: {message}", flush=True)
+                if rest and rest[0]:
+                    causes.update(cause_of(f"x\n{d}") for d in rest[0])
+                else:
+                    causes[cause_of(message)] += 1
+
+    full_run = not args.program and not args.config
+    if args.part == "objects" and full_run:
+        for entry in for_target(read_expected(EXPECTED), args.target):
+            if entry.line not in used:
+                failures.append(f"expected_differences.txt:{entry.line}")
+                print(f"FAIL {title}: stale entry at expected_differences.txt:{entry.line} "
+                      f"matches no difference: {entry.pattern.pattern}")
+    if causes:
+        print(f"\n{title}: the most frequent causes (numbers shown as #):")
+        for cause, count in causes.most_common(15):
+            print(f"  {count:5d}  {cause}")
+    print(f"\n{passed} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
