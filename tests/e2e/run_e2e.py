@@ -37,9 +37,16 @@ CORPUS = os.path.join(HERE, "c")
 EXPECTED = os.path.join(HERE, "expected_differences.txt")
 NOT_RUN = 77
 SHOWN_DIFFERENCES = 5
-# clang's address-significance table is for its own linker; GNU as does not know
-# the directive. Blanked for gas only, so line numbers stay.
-GAS_UNKNOWN = re.compile(rb"^\s*\.addrsig.*$", re.MULTILINE)
+# clang writes a few lines GNU as does not take; gas reads them in its own
+# spelling (the tool reads clang's), line for line so line numbers stay.
+GAS_SPELLINGS = (
+    # The address-significance table is for LLVM's linker: no bytes in any section.
+    (re.compile(rb"^\s*\.addrsig.*$", re.MULTILINE), b""),
+    # A COFF COMDAT section: clang names its selection and symbol on the
+    # .section line, gas takes the selection from .linkonce.
+    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*discard,\s*\S+[ \t]*', re.MULTILINE),
+     rb"\1; .linkonce discard"),
+)
 
 
 def find_programs():
@@ -90,6 +97,8 @@ def program_job(tool, target_name, program, config_index, keep):
             native = run_program(target, link(config, objects, native_folder, program + ".exe"), native_folder)
         except StepError as error:
             return label, False, f"native build, {error} (the harness or the machine is at fault)"
+        if not native[0]:
+            return label, False, f"the native program printed nothing, status {native[1]} (the harness or the machine is at fault)"
         objects = []
         for assembly in compile_sources(config, sources, include_dir, tool_folder, "-S"):
             obj, said = convert(tool, target, assembly, tool_folder)
@@ -149,15 +158,22 @@ def nasm_spelling_to_gas(name):
 def compare_file(tool, target, reader, entries, assembly, gas_folder):
     stem = os.path.splitext(os.path.basename(assembly))[0]
     gas_input = os.path.join(gas_folder, stem + ".s")
-    with open(assembly, "rb") as text, open(gas_input, "wb") as out:
-        out.write(GAS_UNKNOWN.sub(b"", text.read()))
+    with open(assembly, "rb") as text:
+        contents = text.read()
+    for pattern, spelling in GAS_SPELLINGS:
+        contents = pattern.sub(spelling, contents)
+    with open(gas_input, "wb") as out:
+        out.write(contents)
     gas_object = os.path.join(gas_folder, stem + ".o")
     try:
-        run_step("gas", [*target.gas, "-o", gas_object, gas_input], gas_folder)
+        run_step("gas", [*target.gas, "-o", stem + ".o", stem + ".s"], gas_folder)
     except StepError as error:
         return False, f"{error} (the compiler's output does not assemble with gas)", [], set()
+    gas_view = reader(gas_object)
+    if not gas_view.sections or not gas_view.symbols:
+        return False, "read no sections or no symbols from gas's object (the harness is at fault)", [], set()
     nasm_object, _ = convert(tool, target, assembly, os.path.dirname(assembly))
-    found = differences(reader(gas_object), reader(nasm_object, nasm_spelling_to_gas),
+    found = differences(gas_view, reader(nasm_object, nasm_spelling_to_gas),
                         (gas_object, nasm_object), target.objdump)
     unexplained, used = classify(found, entries)
     if not unexplained:
