@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "lex/token.hpp"
+#include "lex/token.hpp"
 #include "support/capture.hpp"
 
 namespace quorvex {
@@ -382,7 +384,7 @@ TEST(CommentLine, EndOfInputEndsTheLineAndThePass) {
 }
 
 TEST(CommentLine, OverlongWordKeepsTheWholeLine) {
-  const std::string line = "." + std::string(90, 'a') + " rest\n";
+  const std::string line = "." + std::string(TOKEN_SIZE + 10, 'a') + " rest\n";
   auto file = convert_text(line);
   EXPECT_EQ(file.output, " ; " + line + " \n");
   EXPECT_EQ(file.console, "symbol too long\n");

@@ -75,14 +75,15 @@ TEST(ReadToken, LengthLimitSplitsLongWords) {
     std::string rest;
     std::string console;
   };
-  const std::string w79(79, 'a');
+  // The longest token the buffers hold.
+  const std::string w79(TOKEN_SIZE - 1, 'a');
   const limit_case cases[] = {
       {w79 + "\n", w79, '\n', "", "symbol too long\n"},
       {w79 + "b\n", w79, 'b', "\n", "symbol too long\n"},
       {w79 + "bcd ", w79, 'b', "cd ", "symbol too long\n"},
       {w79 + "\t", w79, ' ', "", "symbol too long\n"},
       {w79, w79, END_OF_INPUT, "", "symbol too long\n"},
-      {std::string(78, 'a') + "\n", std::string(78, 'a'), '\n', "", ""},
+      {std::string(TOKEN_SIZE - 2, 'a') + "\n", std::string(TOKEN_SIZE - 2, 'a'), '\n', "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
@@ -98,7 +99,7 @@ TEST(ReadToken, LengthLimitSplitsLongWords) {
 
 TEST(ReadToken, StopCharacterAtTheLimitIsTheDelimiter) {
   captured_streams streams(0, 0);
-  const std::string input = std::string(79, 'a') + ",x";
+  const std::string input = std::string(TOKEN_SIZE - 1, 'a') + ",x";
   source in(input.data(), input.size());
   char token[TOKEN_SIZE];
   EXPECT_EQ(read_token(token, in, TOKEN_SIZE, ',', '(', -1), ',');

@@ -256,12 +256,12 @@ long_reference longest_reference(int tasm) {
   auto immediate = [&](const std::string& name) {
     return tasm ? "(offset " + name + ")" : "DWORD " + name;
   };
-  // "$segment:$displacement" is one token of 79 characters.
-  std::string segment = filler('s', 38);
-  std::string displacement = filler('d', 38);
-  std::string base = filler('b', 78);
-  std::string index = filler('i', 78);
-  std::string scale = filler('k', 78);
+  // "$segment:$displacement" is one token of TOKEN_SIZE - 1 characters.
+  std::string segment = filler('s', (TOKEN_SIZE - 4) / 2);
+  std::string displacement = filler('d', (TOKEN_SIZE - 4) / 2);
+  std::string base = filler('b', TOKEN_SIZE - 2);
+  std::string index = filler('i', TOKEN_SIZE - 2);
+  std::string scale = filler('k', TOKEN_SIZE - 2);
   long_reference r;
   r.att = "$" + segment + ":$" + displacement + "($" + base + ",$" + index + ",$" + scale + ")";
   r.intel = immediate(segment) + ":[" + immediate(displacement) + "+" + immediate(base) + "+" + immediate(index) +
@@ -357,7 +357,7 @@ TEST(TranslateOperand, BoundsTheCopyAfterAnFpuRegister) {
 }
 
 TEST(TranslateOperand, AnOverlongTermGivesNoText) {
-  operand_run run = run_operand(std::string(80, 'a') + "\n", "movl", 0, 0, OPK_ADDR);
+  operand_run run = run_operand(std::string(TOKEN_SIZE, 'a') + "\n", "movl", 0, 0, OPK_ADDR);
   EXPECT_EQ(run.console, "symbol too long\n");
   EXPECT_EQ(run.text, "");
   EXPECT_EQ(run.kind, OPK_ADDR);
@@ -365,9 +365,9 @@ TEST(TranslateOperand, AnOverlongTermGivesNoText) {
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.rest, "");
 
-  operand_run exact = run_operand(std::string(79, 'a') + "\n", "movl", 0, 0);
+  operand_run exact = run_operand(std::string(TOKEN_SIZE - 1, 'a') + "\n", "movl", 0, 0);
   EXPECT_EQ(exact.console, "symbol too long\n");
-  EXPECT_EQ(exact.text, std::string(79, 'a'));
+  EXPECT_EQ(exact.text, std::string(TOKEN_SIZE - 1, 'a'));
   EXPECT_EQ(exact.word, "mov");
 }
 

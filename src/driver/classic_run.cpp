@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
@@ -13,9 +14,23 @@
 #include "driver/work_lock.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
+#include "lex/token.hpp"
 #include "translate/convert.hpp"
 
 namespace quorvex {
+namespace {
+
+// The pass cut a word at the length limit and went on: the text it dropped
+// would be missing from the output.
+[[noreturn]] void throw_word_too_long(source& in, const char* input_name) {
+  long long line = in.line_of(in.first_cut());
+  throw fatal_error{255,
+                    "FATAL: line " + std::to_string(line) + " of " + input_name + " holds a word longer than " +
+                        std::to_string(TOKEN_SIZE - 1) + " characters; its end would be lost\n",
+                    0};
+}
+
+}  // namespace
 
 int run_classic(const char* input_name, const std::string& output_name) {
   file_handle input(open_or_throw(input_name, "r"));
@@ -32,6 +47,7 @@ int run_classic(const char* input_name, const std::string& output_name) {
     convert_file(in, out);
     out.flush();
     close_or_throw(work, WORK_FILE);
+    if (in.first_cut() >= 0) throw_word_too_long(in, input_name);
   }
   run_extern_passes(output, output_name.c_str());
   output.commit();

@@ -6,10 +6,10 @@ namespace quorvex {
 
 const char* file_extension(const char* name) {
   if (name == nullptr) return nullptr;
-  if (name[0] == '\0') return name;
-  if (name[0] == '.') return name + 1;
-  const char* dot = std::strchr(name + 1, '.');
-  return dot != nullptr ? dot + 1 : name + std::strlen(name);
+  const char* slash = std::strrchr(name, '/');
+  const char* last_component = slash != nullptr ? slash + 1 : name;
+  const char* dot = std::strrchr(last_component, '.');
+  return dot != nullptr ? dot + 1 : last_component + std::strlen(last_component);
 }
 
 void copy_stem(char* dest, const char* name) {

@@ -9,6 +9,7 @@
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
+#include "base/standard_fds.hpp"
 #include "driver/classic_run.hpp"
 #include "driver/file_names.hpp"
 #include "driver/formats.hpp"
@@ -90,6 +91,7 @@ int run(int argc, char** argv) {
 }  // namespace quorvex
 
 int main(int argc, char** argv) {
+  quorvex::open_standard_fds();
   try {
     return quorvex::run(argc, argv);
   } catch (const quorvex::fatal_error& fatal) {

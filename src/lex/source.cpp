@@ -17,6 +17,7 @@ source::source(const char* data, std::size_t size) {
 
 bool source::refill() {
   if (file_ == nullptr) return false;
+  read_before_ += end_ - buffer_.get();
   std::size_t got = std::fread(buffer_.get(), 1, BUFFER_SIZE, file_);
   pos_ = buffer_.get();
   end_ = pos_ + got;
@@ -32,6 +33,20 @@ void source::rewind() {
   }
   std::rewind(file_);
   pos_ = end_ = buffer_.get();
+  read_before_ = 0;
+}
+
+long long source::line_of(long long offset) {
+  rewind();
+  long long line = 1;
+  while (offset > 0) {
+    if (pos_ == end_ && !refill()) break;
+    std::ptrdiff_t span = std::min<long long>(offset, end_ - pos_);
+    line += std::count(pos_, pos_ + span, '\n');
+    pos_ += span;
+    offset -= span;
+  }
+  return line;
 }
 
 void source::write_text(sink& out, const unsigned char* end) {

@@ -94,6 +94,18 @@ class source {
   // Starts again from the first byte (of the file, or of the memory).
   void rewind();
 
+  // Keeps the place of the character read last as the first cut of a word
+  // at the length limit, unless a cut is kept already.
+  void note_cut() {
+    if (first_cut_ < 0) first_cut_ = read_before_ + (pos_ - buffer_start()) - 1;
+  }
+  // The byte offset in the input of the character read last when the first
+  // cut was noted, or -1.
+  long long first_cut() const { return first_cut_; }
+  // The number of the line that holds the byte at offset (counted from 1):
+  // reads the input again from its start, so only for a report at the end.
+  long long line_of(long long offset);
+
   // Writes the text up to and including the next lines line ends (or up to
   // the end of the input) into out, as get() would give it, block by block;
   // the line ends passed.
@@ -191,8 +203,12 @@ class source {
   // before a LF is left out. A CR that ends the buffer stays unread.
   void write_text(sink& out, const unsigned char* end);
 
+  const unsigned char* buffer_start() const { return file_ != nullptr ? buffer_.get() : begin_; }
+
   std::FILE* file_ = nullptr;
   const char* name_ = nullptr;
+  long long read_before_ = 0;  // the bytes of the file before the buffered block
+  long long first_cut_ = -1;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* begin_ = nullptr;
   const unsigned char* pos_ = nullptr;

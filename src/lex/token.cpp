@@ -6,7 +6,10 @@
 
 namespace quorvex {
 
-void report_symbol_too_long() { std::fputs("symbol too long\n", console_stream); }
+void report_symbol_too_long(source& in) {
+  std::fputs("symbol too long\n", console_stream);
+  in.note_cut();
+}
 
 int is_decimal_char(char c) { return (c >= '0' && c <= '9') || c == '-' ? -1 : 0; }
 

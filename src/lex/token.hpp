@@ -9,8 +9,10 @@
 
 namespace quorvex {
 
-// Every caller reads tokens into buffers of this size: at most 79 characters.
-inline constexpr int TOKEN_SIZE = 80;
+// Every caller reads tokens into buffers of this size: at most 4111 characters,
+// so that the longest names a C++ compiler writes (several hundred characters)
+// and any name or number of up to 4095 characters are read whole.
+inline constexpr int TOKEN_SIZE = 4096 + 16;
 // A word at the start of its buffer can be written in whole blocks (sink::write_blocks).
 static_assert(TOKEN_SIZE % COPY_BLOCK == 0);
 
@@ -41,7 +43,8 @@ inline std::size_t token_length(const char* token) {
 }
 
 // Writes "symbol too long" on console_stream: a token reached the length limit.
-void report_symbol_too_long();
+// in keeps the place of the first such cut (source::first_cut).
+void report_symbol_too_long(source& in);
 
 int is_decimal_char(char c);
 int is_hex_char(char c);
@@ -76,13 +79,13 @@ inline measured_token read_measured_token(char* token, source& in, int limit, ch
       c = in.get();
       // At the length limit the next character ends the token, whatever it is.
       if (stored == room) {
-        if (taken != 0) report_symbol_too_long();
+        if (taken != 0) report_symbol_too_long(in);
         break;
       }
       if (source::is_run_character(c, first, second)) {
         // The run stopped at the end of the buffer.
         token[stored++] = static_cast<char>(c);
-        if (stored == room) report_symbol_too_long();
+        if (stored == room) report_symbol_too_long(in);
         continue;
       }
     }
@@ -91,7 +94,7 @@ inline measured_token read_measured_token(char* token, source& in, int limit, ch
     if (c == first || c == second) break;
     if (c == 0 && length < 0) length = stored;
     token[stored++] = static_cast<char>(c);
-    if (stored == room) report_symbol_too_long();
+    if (stored == room) report_symbol_too_long(in);
   }
   token[stored] = '\0';
   if (length < 0) length = stored;

@@ -135,20 +135,21 @@ operand_kind append_term(text_end& text, term_text term) {
   }
 }
 
-// Copies what stands between "%st(" and ")". Returns false at the end of input.
-bool read_fpu_register(text_end& text, source& in) {
+// Copies what stands between "%st(" and ")". Returns the ")", or the line end
+// or END_OF_INPUT that came first: an unclosed "%st(" ends with its line.
+int read_fpu_register(text_end& text, source& in) {
   debug_msg(2, "{FPU!}");
   text.add(tasm_mode ? " st(" : " st");
   int kept = 0;
   for (int c = in.get(); c != ')'; c = in.get()) {
-    if (c == END_OF_INPUT) return false;
+    if (c == END_OF_INPUT || c == '\n') return c;
     if (kept == FPU_COPY_MAX) continue;
     if (c == '\0' && text.hidden_from == nullptr) text.hidden_from = text.at;
     text.add(static_cast<char>(c));
     ++kept;
   }
   if (tasm_mode) text.add(')');
-  return true;
+  return ')';
 }
 
 // Reads the next term of a memory reference into buffer; returns its delimiter.
@@ -309,7 +310,7 @@ int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_k
       debug_msg(2, "{ fpu op or memory ref }");
       read_parenthesis = true;
       if (term.view() == "%st") {
-        if (!read_fpu_register(end, in)) delimiter = END_OF_INPUT;
+        if (int end_of_register = read_fpu_register(end, in); end_of_register != ')') delimiter = end_of_register;
         kind = OPK_FPU;
       } else {
         read_reference = true;

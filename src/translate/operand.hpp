@@ -6,6 +6,7 @@
 
 #include "lex/short_copy.hpp"
 #include "lex/source.hpp"
+#include "lex/token.hpp"
 
 namespace quorvex {
 
@@ -19,9 +20,9 @@ enum operand_kind : int {
   OPK_ADDR = 32,
 };
 
-// Every operand text buffer has this size: room for ten terms of 79 characters
-// with their brackets, prefixes and separators.
-inline constexpr int OPERAND_TEXT_SIZE = 2048;
+// Every operand text buffer has this size: room for ten terms of the longest
+// token with their brackets, prefixes and separators (operand.cpp checks it).
+inline constexpr int OPERAND_TEXT_SIZE = 21 * TOKEN_SIZE;
 // A text at the start of its buffer can be written in whole blocks (sink::write_blocks).
 static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
 
