@@ -32,8 +32,9 @@ inline constexpr infix_operator INFIX_OPERATORS[] = {
     {"|", 3, "|", 5, false, false},   {"&", 3, "&", 7, false, false},
     {"^", 3, "^", 6, false, false},   {"!", 3, "|", 5, false, true},
     {"*", 4, "*", 10, false, false},
-    // gas divides with the sign, as NASM's // and %% do.
-    {"/", 4, "//", 10, false, false}, {"%", 4, "%%", 10, false, false},
+    // gas divides with the sign, as NASM's // and %% do; blanks keep NASM's
+    // preprocessor from reading %%3 as a macro-local name.
+    {"/", 4, "//", 10, false, false}, {"%", 4, " %% ", 10, false, false},
 };
 
 constexpr int LOWEST_GAS_LEVEL = 0;

@@ -160,9 +160,18 @@ class instruction_writer {
     if (operands.count == 0) return;
     out_ += ' ';
     int memory_size = memory_operand_size(facts, operands);
+    bool two_registers = operands.count == 2 && operands.items[0].kind == operand_kind::reg &&
+                         operands.items[1].kind == operand_kind::reg;
     bool intel_order = is_one_of<UNREVERSED>(facts.split.base) ||
+                       (two_registers && is_one_of<SAME_ORDER_REGISTERS>(facts.split.base)) ||
                        (operands.count == 2 && operands.items[0].kind == operand_kind::immediate &&
                         operands.items[1].kind == operand_kind::immediate);
+    if (two_registers && operands.items[0].x87_index == 0 && operands.items[1].x87_index == 0) {
+      // "fadd %st(0), %st" is D8 C0 for gas; NASM reads "fadd st0, st0" as DC C0
+      // and "fadd st0" as D8 C0.
+      out_ += "st0";
+      return;
+    }
     for (std::size_t place = 0; place < operands.count; ++place) {
       if (place > 0) out_ += ", ";
       std::size_t index = intel_order ? place : operands.count - 1 - place;

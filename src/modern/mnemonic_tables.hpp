@@ -14,6 +14,7 @@ struct word_rename {
 // Whole words that NASM spells otherwise.
 inline constexpr word_rename WORD_RENAMES[] = {
     {"cbtw", "cbw"}, {"cwtl", "cwde"}, {"cwtd", "cwd"}, {"cltd", "cdq"}, {"xlat", "xlatb"},
+    {"fucompi", "fucomip"}, {"fcompi", "fcomip"},
 };
 
 // Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
@@ -64,6 +65,10 @@ inline constexpr reversed_x87 REVERSED_X87[] = {
     {"fsub", "fsubr", false}, {"fsubr", "fsub", false}, {"fdiv", "fdivr", false}, {"fdivr", "fdiv", false},
     {"fsubp", "fsubrp", true}, {"fsubrp", "fsubp", true}, {"fdivp", "fdivrp", true}, {"fdivrp", "fdivp", true},
 };
+
+// Symmetric words whose two registers NASM encodes the other way round unless
+// they stay in AT&T's order: "xchgl %ecx, %edx" is 87 CA only as "xchg ecx, edx".
+inline constexpr std::string_view SAME_ORDER_REGISTERS[] = {"xchg"};
 
 // Written by AT&T in the Intel order.
 inline constexpr std::string_view UNREVERSED[] = {"enter", "bound"};

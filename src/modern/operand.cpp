@@ -187,7 +187,8 @@ void append_decorations(std::string_view decorations, std::string& out) {
 }
 
 void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, std::string& out) {
-  if (!keyword.empty()) {
+  // A broadcast names its element count; NASM takes the width from the register.
+  if (!keyword.empty() && op.decorations.find("{1to") == std::string_view::npos) {
     out.append(keyword);
     out += ' ';
   }

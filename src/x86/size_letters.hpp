@@ -73,6 +73,11 @@ inline constexpr size_letter_row SIZE_LETTER_ROWS[] = {
     {"rorx", letter_family::integer, "l"},      {"mulx", letter_family::integer, "l"},
     {"pdep", letter_family::integer, "l"},      {"pext", letter_family::integer, "l"},
     {"adcx", letter_family::integer, "l"},      {"adox", letter_family::integer, "l"},
+    // The letter of these names the integer register, not the memory operand.
+    {"cvtsd2si", letter_family::integer, "l"},  {"cvttsd2si", letter_family::integer, "l"},
+    {"cvtss2si", letter_family::integer, "l"},  {"cvttss2si", letter_family::integer, "l"},
+    {"vcvtsd2si", letter_family::integer, "l"}, {"vcvttsd2si", letter_family::integer, "l"},
+    {"vcvtss2si", letter_family::integer, "l"}, {"vcvttss2si", letter_family::integer, "l"},
     {"movs", letter_family::string, "bwl"},     {"stos", letter_family::string, "bwl"},
     {"lods", letter_family::string, "bwl"},     {"scas", letter_family::string, "bwl"},
     {"cmps", letter_family::string, "bwl"},     {"ins", letter_family::string, "bwl"},
