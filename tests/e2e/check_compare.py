@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""The object comparison sees what it must: gas assembles a small file and a
+changed copy, and the comparison of the two objects must report the change
+(and report nothing for a file against itself). Run for ELF and COFF."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+from coff_view import read_coff
+from compare_objects import differences
+from elf_view import read_elf
+
+ELF_BASE = """\
+	.section .rodata.str1.1,"aMS",@progbits,1
+.LC0:	.string "hi"
+	.data
+	.align 4
+	.globl table
+	.type table, @object
+	.size table, 8
+table:	.long 1, 2
+	.text
+	.globl f
+	.type f, @function
+f:	movl $.LC0, %eax
+	call g@PLT
+	jmp 1f
+1:	ret
+	.size f, .-f
+	.section .note.GNU-stack,"",@progbits
+"""
+
+COFF_BASE = """\
+	.text
+	.globl _f
+_f:	movl $_table, %eax
+	call _g
+	ret
+	.data
+	.globl _table
+_table:	.long 1, 2
+	.section .mine,"dr"
+	.ascii "hi\\0"
+"""
+
+# (what changes, the text replaced, its replacement, the difference to see)
+ELF_CASES = (
+    ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
+    ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: bytes at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9"),
+    ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g \| nasm R_386_PC32 g$"),
+    ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g \| nasm R_386_PLT32 h$"),
+    ("a section's flags", '.rodata.str1.1,"aMS",@progbits,1', '.rodata.str1.1,"a",@progbits', r"^section \.rodata\.str1\.1: flags AMS vs A$"),
+    ("a section's alignment", ".align 4", ".align 16", r"^section \.data: align 4 vs 16$"),
+    ("a symbol's size", ".size table, 8", ".size table, 4", r"^symbol table: size 8 vs 4$"),
+    ("a symbol's binding", ".globl table", ".weak table", r"^symbol table: binding GLOBAL vs WEAK$"),
+    ("a symbol's visibility", ".globl f", ".globl f\n\t.hidden f", r"^symbol f: visibility DEFAULT vs HIDDEN$"),
+    ("a symbol's type", ".type table, @object", ".type table, @notype", r"^symbol table: type OBJECT vs NOTYPE$"),
+    ("a missing symbol", ".globl table", "", r"^symbol table: only in gas$"),
+    ("a missing section", '.section .note.GNU-stack,"",@progbits', "", r"^section \.note\.GNU-stack: only in gas$"),
+)
+
+COFF_CASES = (
+    ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
+    ("a relocation's symbol", "call _g", "call _h", r"^reloc \.text\+0x6: gas REL32 _g \| nasm REL32 _h$"),
+    ("a section's characteristics", '.mine,"dr"', '.mine,"w"', r"^section \.mine: flags .* vs .*write"),
+    ("a missing symbol", ".globl _table", "", r"^symbol _table: only in gas$"),
+)
+
+FORMATS = (
+    ("ELF", ["as", "--32"], "objdump", read_elf, ELF_BASE, ELF_CASES),
+    ("COFF", ["i686-w64-mingw32-as"], "i686-w64-mingw32-objdump", read_coff, COFF_BASE, COFF_CASES),
+)
+
+
+def assemble(gas, folder, name, text):
+    source, obj = os.path.join(folder, name + ".s"), os.path.join(folder, name + ".o")
+    with open(source, "w") as out:
+        out.write(text)
+    subprocess.run([*gas, "-o", obj, source], check=True)
+    return obj
+
+
+def main():
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="e2e-check-") as folder:
+        for name, gas, objdump, reader, base, cases in FORMATS:
+            base_object = assemble(gas, folder, f"{name}-base", base)
+            same = differences(reader(base_object), reader(base_object), (base_object, base_object), objdump)
+            if same:
+                failures += 1
+                print(f"FAIL {name}: an object against itself differs: {same}")
+            for number, (what, old, new, wanted) in enumerate(cases):
+                assert old in base, f"{name} case '{what}': '{old}' is not in the base file"
+                changed = assemble(gas, folder, f"{name}-{number}", base.replace(old, new, 1))
+                found = differences(reader(base_object), reader(changed), (base_object, changed), objdump)
+                if not any(re.search(wanted, line) for line in found):
+                    failures += 1
+                    print(f"FAIL {name}: {what} is not reported as /{wanted}/; reported: {found}")
+    print(f"{'no' if failures == 0 else failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
