@@ -21,6 +21,13 @@ constexpr std::size_t MAX_MNEMONIC = 24;
   throw statement_error{std::move(reason)};
 }
 
+// The operands of the statement being written; kept between calls so that a
+// statement allocates nothing once the buffer has grown.
+std::string& operand_scratch() {
+  thread_local std::string scratch;
+  return scratch;
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view text) {
@@ -63,6 +70,7 @@ operand_list read_operands(std::string_view text, std::string_view statement) {
     list.items[list.count++] = read_operand(trim(text.substr(start, i - start)));
     start = i + 1;
   }
+  if (depth != 0) fail("unbalanced parentheses or braces", statement);
   return list;
 }
 
@@ -126,7 +134,7 @@ mnemonic_facts read_mnemonic(std::string_view word) {
     int size = facts.split.size;
     facts.nasm_letter = size == 1 ? lettered->byte_letter : size == 2 ? lettered->word_letter
                                                          : size == 4 ? lettered->dword_letter : std::string_view{};
-    facts.string_instruction = facts.split.row != nullptr && facts.split.row->family == x86::letter_family::string;
+    facts.string_instruction = lettered->string;
     facts.far = base == "lcall" || base == "ljmp";
   }
   facts.reversed = find_word<REVERSED_X87>(base);
@@ -172,10 +180,19 @@ class instruction_writer {
       out_ += "st0";
       return;
     }
+    // Written in AT&T's order, so that names are noted as they are met, then
+    // placed in NASM's.
+    std::string& scratch = operand_scratch();
+    scratch.clear();
+    std::array<std::size_t, MAX_OPERANDS + 1> ends{};
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      write_operand(facts, operands.items[i], memory_size, scratch);
+      ends[i + 1] = scratch.size();
+    }
     for (std::size_t place = 0; place < operands.count; ++place) {
       if (place > 0) out_ += ", ";
       std::size_t index = intel_order ? place : operands.count - 1 - place;
-      write_operand(facts, operands.items[index], memory_size);
+      out_.append(scratch, ends[index], ends[index + 1] - ends[index]);
     }
     write_implicit_operand(facts, operands);
   }
@@ -209,25 +226,25 @@ class instruction_writer {
     return facts.split.size;
   }
 
-  void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size) {
+  void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size, std::string& to) {
     switch (op.kind) {
       case operand_kind::reg:
-        append_register(op, out_);
-        append_decorations(op.decorations, out_);
+        append_register(op, to);
+        append_decorations(op.decorations, to);
         return;
       case operand_kind::immediate:
         if (facts.split.base == "push" && facts.split.size > 0) {
-          out_.append(size_keyword(facts.split.size));
-          out_ += ' ';
+          to.append(size_keyword(facts.split.size));
+          to += ' ';
         }
-        append_expression(op.expression, ctx_, out_);
+        append_expression(op.expression, ctx_, to);
         return;
       case operand_kind::rounding:
-        out_.append(op.decorations);
+        to.append(op.decorations);
         return;
       case operand_kind::bare:
         if (facts.branch && !op.indirect) {
-          append_expression(op.expression, ctx_, out_);
+          append_expression(op.expression, ctx_, to);
           return;
         }
         break;
@@ -235,11 +252,11 @@ class instruction_writer {
         break;
     }
     if (facts.far) {
-      out_ += "far ";
-      append_memory(op, {}, ctx_, out_);
+      to += "far ";
+      append_memory(op, {}, ctx_, to);
       return;
     }
-    append_memory(op, size_keyword(memory_size), ctx_, out_);
+    append_memory(op, size_keyword(memory_size), ctx_, to);
   }
 
   // What AT&T leaves out and NASM needs: the count of a one-operand shift, the

@@ -25,12 +25,13 @@ struct lettered_rename {
   std::string_view byte_letter;
   std::string_view word_letter;
   std::string_view dword_letter;
+  bool string = false;  // a string instruction: its AT&T operands are implied in NASM
 };
 
 inline constexpr lettered_rename LETTERED_RENAMES[] = {
-    {"movs", "movs", "b", "w", "d"}, {"stos", "stos", "b", "w", "d"}, {"lods", "lods", "b", "w", "d"},
-    {"scas", "scas", "b", "w", "d"}, {"cmps", "cmps", "b", "w", "d"}, {"ins", "ins", "b", "w", "d"},
-    {"outs", "outs", "b", "w", "d"}, {"pushf", "pushf", "", "w", "d"}, {"popf", "popf", "", "w", "d"},
+    {"movs", "movs", "b", "w", "d", true}, {"stos", "stos", "b", "w", "d", true}, {"lods", "lods", "b", "w", "d", true},
+    {"scas", "scas", "b", "w", "d", true}, {"cmps", "cmps", "b", "w", "d", true}, {"ins", "ins", "b", "w", "d", true},
+    {"outs", "outs", "b", "w", "d", true}, {"pushf", "pushf", "", "w", "d"}, {"popf", "popf", "", "w", "d"},
     {"pusha", "pusha", "", "w", "d"}, {"popa", "popa", "", "w", "d"}, {"iret", "iret", "", "w", "d"},
     {"lret", "retf", "", "", ""},    {"lcall", "call far", "", "", ""}, {"ljmp", "jmp far", "", "", ""},
 };

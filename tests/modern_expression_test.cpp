@@ -1,0 +1,125 @@
+#include "modern/expression.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modern/formats.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+class recording_context final : public statement_context {
+ public:
+  explicit recording_context(const object_format& format = ELF32) : format_(format) {}
+  void note_use(std::string_view gas_name) override { used.emplace_back(gas_name); }
+  const object_format& format() const override { return format_; }
+
+  std::vector<std::string> used;
+
+ private:
+  const object_format& format_;
+};
+
+std::string translate(std::string_view gas, expression_place place = expression_place::alone) {
+  recording_context ctx;
+  std::string out;
+  append_expression(gas, ctx, out, place);
+  return out;
+}
+
+struct expression_case {
+  std::string_view gas;
+  std::string_view nasm;
+};
+
+constexpr expression_case EXPRESSIONS[] = {
+    // Numbers: NASM would read 017 as decimal.
+    {"42", "42"}, {"0", "0"}, {"0x1f", "0x1f"}, {"0X1F", "0x1F"}, {"017", "0o17"}, {"00", "0o0"},
+    {"0b101", "0b101"}, {"0B11", "0b11"}, {"'a", "97"}, {"'a'", "97"}, {"'\\n", "10"}, {"'\\\\", "92"},
+    {"'\\101", "65"}, {"'\\0", "0"}, {"' ", "32"},
+    // Names and the current place.
+    {"foo", "foo"}, {".L5", "?L5"}, {".LC0+4", "?LC0+4"}, {"main.cold", "main.cold"}, {"byte", "$byte"},
+    {".", "$"}, {".-.L3", "$-?L3"}, {"a$b", "a$b"},
+    // gas's precedence made explicit where NASM's differs.
+    {"1+2*3", "1+2*3"}, {"(1+2)*3", "(1+2)*3"}, {"1<<4|3", "1<<4|3"}, {"8|4&5", "(8|4)&5"},
+    {"8&4|5", "8&4|5"}, {"1+2&3", "1+(2&3)"}, {"(1+2)&3", "1+2&3"}, {"2*3<<1", "2*3<<1"},
+    {"2<<3*1", "(2<<3)*1"}, {"2-1-1", "2-1-1"}, {"2-(1-1)", "2-(1-1)"}, {"a-(b+c)", "a-(b+c)"},
+    {"1|2^3", "(1|2)^3"}, {"1^2|3", "1^2|3"},
+    // Operators NASM spells otherwise.
+    {"10/3", "10//3"}, {"10%3", "10 %% 3"}, {"6!1", "6|~1"}, {"6!(1+1)", "6|~(1+1)"},
+    {"3<2", "-(3<2)"}, {"3>=2", "-(3>=2)"}, {"1==1", "-(1==1)"}, {"1<>2", "-(1!=2)"},
+    {"1&&2", "1&&2"}, {"0||1&&2", "0||1&&2"}, {"(0||1)&&2", "(0||1)&&2"},
+    // Unary operators.
+    {"-4", "-4"}, {"-(4)", "-4"}, {"- -4", "-(-4)"}, {"~0", "~0"}, {"!0", "!0"}, {"-(a+b)", "-(a+b)"},
+    {"+4", "+4"},
+    // Blanks.
+    {" a + 4 ", "a+4"}, {"( a )", "a"},
+    // Relocations: the suffix becomes a wrt after the whole expression.
+    {".L5@GOTOFF", "?L5 wrt ..gotoff"}, {"foo@GOTOFF+4", "foo+4 wrt ..gotoff"}, {"foo@gotoff", "foo wrt ..gotoff"},
+    {"foo@GOT", "foo wrt ..got"}, {"f@PLT", "f wrt ..plt"}, {"x@INDNTPOFF", "x wrt ..tlsie"},
+    {"x@indntpoff", "x wrt ..tlsie"},
+    // gas counts the GOT from the start of the instruction, NASM from the field.
+    {"_GLOBAL_OFFSET_TABLE_", "_GLOBAL_OFFSET_TABLE_+$$-$ wrt ..gotpc"},
+    {"_GLOBAL_OFFSET_TABLE_+(.Ltmp0-.L0$pb)", "_GLOBAL_OFFSET_TABLE_+(?Ltmp0-?L0$pb)+$$-$ wrt ..gotpc"},
+};
+
+TEST(ModernExpression, EachExpressionTranslatesAsTheTableSays) {
+  for (const expression_case& c : EXPRESSIONS) {
+    EXPECT_EQ(translate(c.gas), c.nasm) << c.gas;
+  }
+}
+
+// After "[ebx+" an operator looser than '+' must not take the base with it.
+constexpr expression_case SUM_TERMS[] = {
+    {"a", "a"}, {"a+4", "a+4"}, {"a-4", "a-4"}, {"-4", "-4"}, {"a*2", "a*2"},
+    {"a|1", "(a|1)"}, {"a&1", "(a&1)"}, {"a<<1", "(a<<1)"}, {"a@GOTOFF+4", "a+4 wrt ..gotoff"},
+};
+
+TEST(ModernExpression, ASumTermIsGroupedWhereNasmWouldBindTheBase) {
+  for (const expression_case& c : SUM_TERMS) {
+    EXPECT_EQ(translate(c.gas, expression_place::sum_term), c.nasm) << c.gas;
+  }
+}
+
+TEST(ModernExpression, NotesEachNameOnceForEachUseInOrder) {
+  recording_context ctx;
+  std::string out;
+  append_expression("b+a-b+.+_GLOBAL_OFFSET_TABLE_", ctx, out);
+  EXPECT_EQ(ctx.used, (std::vector<std::string>{"b", "a", "b", "_GLOBAL_OFFSET_TABLE_"}));
+}
+
+TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {
+  recording_context ctx;
+  std::string out = "dd ";
+  append_expression(".L5@GOTOFF", ctx, out);
+  EXPECT_EQ(out, "dd ?L5 wrt ..gotoff");
+}
+
+TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
+  for (std::string_view gas : {"x@NTPOFF", "x@TLSGD", "x@foo", "a@GOT+b@GOT", "1f", "2b", "08", "0x", "\"a\"",
+                               "(1", "1)", "", "+", "1+", "a b", "'", "'\\q", "0f1.5"}) {
+    recording_context ctx;
+    std::string out;
+    EXPECT_THROW(append_expression(gas, ctx, out), statement_error) << gas;
+  }
+}
+
+TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
+  object_format format = ELF32;
+  format.name = "win32";
+  format.has_pic_relocations = false;
+  recording_context ctx(format);
+  std::string out;
+  try {
+    append_expression("f@PLT", ctx, out);
+    ADD_FAILURE() << "f@PLT was translated";
+  } catch (const statement_error& error) {
+    EXPECT_NE(error.reason.find("win32"), std::string::npos) << error.reason;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex::modern

@@ -1,0 +1,261 @@
+#include "modern/instruction.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modern/formats.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+// The pass around one statement: the names it is told about, the format.
+class recording_context final : public statement_context {
+ public:
+  explicit recording_context(const object_format& format = ELF32) : format_(format) {}
+  void note_use(std::string_view gas_name) override { used.emplace_back(gas_name); }
+  const object_format& format() const override { return format_; }
+
+  std::vector<std::string> used;
+
+ private:
+  const object_format& format_;
+};
+
+// What a PIC-free format such as win32 will be.
+object_format without_pic() {
+  object_format format = ELF32;
+  format.name = "win32";
+  format.has_pic_relocations = false;
+  return format;
+}
+
+std::string translate(std::string_view att, statement_context& ctx) {
+  std::string out;
+  append_instruction(att, ctx, out);
+  return out;
+}
+
+std::string translate(std::string_view att) {
+  recording_context ctx;
+  return translate(att, ctx);
+}
+
+struct instruction_case {
+  std::string_view att;
+  std::string_view nasm;
+};
+
+// Every row is also a line of tests/modern_lines/lines.txt, where GNU as and
+// NASM show that both sides assemble to the same bytes and relocations.
+constexpr instruction_case INSTRUCTIONS[] = {
+    {"movl %eax, %ebx", "mov ebx, eax"},
+    {"movl $5, (%eax)", "mov dword [eax], 5"},
+    {"movw $5, 2(%eax)", "mov word [eax+2], 5"},
+    {"movb $5, -1(%ebp)", "mov byte [ebp-1], 5"},
+    {"movl %eax, -4(%ebp,%ecx,4)", "mov [ebp+ecx*4-4], eax"},
+    {"movl (,%eax,4), %ecx", "mov ecx, [nosplit eax*4]"},
+    {"movl %gs:20, %eax", "mov eax, [gs:20]"},
+    {"movl %fs:4(%ebx,%esi,8), %edx", "mov edx, [fs:ebx+esi*8+4]"},
+    {"movl foo, %eax", "mov eax, [foo]"},
+    {"movl $foo+12, 4(%esp)", "mov dword [esp+4], foo+12"},
+    {"movl $.LC0, (%esp)", "mov dword [esp], ?LC0"},
+    {"movl (foo+8)(%eax), %ebx", "mov ebx, [eax+foo+8]"},
+    {"movl -8+foo(%eax), %ebx", "mov ebx, [eax-8+foo]"},
+    {"movl foo-8(%eax), %ebx", "mov ebx, [eax+foo-8]"},
+    {"addl $1, (%eax)", "add dword [eax], 1"},
+    {"testb $1, 4(%eax)", "test byte [eax+4], 1"},
+    {"notl (%eax)", "not dword [eax]"},
+    {"incb foo", "inc byte [foo]"},
+    {"imull $12, (%eax), %edx", "imul edx, [eax], 12"},
+    {"leal .LC0@GOTOFF(%ebx), %eax", "lea eax, [ebx+?LC0 wrt ..gotoff]"},
+    {"xchgl %ecx, %edx", "xchg ecx, edx"},
+    {"xchgl %eax, (%ebx)", "xchg [ebx], eax"},
+    {"movzbl (%eax), %ecx", "movzx ecx, byte [eax]"},
+    {"movzbw (%eax), %cx", "movzx cx, byte [eax]"},
+    {"movswl 2(%eax), %ecx", "movsx ecx, word [eax+2]"},
+    {"movsbl %cl, %edx", "movsx edx, cl"},
+    {"cbtw", "cbw"},
+    {"cwtl", "cwde"},
+    {"cwtd", "cwd"},
+    {"cltd", "cdq"},
+    {"shll %eax", "shl eax, 1"},
+    {"shll %cl, (%eax)", "shl dword [eax], cl"},
+    {"shlw $3, (%eax)", "shl word [eax], 3"},
+    {"shld %eax, %edx", "shld edx, eax, cl"},
+    {"shrdl %cl, %edx, %eax", "shrd eax, edx, cl"},
+    {"shrdl $7, %edx, (%eax)", "shrd [eax], edx, 7"},
+    {"crc32b (%eax), %ecx", "crc32 ecx, byte [eax]"},
+    {"sete (%eax)", "sete [eax]"},
+    {"cmovll %eax, %edx", "cmovl edx, eax"},
+    {"cmovl %eax, %edx", "cmovl edx, eax"},
+    {"pushl $5", "push dword 5"},
+    {"pushw $5", "push word 5"},
+    {"pushl 8(%ebp)", "push dword [ebp+8]"},
+    {"popl (%eax)", "pop dword [eax]"},
+    {"pushfl", "pushfd"},
+    {"popal", "popad"},
+    {"enter $16, $0", "enter 16, 0"},
+    {"jmp .L5", "jmp ?L5"},
+    {"jmp *%eax", "jmp eax"},
+    {"jmp *.L4(,%eax,4)", "jmp [nosplit eax*4+?L4]"},
+    {"jmpl *8(%eax)", "jmp [eax+8]"},
+    {"calll foo", "call foo"},
+    {"call *__imp__X", "call [__imp__X]"},
+    {"call foo@PLT", "call foo wrt ..plt"},
+    {"retl $8", "ret 8"},
+    {"jecxz .L7", "jecxz ?L7"},
+    {"addl $_GLOBAL_OFFSET_TABLE_, %ebx", "add ebx, _GLOBAL_OFFSET_TABLE_+$$-$ wrt ..gotpc"},
+    {"addl $_GLOBAL_OFFSET_TABLE_+(.Ltmp0-.L0$pb), %eax", "add eax, _GLOBAL_OFFSET_TABLE_+(?Ltmp0-?L0$pb)+$$-$ wrt ..gotpc"},
+    {"movl foo@GOT(%ebx), %eax", "mov eax, [ebx+foo wrt ..got]"},
+    {"movl .LC0@GOTOFF+4(%ebx), %eax", "mov eax, [ebx+?LC0+4 wrt ..gotoff]"},
+    {"movl %gs:x@INDNTPOFF, %eax", "mov eax, [gs:x wrt ..tlsie]"},
+    {"lock incl (%eax)", "lock inc dword [eax]"},
+    {"rep stosl", "rep stosd"},
+    {"repnz scasb", "repnz scasb"},
+    {"rep", "rep"},
+    {"movsb", "movsb"},
+    {"notrack jmp *%eax", "ds jmp eax"},
+    {"data16 nop", "o16 nop"},
+    {"gs movl (%eax), %eax", "gs mov eax, [eax]"},
+    {"nopw 0x0(%eax,%eax,1)", "nop word [eax+eax*1+0x0]"},
+    {"nopw %cs:0x0(%eax,%eax,1)", "nop word [cs:eax+eax*1+0x0]"},
+    {"xchg %ax,%ax", "xchg ax, ax"},
+    {"endbr32", "endbr32"},
+    {"flds (%eax)", "fld dword [eax]"},
+    {"fldt (%eax)", "fld tword [eax]"},
+    {"filds (%eax)", "fild word [eax]"},
+    {"fildll (%eax)", "fild qword [eax]"},
+    {"fistpq (%eax)", "fistp qword [eax]"},
+    {"fld %st(1)", "fld st1"},
+    {"fadd %st(0), %st", "fadd st0"},
+    {"fsub %st, %st(1)", "fsubr st1, st0"},
+    {"fsub %st(1), %st", "fsub st0, st1"},
+    {"fsubr %st, %st(1)", "fsub st1, st0"},
+    {"fsubp", "fsubrp"},
+    {"fsubp %st, %st(1)", "fsubrp st1, st0"},
+    {"fdivrp %st, %st(1)", "fdivp st1, st0"},
+    {"fdivp", "fdivrp"},
+    {"fucompi %st(1), %st", "fucomip st0, st1"},
+    {"fnstcw 6(%esp)", "fnstcw [esp+6]"},
+    {"cvtsi2sdl (%eax), %xmm0", "cvtsi2sd xmm0, dword [eax]"},
+    {"cvtsi2sdl %eax, %xmm0", "cvtsi2sd xmm0, eax"},
+    {"cvttsd2sil 4(%esp), %eax", "cvttsd2si eax, [esp+4]"},
+    {"vcvtsi2ssl 4(%esp), %xmm1, %xmm0", "vcvtsi2ss xmm0, xmm1, dword [esp+4]"},
+    {"vcvtpd2psx (%eax), %xmm0", "vcvtpd2ps xmm0, oword [eax]"},
+    {"vcvtpd2psy (%eax), %xmm0", "vcvtpd2ps xmm0, yword [eax]"},
+    {"pcmpgtb %xmm1, %xmm0", "pcmpgtb xmm0, xmm1"},
+    {"punpcklbw (%eax), %xmm0", "punpcklbw xmm0, [eax]"},
+    {"vpshufb %ymm1, %ymm2, %ymm0", "vpshufb ymm0, ymm2, ymm1"},
+    {"vpinsrd $1, %edx, %xmm0, %xmm0", "vpinsrd xmm0, xmm0, edx, 1"},
+    {"vinserti128 $1, (%eax), %ymm2, %ymm0", "vinserti128 ymm0, ymm2, [eax], 1"},
+    {"vblendvps %ymm3, %ymm1, %ymm2, %ymm0", "vblendvps ymm0, ymm2, ymm1, ymm3"},
+    {"vaddps %zmm1, %zmm2, %zmm0{%k1}{z}", "vaddps zmm0{k1}{z}, zmm2, zmm1"},
+    {"vaddps (%eax){1to16}, %zmm1, %zmm0", "vaddps zmm0, zmm1, [eax]{1to16}"},
+    {"vaddps {rn-sae}, %zmm1, %zmm2, %zmm0", "vaddps zmm0, zmm2, zmm1, {rn-sae}"},
+    {"vpcmpgtd %zmm1, %zmm2, %k1{%k2}", "vpcmpgtd k1{k2}, zmm2, zmm1"},
+    {"vgatherdps %ymm2, (%eax,%ymm1,4), %ymm0", "vgatherdps ymm0, [eax+ymm1*4], ymm2"},
+    {"vfpclasspsz $4, (%eax), %k0", "vfpclassps k0, zword [eax], 4"},
+    {"movl $0x1f, %eax", "mov eax, 0x1f"},
+    {"movl $017, %eax", "mov eax, 0o17"},
+    {"movl $0b101, %eax", "mov eax, 0b101"},
+    {"movl $'a, %eax", "mov eax, 97"},
+    {"movl $(1<<4)|3, %eax", "mov eax, 1<<4|3"},
+    {"movl $8|4&5, %eax", "mov eax, (8|4)&5"},
+    {"movl $-10%3, %eax", "mov eax, -10 %% 3"},
+    {"movl $6!1, %eax", "mov eax, 6|~1"},
+    {"movl $3<2, %eax", "mov eax, -(3<2)"},
+    // Blanks and capitals as a hand-written file may have them.
+    {"  MOVL\t%eax,%ebx  ", "mov ebx, eax"},
+    {"movl\t8(%ebp) , %eax", "mov eax, [ebp+8]"},
+};
+
+TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
+  for (const instruction_case& c : INSTRUCTIONS) {
+    EXPECT_EQ(translate(c.att), c.nasm) << c.att;
+  }
+}
+
+TEST(ModernInstruction, AppendsToWhatTheCallerHasWritten) {
+  recording_context ctx;
+  std::string out = "?L3:\n";
+  append_instruction("movl %eax, %ebx", ctx, out);
+  EXPECT_EQ(out, "?L3:\nmov ebx, eax");
+}
+
+TEST(ModernInstruction, NotesEveryNameInTheOrderMet) {
+  recording_context ctx;
+  translate("movl $foo+bar, baz(,%eax,4)", ctx);
+  translate("call f@PLT", ctx);
+  translate("addl $_GLOBAL_OFFSET_TABLE_, %ebx", ctx);
+  translate("jmp .", ctx);
+  EXPECT_EQ(ctx.used, (std::vector<std::string>{"foo", "bar", "baz", "f", "_GLOBAL_OFFSET_TABLE_"}));
+}
+
+struct refused_case {
+  std::string_view att;
+  std::string_view reason_part;
+};
+
+constexpr refused_case REFUSED[] = {
+    {"movl %gs:x@ntpoff, %eax", "R_386_TLS_LE"},
+    {"leal x@tlsgd(,%ebx,1), %eax", "R_386_TLS_GD"},
+    {"movl x@gotntpoff(%ebx), %eax", "R_386_TLS_GOTIE"},
+    {"leal x@tlsldm(%ebx), %eax", "R_386_TLS_LDM"},
+    {"leal x@dtpoff(%eax), %eax", "R_386_TLS_LDO_32"},
+    {"movl $x@tpoff, %eax", "R_386_TLS_LE_32"},
+    {"movl x@FOO, %eax", "unknown relocation suffix"},
+    {"movl x@GOT+y@GOTOFF(%ebx), %eax", "two relocation suffixes"},
+    {"movl %exx, %eax", "unknown register"},
+    {"movl (%eax,%ebx,3), %ecx", "scale"},
+    {"movl $1b, %eax", "numeric local label"},
+    {"movl $09, %eax", "octal"},
+    {"movl $\"a b\", %eax", "quoted"},
+    {"movl $(1+2, %eax", "unbalanced"},
+    {"vpermt2d %zmm1, %zmm2, %zmm3, %zmm4, %zmm0", "more than four operands"},
+    {"movl %eax,, %ebx", "empty operand"},
+    {"stos %es:(%edi)", "string instruction without a size"},
+};
+
+TEST(ModernInstruction, RefusesWhatNasmCannotWriteWithTheSameMeaning) {
+  for (const refused_case& c : REFUSED) {
+    try {
+      translate(c.att);
+      ADD_FAILURE() << c.att << " was translated";
+    } catch (const statement_error& error) {
+      EXPECT_NE(error.reason.find(c.reason_part), std::string::npos) << c.att << ": " << error.reason;
+    }
+  }
+}
+
+TEST(ModernInstruction, AFormatWithoutPicRelocationsRefusesTheirSuffixes) {
+  object_format format = without_pic();
+  recording_context ctx(format);
+  for (std::string_view att : {"call f@PLT", "movl x@GOTOFF(%ebx), %eax", "movl x@GOT(%ebx), %eax"}) {
+    try {
+      translate(att, ctx);
+      ADD_FAILURE() << att << " was translated";
+    } catch (const statement_error& error) {
+      EXPECT_NE(error.reason.find("win32"), std::string::npos) << error.reason;
+    }
+  }
+  // Without PIC the GOT's name is a name like any other.
+  EXPECT_EQ(translate("addl $_GLOBAL_OFFSET_TABLE_, %ebx", ctx), "add ebx, _GLOBAL_OFFSET_TABLE_");
+}
+
+TEST(ModernInstruction, ATooLongExpressionIsRefusedNotOverrun) {
+  std::string att = "movl $1";
+  for (int i = 0; i < 100; ++i) att += "+1";
+  att += ", %eax";
+  EXPECT_THROW(translate(att), statement_error);
+}
+
+TEST(ModernInstruction, AnEmptyStatementIsRefused) {
+  EXPECT_THROW(translate(""), statement_error);
+  EXPECT_THROW(translate("   "), statement_error);
+}
+
+}  // namespace
+}  // namespace quorvex::modern
