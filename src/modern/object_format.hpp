@@ -3,7 +3,10 @@
 // own small module (elf32_format.cpp, win32_format.cpp) that fills one in.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "modern/format_tables.hpp"
 
 namespace quorvex::modern {
 
@@ -14,6 +17,15 @@ struct object_format {
   bool has_pic_relocations;
   // Bytes in a .word / .short on this target.
   int word_size;
+  // The directives gas reads on this format, sorted by name (prefix rows too).
+  std::span<const directive_row> directives = {};
+  // How .section names, flag letters and types become NASM section attributes.
+  const section_rules* sections = nullptr;
+  // The kinds of line the pass drops, in the summary's order (at most eight);
+  // a dropped directive row's parameter is an index into it.
+  std::span<const std::string_view> dropped_kinds = {};
+  // The kind that counts the lines of a dropped section.
+  int dropped_section_kind = -1;
 };
 
 }  // namespace quorvex::modern

@@ -1,0 +1,73 @@
+#include "modern/arguments.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+int digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+}  // namespace
+
+std::string_view next_argument(std::string_view& rest) {
+  std::size_t at = 0;
+  int depth = 0;
+  bool in_string = false;
+  for (; at < rest.size(); ++at) {
+    char c = rest[at];
+    if (in_string) {
+      if (c == '\\') ++at;
+      else if (c == '"') in_string = false;
+      continue;
+    }
+    if (c == '"') in_string = true;
+    else if (c == '\'') at += at + 1 < rest.size() && rest[at + 1] == '\\' ? 2 : 1;
+    else if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (c == ',' && depth <= 0) break;
+  }
+  std::string_view argument = trimmed(rest.substr(0, at));
+  rest = at < rest.size() ? rest.substr(at + 1) : std::string_view();
+  return argument;
+}
+
+std::optional<std::int64_t> plain_integer(std::string_view text) {
+  bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int base = 10;
+  if (text.size() > 1 && text[0] == '0') {
+    char kind = text[1];
+    if (kind == 'x' || kind == 'X') base = 16, text.remove_prefix(2);
+    else if (kind == 'b' || kind == 'B') base = 2, text.remove_prefix(2);
+    else base = 8, text.remove_prefix(1);
+  }
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    int digit = digit_value(c);
+    if (digit >= base) return std::nullopt;
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+  }
+  // Wraps as gas's 64-bit arithmetic does.
+  return static_cast<std::int64_t>(negative ? 0 - value : value);
+}
+
+std::string_view unquoted(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,62 @@
+// The handlers the formats' directive tables point at. Each takes the text
+// after the directive's name and its row's parameter, and appends NASM lines
+// to the pass's output.
+#pragma once
+
+#include <string_view>
+
+namespace quorvex::modern {
+
+class pass;
+
+// Parameters of the data handlers.
+enum string_terminator : int { unterminated = 0, zero_terminated = 1 };
+enum alignment_unit : int { in_bytes = 0, as_power_of_two = 1 };
+enum leb128_sign : int { unsigned_leb = 0, signed_leb = 1 };
+// Which of the three sections every object has (.text, .data, .bss).
+enum standard_section : int { text_section = 0, data_section = 1, bss_section = 2 };
+// The symbol directives that set one fact on each name of a list.
+enum symbol_fact : int { make_global, make_local, make_weak, make_hidden, make_internal, make_protected };
+
+// .byte, .short, .long, .quad: the parameter is the width in bytes.
+void integer_data(pass& p, std::string_view arguments, int width);
+// .ascii, .string, .asciz.
+void string_data(pass& p, std::string_view arguments, int terminator);
+// .zero N, .space/.skip N[,FILL].
+void space_data(pass& p, std::string_view arguments, int unused);
+// .fill REPEAT[,SIZE[,VALUE]].
+void fill_data(pass& p, std::string_view arguments, int unused);
+// .float, .single, .double: the parameter is the width in bytes.
+void float_data(pass& p, std::string_view arguments, int width);
+// .uleb128, .sleb128.
+void leb128_data(pass& p, std::string_view arguments, int sign);
+// .align, .balign, .p2align.
+void alignment(pass& p, std::string_view arguments, int unit);
+
+// .globl, .local, .weak, .hidden, .internal, .protected.
+void symbol_list(pass& p, std::string_view arguments, int fact);
+// .type NAME, TYPE.
+void symbol_type_directive(pass& p, std::string_view arguments, int unused);
+// .size NAME, EXPR.
+void symbol_size(pass& p, std::string_view arguments, int unused);
+// .comm NAME, SIZE[, ALIGN]; .lcomm NAME, SIZE[, ALIGN].
+void common_symbol(pass& p, std::string_view arguments, int unused);
+void local_common_symbol(pass& p, std::string_view arguments, int unused);
+// .set, .equ, .equiv and NAME = EXPR.
+void set_symbol(pass& p, std::string_view arguments, int unused);
+
+// .text, .data, .bss.
+void standard_section_switch(pass& p, std::string_view arguments, int section);
+// .section, .pushsection.
+void section_switch(pass& p, std::string_view arguments, int unused);
+void push_section(pass& p, std::string_view arguments, int unused);
+// .popsection, .previous.
+void pop_section(pass& p, std::string_view arguments, int unused);
+void previous_section(pass& p, std::string_view arguments, int unused);
+
+// A directive that states what NASM already does (.code32): nothing to write.
+void no_effect(pass& p, std::string_view arguments, int unused);
+// A directive with no NASM equivalent that would change the object: fatal.
+void not_expressible(pass& p, std::string_view arguments, int unused);
+
+}  // namespace quorvex::modern

@@ -1,0 +1,82 @@
+// The rows a format descriptor points at: its directives and its section rules.
+// Each format fills them in its own module; the pass only reads them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quorvex::modern {
+
+class pass;
+
+// What a directive does to the object, and so what the pass does with it.
+enum class directive_effect : std::uint8_t {
+  data,     // writes bytes into the current section
+  symbol,   // says something about a symbol
+  section,  // changes the current section (also inside a dropped section)
+  dropped,  // nothing NASM writes: counted for the summary comment
+};
+
+// A handler gets the text after the directive's name, blanks cut, and the
+// row's parameter (a width, a terminator, a kind of alignment ...).
+using directive_handler = void (*)(pass& p, std::string_view arguments, int parameter);
+
+struct directive_row {
+  std::string_view name;     // as gas reads it, with the leading '.'
+  directive_effect effect;
+  directive_handler handler;  // null for a dropped row
+  int parameter;
+  std::string_view dropped_kind;  // the summary's name for a dropped row
+  bool is_prefix;                 // the row stands for every directive that starts with name
+};
+
+// How NASM describes a section's contents.
+enum class section_contents : std::uint8_t { progbits, nobits, note, init_array, fini_array, preinit_array };
+
+// A section's attributes as NASM's section line writes them.
+struct section_attributes {
+  section_contents contents = section_contents::progbits;
+  bool alloc = false;
+  bool write = false;
+  bool exec = false;
+  bool tls = false;
+};
+
+// How a section name is matched against a row of defaults.
+enum class name_match : std::uint8_t {
+  exact,   // the name itself
+  dotted,  // the name, or the name followed by '.' and more (".text.startup")
+  prefix,  // every name that starts with it (".note.ABI-tag", ".debug_info")
+};
+
+// The attributes a section gets from its name when the directive gives no flags,
+// and the type it gets when the directive gives flags but no type.
+struct section_name_row {
+  std::string_view name;
+  name_match match;
+  section_attributes attributes;
+  bool dropped;  // the whole section and everything in it is dropped
+};
+
+// What a letter in a section's flag string does.
+enum class flag_effect : std::uint8_t { alloc, write, exec, tls, group, unexpressed };
+
+struct section_flag_row {
+  char letter;
+  flag_effect effect;
+};
+
+// A type word after the flags ("@progbits", "%nobits").
+struct section_type_row {
+  std::string_view name;  // without the '@' or '%'
+  section_contents contents;
+};
+
+struct section_rules {
+  std::span<const section_name_row> names;  // the first row that matches counts
+  std::span<const section_flag_row> flags;
+  std::span<const section_type_row> types;
+};
+
+}  // namespace quorvex::modern

@@ -1,0 +1,205 @@
+#include "modern/pass.hpp"
+
+#include <algorithm>
+
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
+#include "modern/alignment_macros.hpp"
+#include "modern/directive_handlers.hpp"
+#include "modern/expression.hpp"
+#include "modern/instruction.hpp"
+#include "modern/names.hpp"
+#include "modern/statement_reader.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.'; }
+
+bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9') || c == '$'; }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Dropped lines up to this many between kept ones become empty lines; more, a %line.
+constexpr long MAX_BLANK_CATCH_UP = 8;
+
+std::size_t name_length(std::string_view text) {
+  if (text.empty() || !is_name_start(text.front())) return 0;
+  std::size_t length = 1;
+  while (length < text.size() && is_name_char(text[length])) ++length;
+  return length;
+}
+
+std::string_view without_leading_blanks(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+const directive_row* find_directive(std::span<const directive_row> rows, std::string_view name) {
+  auto at = std::lower_bound(rows.begin(), rows.end(), name,
+                             [](const directive_row& row, std::string_view key) { return row.name < key; });
+  if (at != rows.end() && at->name == name) return &*at;
+  // A prefix row sorts right before the names it stands for.
+  if (at == rows.begin()) return nullptr;
+  const directive_row& before = *(at - 1);
+  if (before.is_prefix && name.starts_with(before.name)) return &before;
+  return nullptr;
+}
+
+}  // namespace
+
+pass::pass(sink& text, const object_format& format, std::string_view input_name)
+    : text_(text), format_(format), input_name_(input_name), sections_(*format.sections, out_) {}
+
+void pass::note_use(std::string_view gas_name) { symbols_.at(gas_name).used = true; }
+
+void pass::warn(std::string_view what) const {
+  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line_,
+               static_cast<int>(what.size()), what.data());
+}
+
+void pass::append_value(std::string_view gas_expression, std::string& text) {
+  append_expression(gas_expression, *this, text);
+}
+
+std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
+
+void pass::define_label(std::string_view gas_name) {
+  symbol_facts& facts = symbols_.at(gas_name);
+  facts.defined = true;
+  facts.in_group = sections_.current().in_group;
+  append_nasm_name(gas_name, out_);
+  out_ += ":\n";
+  label_line_end_ = out_.size();
+}
+
+void pass::convert_directive(std::string_view name, std::string_view arguments) {
+  const directive_row* row = find_directive(format_.directives, name);
+  if (row == nullptr) {
+    if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
+    std::string what = "unknown directive ";
+    what += name;
+    what += ", kept as a comment";
+    warn(what);
+    out_ += "; ";
+    out_ += statement_;
+    out_ += '\n';
+    return;
+  }
+  if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
+  if (row->effect != directive_effect::section && sections_.current().dropped) {
+    return drop_line(format_.dropped_section_kind);
+  }
+  // Data goes on the line of the labels before it ("?LC0: db ..."); a label
+  // line ends before anything else.
+  if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
+  row->handler(*this, arguments, row->parameter);
+}
+
+void pass::join_label_line() {
+  if (out_.size() == label_line_end_) out_.back() = ' ';
+}
+
+void pass::convert_statement(std::string_view statement) {
+  statement_ = statement;
+  // Labels first, several on a line if need be.
+  for (;;) {
+    std::size_t length = name_length(statement);
+    if (length == 0 || length >= statement.size() || statement[length] != ':') break;
+    if (sections_.current().dropped) {
+      drop_line(format_.dropped_section_kind);
+    } else {
+      define_label(statement.substr(0, length));
+    }
+    statement = without_leading_blanks(statement.substr(length + 1));
+    statement_ = statement;
+  }
+  if (statement.empty()) return;
+  if (statement.front() >= '0' && statement.front() <= '9') {
+    throw statement_error{"a numeric local label, which NASM cannot spell"};
+  }
+  std::size_t length = name_length(statement);
+  if (length > 0 && statement.front() == '.') {
+    convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
+    if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
+    return;
+  }
+  std::string_view after_name = without_leading_blanks(statement.substr(length));
+  if (length > 0 && after_name.size() > 1 && after_name[0] == '=' && after_name[1] != '=') {
+    // NAME = EXPR, gas's other spelling of .set.
+    std::string arguments(statement.substr(0, length));
+    arguments += ',';
+    arguments += after_name.substr(1);
+    return convert_directive(".set", arguments);
+  }
+  if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
+  join_label_line();
+  append_instruction(statement, *this, out_);
+  out_ += '\n';
+}
+
+void pass::write_line_mark(long line, int step) {
+  text_.write("%line ");
+  text_.write_int(line);
+  text_.put('+');
+  text_.write_int(step);
+  text_.put(' ');
+  text_.write(input_name_.data(), input_name_.size());
+  text_.put('\n');
+}
+
+void pass::finish_line(long line) {
+  if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
+  dropped_kind_ = -1;
+  long lines = std::count(out_.begin(), out_.end(), '\n');
+  if (lines == 0) return;  // the next text line catches up
+  if (lines > 1) {
+    // Every line of this input line's text counts as the input line.
+    write_line_mark(line, 0);
+    nasm_next_line_ = -1;
+  } else if (nasm_next_line_ < 0 || line < nasm_next_line_ || line - nasm_next_line_ > MAX_BLANK_CATCH_UP) {
+    write_line_mark(line, 1);
+    nasm_next_line_ = line + 1;
+  } else {
+    for (; nasm_next_line_ < line; ++nasm_next_line_) text_.put('\n');
+    ++nasm_next_line_;
+  }
+  text_.write(out_.data(), out_.size());
+  out_.clear();
+  label_line_end_ = std::string::npos;
+}
+
+conversion_result pass::run(source& in) {
+  text_.write(ALIGNMENT_MACROS.data(), ALIGNMENT_MACROS.size());
+  text_.write(out_.data(), out_.size());  // the sections every object has
+  out_.clear();
+  write_line_mark(1, 1);
+  statement_reader reader(in);
+  try {
+    for (;;) {
+      line_ = reader.line_number() + 1;
+      if (!reader.next_line()) break;
+      line_ = reader.line_number();
+      for (std::string_view statement : reader.statements()) convert_statement(statement);
+      finish_line(line_);
+    }
+  } catch (const statement_error& error) {
+    std::string message = "FATAL: ";
+    message += input_name_;
+    message += ':';
+    message += std::to_string(line_);
+    message += ": ";
+    message += error.reason;
+    message += '\n';
+    throw fatal_error{255, std::move(message), 0};
+  }
+  conversion_result result;
+  symbols_.append_declarations(result.declarations);
+  for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {
+    if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.dropped_kinds[kind], dropped_counts_[kind]});
+  }
+  return result;
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,70 @@
+// The modern modes' pass over one file: statements in, NASM lines out, and
+// what it learns about symbols and sections on the way.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/object_format.hpp"
+#include "modern/section_table.hpp"
+#include "modern/statement_context.hpp"
+#include "modern/symbol_table.hpp"
+
+namespace quorvex::modern {
+
+class pass final : public statement_context {
+ public:
+  pass(sink& text, const object_format& format, std::string_view input_name);
+
+  void note_use(std::string_view gas_name) override;
+  const object_format& format() const override { return format_; }
+
+  // Converts every line of the input, then gives the declarations and the summary.
+  conversion_result run(source& in);
+
+  // For the directive handlers: the NASM lines of the input line being
+  // converted, each ending in a line end.
+  std::string& out() { return out_; }
+  symbol_table& symbols() { return symbols_; }
+  section_table& sections() { return sections_; }
+  // The statement being converted, as the input has it.
+  std::string_view statement() const { return statement_; }
+  // "INPUT:LINE: WARNING: what" on msg_stream.
+  void warn(std::string_view what) const;
+  // Appends a gas expression in NASM's spelling, its names noted.
+  void append_value(std::string_view gas_expression, std::string& text);
+  // A label name no gas name can spell ("??1", "??2", ...).
+  std::string generated_label();
+  // Counts the current line for a kind of dropped line (an index into the format's list).
+  void drop_line(int kind) { dropped_kind_ = kind; }
+  // Defines a label here, in the current section.
+  void define_label(std::string_view gas_name);
+
+ private:
+  void convert_statement(std::string_view statement);
+  void convert_directive(std::string_view name, std::string_view arguments);
+  // Lets what comes next share the line of the label just written.
+  void join_label_line();
+  void finish_line(long line);
+  void write_line_mark(long line, int step);
+
+  sink& text_;
+  const object_format& format_;
+  std::string_view input_name_;
+  std::string out_;
+  std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
+  std::string_view statement_;
+  long line_ = 0;
+  long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
+  int dropped_kind_ = -1;
+  std::array<long, 8> dropped_counts_{};
+  long generated_labels_ = 0;
+  symbol_table symbols_;
+  section_table sections_;
+};
+
+}  // namespace quorvex::modern

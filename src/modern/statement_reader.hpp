@@ -1,0 +1,46 @@
+// Splits gas input into lines and each line into statements: comments cut
+// ("/* */" also across lines, '#' to the end of the line), ';' between
+// statements, strings and character constants kept whole ("a;b#c" is data).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lex/source.hpp"
+
+namespace quorvex::modern {
+
+class statement_reader {
+ public:
+  explicit statement_reader(source& in) : in_(in) {}
+
+  // Reads the next line; false once the input is used up. A line longer than
+  // MAX_LINE throws statement_error.
+  bool next_line();
+  // The line just read, counting from 1.
+  long line_number() const { return line_number_; }
+  // Its statements, blanks around them cut, empty ones left out; valid until
+  // the next call.
+  std::span<const std::string_view> statements() const { return statements_; }
+
+  static constexpr std::size_t MAX_LINE = 1 << 20;
+
+ private:
+  enum class state : unsigned char { normal, string, string_escape, quote, quote_escape, block_comment, line_comment };
+
+  void end_statement();
+
+  source& in_;
+  long line_number_ = 0;
+  state state_ = state::normal;
+  bool star_in_comment_ = false;
+  bool slash_before_ = false;  // the last character kept was a '/' outside strings
+  std::string text_;
+  std::size_t statement_start_ = 0;
+  std::vector<std::string_view> statements_;
+  std::vector<std::size_t> bounds_;
+};
+
+}  // namespace quorvex::modern
