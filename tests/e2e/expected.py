@@ -4,17 +4,23 @@
 
 "--" lines are remarks. The target is elf32, win32 or "any". The pattern is
 a Python regular expression searched in the difference lines of
-compare_objects.py. An entry of the target under test that matches nothing
-in a full run is stale, and the run fails."""
+compare_objects.py, or in the line "refused PROGRAM/FILE.s: FATAL: ..." of a
+conversion the tool refused (status 255); it starts with "^" and the line's
+first word. An entry of the target under test that matches nothing in a full
+run of a part that writes its kind of line is stale, and the run fails."""
 
 import re
 from dataclasses import dataclass
+
+
+KINDS = ("section", "reloc", "symbol", "refused")
 
 
 @dataclass
 class Entry:
     line: int
     target: str
+    kind: str  # the first word of the lines it matches
     pattern: re.Pattern
     reason: str
 
@@ -28,9 +34,12 @@ def read_expected(path):
                 continue
             rule, separator, reason = line.partition("||")
             target, _, pattern = rule.strip().partition(" ")
-            if not separator or not reason.strip() or not pattern.strip():
-                raise ValueError(f"{path}:{number}: want 'TARGET PATTERN || reason'")
-            entries.append(Entry(number, target, re.compile(pattern.strip()), reason.strip()))
+            pattern = pattern.strip()
+            kind = next((k for k in KINDS if pattern.startswith(f"^{k} ")), None)
+            if not separator or not reason.strip() or kind is None:
+                raise ValueError(f"{path}:{number}: want 'TARGET ^KIND PATTERN || reason',"
+                                 f" KIND one of {', '.join(KINDS)}")
+            entries.append(Entry(number, target, kind, re.compile(pattern), reason.strip()))
     return entries
 
 

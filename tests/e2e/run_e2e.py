@@ -28,8 +28,8 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 from coff_view import read_coff
 from compare_objects import differences
 from elf_view import read_elf
-from expected import classify, for_target, read_expected
-from steps import StepError, compile_sources, convert, link, run_program, run_step
+from expected import KINDS, classify, for_target, read_expected
+from steps import Refusal, StepError, compile_sources, convert, link, run_program, run_step
 from targets import TARGETS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -81,10 +81,26 @@ def first_difference(native, converted):
     return f"line {min(len(a), len(b)) + 1}: only {name} has {line!r}"
 
 
+def refusal_line(program, assembly, refusal):
+    """A refused conversion, as a difference line that an entry may list."""
+    return f"refused {program}/{os.path.basename(assembly)}: {refusal.fatal}"
+
+
+def judged(label, refused, entries):
+    """The result of a job whose conversion was refused: passed when an entry
+    lists the refusal."""
+    unexplained, used = classify([refused], entries)
+    if unexplained:
+        return label, False, f"{refused}\n    (not a listed refusal)", unexplained, used
+    return label, True, "", [], used
+
+
 def program_job(tool, target_name, program, config_index, keep):
+    """(label, passed, message, unlisted difference lines, entries used)."""
     target = TARGETS[target_name]
     config = target.configs[config_index]
     sources, include_dir = find_programs()[program]
+    entries = for_target(read_expected(EXPECTED), target_name)
     label = f"{program} [{config.name}]"
     folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
     native_folder, tool_folder = os.path.join(folder, "native"), os.path.join(folder, "converted")
@@ -96,29 +112,33 @@ def program_job(tool, target_name, program, config_index, keep):
             objects = compile_sources(config, sources, include_dir, native_folder, "-c")
             native = run_program(target, link(config, objects, native_folder, program + ".exe"), native_folder)
         except StepError as error:
-            return label, False, f"native build, {error} (the harness or the machine is at fault)"
+            return label, False, f"native build, {error} (the harness or the machine is at fault)", [], set()
         if not native[0]:
-            return label, False, f"the native program printed nothing, status {native[1]} (the harness or the machine is at fault)"
+            return (label, False, f"the native program printed nothing, status {native[1]}"
+                    " (the harness or the machine is at fault)", [], set())
         objects = []
         for assembly in compile_sources(config, sources, include_dir, tool_folder, "-S"):
-            obj, said = convert(tool, target, assembly, tool_folder)
+            try:
+                obj, said = convert(tool, target, assembly, tool_folder)
+            except Refusal as refusal:
+                return judged(label, refusal_line(program, assembly, refusal), entries)
             objects.append(obj)
             warnings += said
         converted = run_program(target, link(config, objects, tool_folder, program + ".exe"), tool_folder)
     except StepError as error:
-        return label, False, str(error)
+        return label, False, str(error), [], set()
     finally:
         if keep is None:
             shutil.rmtree(folder, ignore_errors=True)
     if native == converted:
-        return label, True, ""
+        return label, True, "", [], set()
     if native[0] != converted[0]:
         message = f"output differs, {first_difference(native[0], converted[0])}"
     else:
         message = f"exit status {native[1]} natively, {converted[1]} converted"
     if warnings:
         message += f"\n    the tool warned {len(warnings)} times, first: {warnings[0]}"
-    return label, False, message
+    return label, False, message, [], set()
 
 
 def object_job(tool, target_name, program, config_index, keep):
@@ -142,6 +162,8 @@ def object_job(tool, target_name, program, config_index, keep):
             label = f"{program}/{stem}.s [{config.name}]"
             try:
                 results.append((label, *compare_file(tool, target, reader, entries, assembly, gas_folder)))
+            except Refusal as refusal:
+                results.append(judged(label, refusal_line(program, assembly, refusal), entries))
             except StepError as error:
                 results.append((label, False, str(error), [], set()))
     finally:
@@ -203,12 +225,10 @@ def runner_ready(target):
     return None
 
 
-def cause_of(message):
-    """A failure's first line with its numbers and names of work files taken out,
-    so that failures of one cause count together."""
-    first = message.splitlines()[0] if message else ""
-    if "unlisted differences" in first and "\n" in message:
-        first = message.splitlines()[1].strip()
+def cause_of(line):
+    """A failure's line with its numbers and names of work files taken out, so
+    that failures of one cause count together."""
+    first = re.sub(r"(/[\w.-]+)+/", "", line)
     first = re.sub(r"0x[0-9a-f]+|\b\d+\b", "#", first)
     return re.sub(r"\b[\w.-]+\.(s|asm|o|exe)\b", "FILE", first)[:160]
 
@@ -260,23 +280,23 @@ def main():
                    for program in chosen for index in configs]
         for future in futures:
             results = future.result()
-            for label, ok, message, *rest in results if args.part == "objects" else [results]:
-                if rest:
-                    used |= rest[1]
+            for label, ok, message, unlisted, entries_used in results if args.part == "objects" else [results]:
+                used |= entries_used
                 if ok:
                     passed += 1
                     continue
                 failures.append(label)
                 print(f"FAIL {title} {label}: {message}", flush=True)
-                if rest and rest[0]:
-                    causes.update(cause_of(f"x\n{d}") for d in rest[0])
+                if unlisted:
+                    causes.update(cause_of(line) for line in unlisted)
                 else:
-                    causes[cause_of(message)] += 1
+                    causes[cause_of(message.splitlines()[0])] += 1
 
     full_run = not args.program and not args.config
-    if args.part == "objects" and full_run:
+    kinds_written = ("refused",) if args.part == "programs" else KINDS
+    if full_run:
         for entry in for_target(read_expected(EXPECTED), args.target):
-            if entry.line not in used:
+            if entry.kind in kinds_written and entry.line not in used:
                 failures.append(f"expected_differences.txt:{entry.line}")
                 print(f"FAIL {title}: stale entry at expected_differences.txt:{entry.line} "
                       f"matches no difference: {entry.pattern.pattern}")

@@ -7,12 +7,21 @@ import signal
 import subprocess
 
 MESSAGE_LINES = 6
+REFUSED = 255  # the tool's status for a line it cannot write correctly
 
 
 class StepError(Exception):
     def __init__(self, step, message):
         super().__init__(f"{step}: {message}")
         self.step = step
+
+
+class Refusal(StepError):
+    """The tool refused a line it cannot write correctly (status 255, FATAL)."""
+
+    def __init__(self, message, fatal):
+        super().__init__("convert", message)
+        self.fatal = fatal
 
 
 def first_lines(text, count=MESSAGE_LINES):
@@ -72,8 +81,12 @@ def convert(tool, target, assembly, folder):
     done = subprocess.run([tool, "-f", target.name, name], cwd=folder, capture_output=True, timeout=300)
     said = done.stderr.removeprefix(banner(tool)) + done.stdout
     said = said.decode("utf-8", "replace")
+    message = f"{shown}: {describe_status(done.returncode)}\n    {first_lines(said)}"
+    fatal = next((line.strip() for line in said.splitlines() if line.lstrip().startswith("FATAL")), None)
+    if done.returncode == REFUSED and fatal is not None:
+        raise Refusal(message, fatal)
     if done.returncode != 0:
-        raise StepError("convert", f"{shown}: {describe_status(done.returncode)}\n    {first_lines(said)}")
+        raise StepError("convert", message)
     warnings = [line for line in said.splitlines() if "WARNING" in line]
     stem = os.path.splitext(name)[0]
     if not os.path.exists(os.path.join(folder, stem + ".asm")):
@@ -84,7 +97,7 @@ def convert(tool, target, assembly, folder):
 
 
 def link(config, objects, folder, name):
-    run_step("link", [*config.link, "-o", name, *objects], folder)
+    run_step("link", [*config.link, "-o", name, *(os.path.relpath(o, folder) for o in objects)], folder)
     return os.path.join(folder, name)
 
 

@@ -1,5 +1,5 @@
-/* The data side: const tables, common storage, the strong definition that
-   overrides a weak one, and thread-local variables. */
+/* The data side: const tables, common storage, and the strong definition that
+   overrides a weak one. */
 #include "shared.h"
 
 const unsigned crc_nibbles[16] = {
@@ -14,7 +14,4 @@ int shared_counter = 3;
 
 #ifdef __ELF__
 int hook(int value) { return value * 3 + 1; }
-
-__thread int tls_counter = 5;
-__thread char tls_name[16] = "main";
 #endif

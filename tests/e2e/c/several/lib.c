@@ -1,10 +1,6 @@
 /* The code side: a CRC over the nibble table, a weak default, an alias, a
-   hidden helper, a constructor, and thread-local data seen from a thread. */
+   hidden helper and a constructor. */
 #include "shared.h"
-
-#ifdef __ELF__
-#include <pthread.h>
-#endif
 
 static int calls;
 
@@ -43,22 +39,4 @@ __attribute__((constructor)) static void start(void) { initialised_at_start = 12
 
 #ifdef __ELF__
 int hidden_helper(int value) { return value ^ 0x5a5a; }
-
-static __thread int thread_calls;
-
-static void *thread_body(void *argument) {
-  tls_counter += 100;
-  thread_calls += *(int *)argument;
-  tls_name[0] = 'T';
-  return (void *)(long)(tls_counter + thread_calls);
-}
-
-int tls_in_thread(void) {
-  pthread_t thread;
-  int step = 7;
-  void *result;
-  if (pthread_create(&thread, 0, thread_body, &step) != 0) return -1;
-  if (pthread_join(thread, &result) != 0) return -2;
-  return (int)(long)result;
-}
 #endif

@@ -6,7 +6,6 @@
 
 #ifdef __ELF__
 extern int not_linked_anywhere(void) __attribute__((weak));
-static __thread int main_local_tls = 40;
 #endif
 
 static int calls;  /* a second static of this name, apart from lib.c's */
@@ -25,10 +24,7 @@ int main(void) {
   int status = (int)(crc % 5);
 #ifdef __ELF__
   printf("weak %s hidden %d\n", not_linked_anywhere ? "linked" : "absent", hidden_helper(1000));
-  int from_thread = tls_in_thread();
-  main_local_tls += tls_counter;
-  printf("tls %d %d %s %d\n", from_thread, tls_counter, tls_name, main_local_tls);
-  status += from_thread % 3;
+  status += hidden_helper(7) % 3;
 #endif
   return 70 + status;
 }

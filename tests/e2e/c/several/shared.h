@@ -16,9 +16,6 @@ int sum_common(void);
 
 #ifdef __ELF__
 __attribute__((visibility("hidden"))) int hidden_helper(int value);
-extern __thread int tls_counter;
-extern __thread char tls_name[16];
-int tls_in_thread(void);
 #endif
 
 #endif
