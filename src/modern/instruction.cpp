@@ -3,7 +3,7 @@
 #include <array>
 
 #include "modern/expression.hpp"
-#include "modern/mnemonic_tables.hpp"
+#include "modern/mnemonic_facts.hpp"
 #include "modern/operand.hpp"
 #include "x86/size_letters.hpp"
 
@@ -96,72 +96,28 @@ int register_size(const att_operand& op) {
   }
 }
 
-bool is_conditional_jump(std::string_view word) {
-  if (word.size() < 2 || word[0] != 'j' || word == "jmp") return false;
-  std::string_view code = word.substr(1);
-  for (std::string_view known : x86::CONDITION_CODES) {
-    if (known == code) return true;
-  }
-  return false;
-}
-
-// Everything known about the mnemonic once it is read.
-struct mnemonic_facts {
-  std::string_view nasm;            // the word NASM writes
-  std::string_view nasm_letter;     // a letter NASM writes after it ("d" of "stosd")
-  x86::sized_mnemonic split;        // the AT&T base and the size its letter names
-  const extending_move* extending = nullptr;
-  const reversed_x87* reversed = nullptr;
-  bool string_instruction = false;
-  bool branch = false;
-  bool far = false;
-};
-
-mnemonic_facts read_mnemonic(std::string_view word) {
-  mnemonic_facts facts;
-  if (const extending_move* move = find_word<EXTENDING_MOVES>(word)) {
-    facts.nasm = move->nasm;
-    facts.extending = move;
-    facts.split = {word, move->destination_size, nullptr};
-    return facts;
-  }
-  facts.split = x86::split_size_letter(word);
-  std::string_view base = facts.split.base;
-  facts.nasm = base;
-  if (const word_rename* rename = find_word<WORD_RENAMES>(base)) facts.nasm = rename->nasm;
-  if (const lettered_rename* lettered = find_word<LETTERED_RENAMES>(base)) {
-    facts.nasm = lettered->nasm;
-    int size = facts.split.size;
-    facts.nasm_letter = size == 1 ? lettered->byte_letter : size == 2 ? lettered->word_letter
-                                                         : size == 4 ? lettered->dword_letter : std::string_view{};
-    facts.string_instruction = lettered->string;
-    facts.far = base == "lcall" || base == "ljmp";
-  }
-  facts.reversed = find_word<REVERSED_X87>(base);
-  facts.branch = is_one_of<DIRECT_BRANCHES>(base) || is_conditional_jump(base);
-  return facts;
-}
+// The facts of a word no table names: written as it stands.
+constexpr mnemonic_facts PLAIN_WORD{};
 
 class instruction_writer {
  public:
   instruction_writer(std::string_view statement, statement_context& ctx, std::string& out)
       : statement_(statement), ctx_(ctx), out_(out) {}
 
-  void write(const mnemonic_facts& facts, operand_list& operands) {
-    if (facts.string_instruction) {
-      write_string_instruction(facts, operands);
+  void write(std::string_view word, const mnemonic_facts& facts, operand_list& operands) {
+    std::string_view nasm = facts.nasm.empty() ? word.substr(0, word.size() - facts.cut) : facts.nasm;
+    if (facts.has(BIT_STRING)) {
+      write_string_instruction(nasm, facts, operands);
       return;
     }
-    if (facts.far && operands.count == 2 && operands.items[0].kind == operand_kind::immediate) {
-      write_far_pointer(facts, operands);
+    if (facts.has(BIT_FAR) && operands.count == 2 && operands.items[0].kind == operand_kind::immediate) {
+      write_far_pointer(nasm, operands);
       return;
     }
-    std::string_view nasm = facts.nasm;
-    bool reverse_x87 = false;
-    if (facts.reversed != nullptr) {
-      reverse_x87 = facts.reversed->pops ||
-                    (operands.count == 2 && operands.items[1].x87_index > 0 && operands.items[0].x87_index >= 0);
-      if (reverse_x87) nasm = facts.reversed->nasm;
+    if (facts.has(BIT_REVERSED_X87) &&
+        (facts.has(BIT_REVERSED_POPS) ||
+         (operands.count == 2 && operands.items[1].x87_index > 0 && operands.items[0].x87_index >= 0))) {
+      nasm = facts.reversed_nasm;
     }
     out_.append(nasm);
     out_.append(facts.nasm_letter);
@@ -170,8 +126,7 @@ class instruction_writer {
     int memory_size = memory_operand_size(facts, operands);
     bool two_registers = operands.count == 2 && operands.items[0].kind == operand_kind::reg &&
                          operands.items[1].kind == operand_kind::reg;
-    bool intel_order = is_one_of<UNREVERSED>(facts.split.base) ||
-                       (two_registers && is_one_of<SAME_ORDER_REGISTERS>(facts.split.base)) ||
+    bool intel_order = facts.has(BIT_UNREVERSED) || (two_registers && facts.has(BIT_SAME_ORDER_REGISTERS)) ||
                        (operands.count == 2 && operands.items[0].kind == operand_kind::immediate &&
                         operands.items[1].kind == operand_kind::immediate);
     if (two_registers && operands.items[0].x87_index == 0 && operands.items[1].x87_index == 0) {
@@ -200,30 +155,28 @@ class instruction_writer {
  private:
   // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
   int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
-    if (is_one_of<UNSIZED_MEMORY>(facts.split.base)) return 0;
-    if (facts.extending != nullptr) return facts.extending->source_size;
-    const x86::size_letter_row* row = facts.split.row;
-    if (row == nullptr) return 0;
-    switch (row->family) {
+    if (facts.has(BIT_UNSIZED_MEMORY)) return 0;
+    if (facts.source_size != 0) return facts.source_size;
+    if (!facts.has(BIT_FAMILY)) return 0;
+    switch (facts.family) {
       case x86::letter_family::x87_real:
       case x86::letter_family::x87_integer:
       case x86::letter_family::sse_integer:
       case x86::letter_family::vector:
-        return facts.split.size;
+        return facts.size;
       case x86::letter_family::branch:
-        return facts.split.size == 2 ? 2 : 0;
+        return facts.size == 2 ? 2 : 0;
       case x86::letter_family::string:
       case x86::letter_family::integer:
         break;
     }
-    if (is_one_of<OWN_MEMORY_SIZE>(facts.split.base)) return facts.split.size;
-    bool shift = is_one_of<SHIFTS>(facts.split.base);
+    if (facts.has(BIT_OWN_MEMORY_SIZE)) return facts.size;
+    bool shift = facts.has(BIT_SHIFT);
     for (std::size_t i = 0; i < operands.count; ++i) {
-      const att_operand& op = operands.items[i];
       if (shift && i == 0) continue;  // the %cl count
-      if (sizes_memory(op)) return 0;
+      if (sizes_memory(operands.items[i])) return 0;
     }
-    return facts.split.size;
+    return facts.size;
   }
 
   void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size, std::string& to) {
@@ -233,8 +186,8 @@ class instruction_writer {
         append_decorations(op.decorations, to);
         return;
       case operand_kind::immediate:
-        if (facts.split.base == "push" && facts.split.size > 0) {
-          to.append(size_keyword(facts.split.size));
+        if (facts.has(BIT_SIZED_IMMEDIATE)) {
+          to.append(size_keyword(facts.size));
           to += ' ';
         }
         append_expression(op.expression, ctx_, to);
@@ -243,7 +196,7 @@ class instruction_writer {
         to.append(op.decorations);
         return;
       case operand_kind::bare:
-        if (facts.branch && !op.indirect) {
+        if (facts.has(BIT_DIRECT_BRANCH) && !op.indirect) {
           append_expression(op.expression, ctx_, to);
           return;
         }
@@ -251,7 +204,7 @@ class instruction_writer {
       case operand_kind::memory:
         break;
     }
-    if (facts.far) {
+    if (facts.has(BIT_FAR)) {
       to += "far ";
       append_memory(op, {}, ctx_, to);
       return;
@@ -262,13 +215,13 @@ class instruction_writer {
   // What AT&T leaves out and NASM needs: the count of a one-operand shift, the
   // %cl of a two-operand double shift.
   void write_implicit_operand(const mnemonic_facts& facts, const operand_list& operands) {
-    if (operands.count == 1 && is_one_of<SHIFTS>(facts.split.base)) out_ += ", 1";
-    if (operands.count == 2 && is_one_of<DOUBLE_SHIFTS>(facts.split.base)) out_ += ", cl";
+    if (operands.count == 1 && facts.has(BIT_SHIFT)) out_ += ", 1";
+    if (operands.count == 2 && facts.has(BIT_DOUBLE_SHIFT)) out_ += ", cl";
   }
 
   // "movsl", "rep stosl", "stos %eax, %es:(%edi)": NASM writes the size in the
   // word and takes no operands; a segment other than the implied one is a prefix.
-  void write_string_instruction(const mnemonic_facts& facts, const operand_list& operands) {
+  void write_string_instruction(std::string_view nasm, const mnemonic_facts& facts, const operand_list& operands) {
     std::string_view letter = facts.nasm_letter;
     for (std::size_t i = 0; i < operands.count; ++i) {
       const att_operand& op = operands.items[i];
@@ -282,13 +235,13 @@ class instruction_writer {
       }
     }
     if (letter.empty()) fail("a string instruction without a size", statement_);
-    out_.append(facts.nasm);
+    out_.append(nasm);
     out_.append(letter);
   }
 
   // "ljmp $0x10, $start": a far pointer, selector first as AT&T writes it.
-  void write_far_pointer(const mnemonic_facts& facts, const operand_list& operands) {
-    std::string_view word = facts.nasm.substr(0, facts.nasm.find(' '));
+  void write_far_pointer(std::string_view nasm, const operand_list& operands) {
+    std::string_view word = nasm.substr(0, nasm.find(' '));
     out_.append(word);
     out_ += ' ';
     append_expression(operands.items[0].expression, ctx_, out_);
@@ -307,16 +260,17 @@ void append_instruction(std::string_view statement, statement_context& ctx, std:
   std::string_view rest = trim(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);
-  while (const word_rename* prefix = find_word<PREFIXES>(word)) {
-    out.append(prefix->nasm);
+  const mnemonic_facts* facts = find_mnemonic(word);
+  while (facts != nullptr && facts->has(BIT_PREFIX)) {
+    out.append(facts->nasm);
     if (rest.empty()) return;  // a prefix standing alone, as clang writes "rep;stosl"
     out += ' ';
     word = take_word(rest, buffer, statement);
+    facts = find_mnemonic(word);
   }
   if (word.empty()) fail("a missing mnemonic", statement);
-  mnemonic_facts facts = read_mnemonic(word);
   operand_list operands = read_operands(rest, statement);
-  instruction_writer(statement, ctx, out).write(facts, operands);
+  instruction_writer(statement, ctx, out).write(word, facts != nullptr ? *facts : PLAIN_WORD, operands);
 }
 
 }  // namespace quorvex::modern

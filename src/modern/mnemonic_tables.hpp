@@ -2,6 +2,8 @@
 // (x86/size_letters.hpp): one table per fact, held against GNU as's bytes.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace quorvex::modern {
@@ -96,13 +98,29 @@ inline constexpr word_rename PREFIXES[] = {
     {"es", "es"},       {"fs", "fs"},       {"gs", "gs"},       {"ss", "ss"},
 };
 
-// The row of Table whose first field is word, or null.
+// The word a row stands for: the row itself, or its AT&T field.
+constexpr std::string_view row_word(std::string_view row) { return row; }
+template <class Row>
+constexpr std::string_view row_word(const Row& row) {
+  return row.att;
+}
+
+// The place of word's row in Table, or the size of Table. (An index, not a
+// pointer: GCC's constant evaluation under the sanitizers cannot compare a
+// pointer into a table with null.)
 template <const auto& Table>
-constexpr auto find_word(std::string_view word) -> decltype(&Table[0]) {
+constexpr std::size_t find_word(std::string_view word) {
+  std::size_t index = 0;
   for (const auto& row : Table) {
-    if (row.att == word) return &row;
+    if (row_word(row) == word) return index;
+    ++index;
   }
-  return nullptr;
+  return index;
+}
+
+template <const auto& Table>
+constexpr bool has_row(std::size_t index) {
+  return index < std::size(Table);
 }
 
 template <const auto& Table>
