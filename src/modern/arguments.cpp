@@ -33,7 +33,11 @@ std::string_view next_argument(std::string_view& rest) {
       continue;
     }
     if (c == '"') in_string = true;
-    else if (c == '\'') at += at + 1 < rest.size() && rest[at + 1] == '\\' ? 2 : 1;
+    else if (c == '\'') {
+      // 'c or '\c, and the optional closing quote.
+      at += at + 1 < rest.size() && rest[at + 1] == '\\' ? 2 : 1;
+      if (at + 1 < rest.size() && rest[at + 1] == '\'') ++at;
+    }
     else if (c == '(') ++depth;
     else if (c == ')') --depth;
     else if (c == ',' && depth <= 0) break;

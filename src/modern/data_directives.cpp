@@ -35,6 +35,16 @@ std::string_view required(std::string_view argument, std::string_view what) {
 void integer_data(pass& p, std::string_view arguments, int width) {
   if (arguments.empty()) return;
   std::string& out = p.out();
+  if (in_nobits(p)) {
+    // clang writes ".long 0" in .bss; gas takes only zeros there, as room.
+    long count = 0;
+    while (!arguments.empty()) {
+      if (plain_integer(next_argument(arguments)) != 0) throw statement_error{"a value other than zero in a section without contents"};
+      ++count;
+    }
+    out += "resb " + std::to_string(count * width) + '\n';
+    return;
+  }
   out += data_word(width);
   char separator = ' ';
   while (!arguments.empty()) {
@@ -178,7 +188,8 @@ void alignment(pass& p, std::string_view arguments, int unit) {
   std::string numbers = std::to_string(boundary) + ", " + std::to_string(most);
   if (section.attributes.contents == section_contents::nobits) {
     out += "??bss_align " + numbers + '\n';
-  } else if (section.attributes.exec && fill.empty()) {
+  } else if (section.attributes.exec && (fill.empty() || plain_integer(fill) == 0x90)) {
+    // gas pads code with its no-ops also when told to fill with nop's byte.
     out += "??code_align " + numbers + '\n';
   } else {
     out += "??data_align " + numbers + ", ";

@@ -74,6 +74,25 @@ void pass::define_label(std::string_view gas_name) {
   label_line_end_ = out_.size();
 }
 
+void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {
+  symbols_.at(gas_name).defined = true;
+  local_commons_.push_back({nasm_name(gas_name), size, alignment});
+}
+
+void pass::write_local_commons() {
+  if (local_commons_.empty()) return;
+  std::string& out = out_;
+  out += "section .bss\n";
+  for (const local_common& item : local_commons_) {
+    if (item.alignment > 1) {
+      out += "??bss_align " + std::to_string(item.alignment) + ", " + std::to_string(item.alignment) + '\n';
+    }
+    out += item.nasm_name + ": resb " + std::to_string(item.size) + '\n';
+  }
+  text_.write(out.data(), out.size());
+  out.clear();
+}
+
 void pass::convert_directive(std::string_view name, std::string_view arguments) {
   const directive_row* row = find_directive(format_.directives, name);
   if (row == nullptr) {
@@ -184,6 +203,7 @@ conversion_result pass::run(source& in) {
       for (std::string_view statement : reader.statements()) convert_statement(statement);
       finish_line(line_);
     }
+    write_local_commons();
   } catch (const statement_error& error) {
     std::string message = "FATAL: ";
     message += input_name_;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,9 @@ class pass final : public statement_context {
   void drop_line(int kind) { dropped_kind_ = kind; }
   // Defines a label here, in the current section.
   void define_label(std::string_view gas_name);
+  // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
+  // puts these after everything else in .bss, so the text ends with them.
+  void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment);
 
  private:
   void convert_statement(std::string_view statement);
@@ -51,6 +56,13 @@ class pass final : public statement_context {
   void join_label_line();
   void finish_line(long line);
   void write_line_mark(long line, int step);
+  void write_local_commons();
+
+  struct local_common {
+    std::string nasm_name;
+    std::int64_t size;
+    std::int64_t alignment;
+  };
 
   sink& text_;
   const object_format& format_;
@@ -63,6 +75,7 @@ class pass final : public statement_context {
   int dropped_kind_ = -1;
   std::array<long, 8> dropped_counts_{};
   long generated_labels_ = 0;
+  std::vector<local_common> local_commons_;
   symbol_table symbols_;
   section_table sections_;
 };

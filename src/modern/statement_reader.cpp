@@ -28,6 +28,7 @@ bool statement_reader::next_line() {
   statements_.clear();
   statement_start_ = 0;
   slash_before_ = false;
+  quote_just_closed_ = false;
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.
   if (state_ != state::block_comment) state_ = state::normal;
   int c = in_.get();
@@ -42,6 +43,8 @@ bool statement_reader::next_line() {
           state_ = state::line_comment;
         } else if (ch == ';') {
           end_statement();
+        } else if (ch == '\'' && quote_just_closed_) {
+          text_ += ch;  // the optional closing quote of 'c'
         } else if (ch == '*' && slash_before_) {
           text_.back() = ' ';
           state_ = state::block_comment;
@@ -52,6 +55,7 @@ bool statement_reader::next_line() {
           text_ += ch;
         }
         slash_before_ = ch == '/' && state_ == state::normal;
+        quote_just_closed_ = false;
         break;
       case state::string:
         if (ch == '\\') state_ = state::string_escape;
@@ -64,10 +68,12 @@ bool statement_reader::next_line() {
         break;
       case state::quote:
         state_ = ch == '\\' ? state::quote_escape : state::normal;
+        quote_just_closed_ = state_ == state::normal;
         text_ += ch;
         break;
       case state::quote_escape:
         state_ = state::normal;
+        quote_just_closed_ = true;
         text_ += ch;
         break;
       case state::block_comment:

@@ -37,6 +37,7 @@ class statement_reader {
   state state_ = state::normal;
   bool star_in_comment_ = false;
   bool slash_before_ = false;  // the last character kept was a '/' outside strings
+  bool quote_just_closed_ = false;  // the last character kept ended a 'c' constant
   std::string text_;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;

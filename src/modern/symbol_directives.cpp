@@ -53,16 +53,6 @@ std::int64_t plain_size(std::string_view text, std::string_view what) {
   return *value;
 }
 
-// Room for a local common symbol in .bss, then back to the section before.
-void allocate_in_bss(pass& p, std::string_view name, std::int64_t size, std::int64_t alignment) {
-  std::string& out = p.out();
-  p.sections().push(section_named(".bss"), out);
-  if (alignment > 1) out += "??bss_align " + std::to_string(alignment) + ", " + std::to_string(alignment) + '\n';
-  p.define_label(name);
-  out += "resb " + std::to_string(size) + '\n';
-  p.sections().pop(out);
-}
-
 // Replaces each '$' that stands alone (NASM's "here") with label.
 std::string with_here_as(std::string_view nasm_expression, std::string_view label) {
   std::string result;
@@ -131,7 +121,7 @@ void common_symbol(pass& p, std::string_view arguments, int) {
   std::int64_t alignment =
       alignment_text.empty() ? common_alignment(size) : plain_size(alignment_text, "a common alignment");
   symbol_facts& facts = p.symbols().at(name);
-  if (facts.local) return allocate_in_bss(p, name, size, alignment);
+  if (facts.local) return p.allocate_local_common(name, size, alignment);
   facts.common = true;
   facts.defined = true;
   std::string& out = p.out();
@@ -146,7 +136,7 @@ void local_common_symbol(pass& p, std::string_view arguments, int) {
   std::string_view alignment_text = next_argument(arguments);
   std::int64_t alignment = alignment_text.empty() ? local_common_alignment(size)
                                                   : plain_size(alignment_text, "a local common alignment");
-  allocate_in_bss(p, name, size, alignment);
+  p.allocate_local_common(name, size, alignment);
 }
 
 void set_symbol(pass& p, std::string_view arguments, int) {

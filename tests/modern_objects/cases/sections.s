@@ -1,41 +1,53 @@
+# Section attributes as readelf -S shows them, and the section stack.
 	.text
-	.globl f
-	.type f,@function
-f:	ret
-	.size f,.-f
-	.hidden h
-	.globl h
-	.type h,@function
-	.p2align 4
-h:	nop
-	nop
-	.size h,.-h
-	.weak wx
-	.long wx
+	ret
 	.section .rodata
-	.align 4
-r:	.long 3
+	.byte 1
 	.section .rodata.str1.1,"aMS",@progbits,1
 	.string "abc"
+	.section .rodata.cst8,"aM",@progbits,8
+	.p2align 3
+	.long 0, 1
 	.section .note.GNU-stack,"",@progbits
 	.section .init_array,"aw"
 	.align 4
-	.long f
+	.long 0
+	.section .fini_array,"aw"
+	.section .preinit_array,"aw",@preinit_array
+	.section .init_array.00099,"aw"
 	.section .tdata,"awT",@progbits
-t:	.long 5
+	.long 5
 	.section .tbss,"awT",@nobits
-	.align 4
-tb:	.zero 4
-	.bss
-	.align 32
-b:	.zero 3
-	.set alias, f
-	.globl alias
-	.comm c,8,4
-	.local lc
-	.comm lc,12,8
-	.lcomm lcc,5
+	.zero 4
 	.section .text.startup,"ax",@progbits
+	ret
+	.section .text.unlikely
+	ret
+	.section .data.rel.ro.local,"aw"
+	.section .data.rel.local,"aw"
+	.section .data.rel.ro,"aw"
+	.section .ctors,"aw",@progbits
+	.section .note.foo,"a",@note
+	.section .eh_frame,"a",@progbits
+	.section .gcc_except_table,"a",@progbits
+	.section .comment
+	.section "quoted.name","aw"
+	.pushsection .data
+	.byte 2
+	.pushsection .bss
+	.zero 8
+	.popsection
+	.byte 3
+	.popsection
+	.long 9
+	.data
+	.byte 4
+	.text
+	nop
+	.previous
+	.byte 5
+	.previous
+	nop
 	.section	.text.__x86.get_pc_thunk.bx,"axG",@progbits,__x86.get_pc_thunk.bx,comdat
 	.globl	__x86.get_pc_thunk.bx
 	.hidden	__x86.get_pc_thunk.bx
@@ -43,18 +55,3 @@ b:	.zero 3
 __x86.get_pc_thunk.bx:
 	movl	(%esp), %ebx
 	ret
-	.section .data.rel.ro.local,"aw"
-	.section .data.rel.local,"aw"
-	.section .ctors,"aw",@progbits
-	.section .note.foo,"a",@note
-	.protected pp
-	.internal ii
-	.globl pp
-	.globl ii
-pp: ii:
-	.section .tdata.x,"awT",@progbits
-	.section .eh_frame,"a",@progbits
-	.section .preinit_array,"aw",@preinit_array
-	.section .fini_array,"aw"
-	.section .init_array.00099,"aw"
-	.section .data.rel.ro,"aw"

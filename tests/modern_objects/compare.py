@@ -1,0 +1,197 @@
+"""Directive-level object equality: each case is assembled by GNU as and,
+after conversion, by NASM, and the two objects must agree on
+
+- every allocated section (and .note.GNU-stack): type, flags, alignment, size
+  and bytes, the bytes under a relocation left to the relocation check;
+- every relocation: section, offset, type, and what it points at (the target
+  symbol's section and offset for a symbol defined in the object, its name
+  otherwise, plus the addend stored in the bytes);
+- every global and weak symbol: value, size, type, binding, visibility and
+  section.
+
+A case may list known differences in lines "# differs: CHECK REASON"; a
+listed check that no longer differs fails as stale.
+
+Usage: compare.py CONVERTER CASE.s..."""
+
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+# What NASM's ELF output cannot say, left out of every comparison:
+# - the merge and strings flags (M, S): the bytes and addresses are the same,
+#   the linker only merges less;
+# - COMDAT groups (G, the .group sections): the pass keeps a group's symbols
+#   local, so each object has its own copy of __x86.get_pc_thunk.bx and linked
+#   objects never clash; the group's global symbols are left out;
+# - the type of a common symbol: NASM writes NOTYPE where gas writes OBJECT;
+# - .eh_frame, which gas makes from the .cfi_* lines the pass drops.
+UNEXPRESSED_FLAGS = "GMS"
+SECTION_LINE = re.compile(r"^\s*\[\s*(\d+)\]\s+(\S+)\s+(\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+(\S*?)\s*(\d+)\s+(\d+)\s+(\d+)$")
+SYMBOL_LINE = re.compile(r"^\s*\d+:\s+([0-9a-f]+)\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*(\S*)$")
+RELOCATION_LINE = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+(R_386_\w+)\s+[0-9a-f]+\s+(\S+)")
+SKIPPED_TYPES = {"NULL", "SYMTAB", "STRTAB", "REL", "RELA", "GROUP"}
+
+
+def readelf(options, path):
+    return subprocess.run(["readelf", "-W", *options, path], capture_output=True, text=True, check=True).stdout
+
+
+class elf_object:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            self.data = f.read()
+        self.sections = {}
+        self.by_index = {}
+        for line in readelf(["-S"], path).splitlines():
+            m = SECTION_LINE.match(line)
+            if not m:
+                continue
+            index, name, kind, _, offset, size, _, flags, _, _, align = m.groups()
+            self.by_index[index] = name
+            self.sections[name] = {"kind": kind, "flags": flags, "align": int(align),
+                                   "offset": int(offset, 16), "size": int(size, 16)}
+        self.symbols = {}
+        for line in readelf(["-s"], path).splitlines():
+            m = SYMBOL_LINE.match(line)
+            if not m or not m.group(7):
+                continue
+            value, size, kind, bind, visibility, where, name = m.groups()
+            self.symbols.setdefault(name, (int(value, 16), int(size), kind, bind, visibility,
+                                           self.by_index.get(where, where)))
+        self.relocations = []
+        section = None
+        for line in readelf(["-r"], path).splitlines():
+            if line.startswith("Relocation section"):
+                section = line.split("'")[1][len(".rel"):]
+                continue
+            m = RELOCATION_LINE.match(line)
+            if m and section:
+                self.relocations.append((section, int(m.group(1), 16), m.group(2), m.group(3)))
+
+    def compared_sections(self):
+        return {name: s for name, s in self.sections.items()
+                if s["kind"] not in SKIPPED_TYPES and ("A" in s["flags"] or name == ".note.GNU-stack")
+                and name != ".eh_frame"}
+
+    def contents(self, name):
+        s = self.sections[name]
+        if s["kind"] == "NOBITS":
+            return b""
+        return self.data[s["offset"]:s["offset"] + s["size"]]
+
+    def relocation_table(self):
+        """(section, offset) -> (type, target section or name, offset in it)."""
+        table = {}
+        compared = self.compared_sections()
+        for section, offset, kind, target in self.relocations:
+            if section not in compared:
+                continue
+            stored = struct.unpack_from("<i", self.contents(section), offset)[0]
+            where, base = target, 0
+            if target in self.sections:
+                where = target
+            elif target in self.symbols and self.symbols[target][5] in self.sections:
+                value, _, _, bind, _, home = self.symbols[target]
+                # gas points at a global, NASM at its section: the same place.
+                where, base = home, value
+            table[(section, offset)] = (kind, where, base + stored)
+        return table
+
+
+def section_lines(obj):
+    lines = {}
+    for name, s in obj.compared_sections().items():
+        flags = "".join(c for c in s["flags"] if c not in UNEXPRESSED_FLAGS)
+        lines[name] = f"{s['kind']} flags={flags} align={s['align']} size={s['size']}"
+    return lines
+
+
+def symbol_lines(obj):
+    lines = {}
+    groups = {name for name, s in obj.sections.items() if "G" in s["flags"]}
+    for name, (value, size, kind, bind, visibility, where) in obj.symbols.items():
+        if bind not in ("GLOBAL", "WEAK") or where in groups:
+            continue
+        if where == "COM":
+            kind = "common"
+        lines[name] = f"value={value:#x} size={size} {kind} {bind} {visibility} in {where}"
+    return lines
+
+
+def masked_contents(obj):
+    masked = {}
+    for name in obj.compared_sections():
+        data = bytearray(obj.contents(name))
+        for section, offset, _, _ in obj.relocations:
+            if section == name:
+                data[offset:offset + 4] = b"\0\0\0\0"
+        masked[name] = bytes(data)
+    return masked
+
+
+def differences(gas, nasm):
+    found = {}
+
+    def note(check, text):
+        found.setdefault(check, []).append(text)
+
+    for check, view in (("sections", section_lines), ("symbols", symbol_lines)):
+        a, b = view(gas), view(nasm)
+        for name in sorted(set(a) | set(b)):
+            if a.get(name) != b.get(name):
+                note(check, f"{name}: gas {a.get(name)} | nasm {b.get(name)}")
+    a, b = masked_contents(gas), masked_contents(nasm)
+    for name in sorted(set(a) & set(b)):
+        if a[name] != b[name]:
+            at = next((i for i, (x, y) in enumerate(zip(a[name], b[name])) if x != y), min(len(a[name]), len(b[name])))
+            note("contents", f"{name} at {at:#x}: gas {a[name][at:at + 8].hex(' ')} | nasm {b[name][at:at + 8].hex(' ')}")
+    a, b = gas.relocation_table(), nasm.relocation_table()
+    for key in sorted(set(a) | set(b)):
+        if a.get(key) != b.get(key):
+            note("relocations", f"{key[0]}+{key[1]:#x}: gas {a.get(key)} | nasm {b.get(key)}")
+    return found
+
+
+def main():
+    converter, cases = sys.argv[1], sys.argv[2:]
+    failed = False
+    with tempfile.TemporaryDirectory() as work:
+        for case in cases:
+            name = os.path.basename(case)[:-2]
+            with open(case, encoding="latin-1") as f:
+                text = f.read()
+            listed = set(re.findall(r"^# differs: (\w+)", text, re.M))
+            # This GNU as does not know clang's address-significance tables, which hold no bytes.
+            gas_input = os.path.join(work, name + ".gas.s")
+            with open(gas_input, "w", encoding="latin-1") as f:
+                f.write(re.sub(r"^\s*\.addrsig.*$", "", text, flags=re.M))
+            gas_object, asm, nasm_object = (os.path.join(work, name + suffix) for suffix in (".gas.o", ".asm", ".nasm.o"))
+            steps = (["as", "--32", "-o", gas_object, gas_input], [converter, case, asm],
+                     ["nasm", "-f", "elf32", "-o", nasm_object, asm])
+            for step in steps:
+                run = subprocess.run(step, capture_output=True, text=True)
+                if run.returncode != 0:
+                    print(f"{name}: {step[0]} failed\n{run.stderr}")
+                    failed = True
+                    break
+            else:
+                found = differences(elf_object(gas_object), elf_object(nasm_object))
+                for check in sorted(set(found) | listed):
+                    if check in found and check not in listed:
+                        print(f"{name}: {check} differ")
+                        for line in found[check][:12]:
+                            print("   ", line)
+                        failed = True
+                    elif check not in found:
+                        print(f"{name}: '# differs: {check}' is stale: remove it")
+                        failed = True
+    print("objects differ" if failed else f"{len(cases)} cases: objects equal")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
