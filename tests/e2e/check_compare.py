@@ -52,8 +52,10 @@ _table:	.long 1, 2
 ELF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
     ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: bytes at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9"),
-    ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g \| nasm R_386_PC32 g$"),
-    ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g \| nasm R_386_PLT32 h$"),
+    ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PC32 g-0x4$"),
+    ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PLT32 h-0x4$"),
+    ("a relocation's addend", "movl $.LC0, %eax", "movl $.LC0+1, %eax", r"^reloc \.text\+0x1: gas R_386_32 \.rodata\.str1\.1 \| nasm R_386_32 \.rodata\.str1\.1\+0x1$"),
+    ("a section's entry size", '.rodata.str1.1,"aMS",@progbits,1', '.rodata.str1.1,"aMS",@progbits,2', r"^section \.rodata\.str1\.1: entsize 1 vs 2$"),
     ("a section's flags", '.rodata.str1.1,"aMS",@progbits,1', '.rodata.str1.1,"a",@progbits', r"^section \.rodata\.str1\.1: flags AMS vs A$"),
     ("a section's alignment", ".align 4", ".align 16", r"^section \.data: align 4 vs 16$"),
     ("a symbol's size", ".size table, 8", ".size table, 4", r"^symbol table: size 8 vs 4$"),
@@ -67,6 +69,7 @@ ELF_CASES = (
 COFF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
     ("a relocation's symbol", "call _g", "call _h", r"^reloc \.text\+0x6: gas REL32 _g \| nasm REL32 _h$"),
+    ("a relocation's addend", "movl $_table, %eax", "movl $_table+4, %eax", r"^reloc \.text\+0x1: gas DIR32 \.data \| nasm DIR32 \.data\+0x4$"),
     ("a section's characteristics", '.mine,"dr"', '.mine,"w"', r"^section \.mine: flags .* vs .*write"),
     ("a missing symbol", ".globl _table", "", r"^symbol _table: only in gas$"),
 )

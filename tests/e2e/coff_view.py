@@ -4,7 +4,7 @@ external symbols."""
 
 import struct
 
-from object_view import ObjectView, Reloc, Section, Symbol
+from object_view import ObjectView, RawReloc, Section, Symbol, settle
 
 I386_MACHINE = 0x14C
 # Characteristic bit -> word, for the bits besides the kind (code, data, bss)
@@ -15,6 +15,8 @@ CHARACTERISTICS = ((0x200, "info"),
 ALIGN_MASK, ALIGN_SHIFT = 0x00F00000, 20
 RELOC_NAMES = {0: "ABSOLUTE", 6: "DIR32", 7: "DIR32NB", 0xA: "SECTION", 0xB: "SECREL",
                0x14: "REL32"}
+# Bytes of the field a relocation patches, where it is not four.
+RELOC_WIDTHS = {0: 0, 0xA: 2}
 CLASS_EXTERNAL, CLASS_STATIC, CLASS_WEAK_EXTERNAL = 2, 3, 105
 
 
@@ -72,16 +74,24 @@ def read_coff(path, symbol_name=lambda name: name):
         align_code = (characteristics & ALIGN_MASK) >> ALIGN_SHIFT
         contents = None if characteristics & 0x80 else data[contents_at:contents_at + size]
         section = Section(name, _kind(characteristics), _words(characteristics & ~ALIGN_MASK),
-                          1 << (align_code - 1) if align_code else 0, size, contents)
+                          1 << (align_code - 1) if align_code else 0, size, 0, contents)
         for i in range(reloc_count):
             offset, symbol, kind = struct.unpack_from("<IIH", data, relocs_at + 10 * i)
-            section.relocs.append((offset, RELOC_NAMES.get(kind, hex(kind)), symbol))
+            section.relocs.append((offset, kind, symbol))
         view.sections[f"{name}#{number}" if name in view.sections else name] = section
 
-    names_by_index = {}
+    # A relocation against a symbol defined in this file is read as its section
+    # and offset: gas writes it so, and on COFF no other file can take the
+    # definition's place.
+    names_by_index = {}  # index -> (name, place of a symbol defined here or None)
     for index, name, value, section, kind, storage in raw_symbols:
         is_section_symbol = storage == CLASS_STATIC and section > 0 and name == section_names.get(section)
-        names_by_index[index] = name if is_section_symbol else symbol_name(name)
+        if is_section_symbol:
+            names_by_index[index] = (name, None)
+        elif storage != CLASS_WEAK_EXTERNAL and section > 0:
+            names_by_index[index] = (symbol_name(name), (section_names[section], value))
+        else:
+            names_by_index[index] = (symbol_name(name), None)
         if storage not in (CLASS_EXTERNAL, CLASS_WEAK_EXTERNAL):
             continue
         if section == 0:
@@ -96,6 +106,9 @@ def read_coff(path, symbol_name=lambda name: name):
                                      0, "DEFAULT", where)
 
     for section in view.sections.values():
-        section.relocs = sorted((Reloc(offset, kind, names_by_index.get(symbol, str(symbol)))
-                                 for offset, kind, symbol in section.relocs), key=lambda r: r.offset)
+        raw = [RawReloc(offset, RELOC_NAMES.get(kind, hex(kind)), RELOC_WIDTHS.get(kind, 4),
+                        *names_by_index.get(symbol, (str(symbol), None)))
+               for offset, kind, symbol in section.relocs]
+        section.relocs = []
+        settle(section, raw)
     return view

@@ -3,16 +3,17 @@ line each, worded so that tests/e2e/expected_differences.txt can name a class
 of them with a pattern:
 
     section NAME: only in gas | only in nasm
-    section NAME: kind|flags|align|size GAS vs NASM
+    section NAME: kind|flags|align|entsize|size GAS vs NASM
     section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT
-    reloc NAME+0xOFF: gas TYPE SYMBOL | nasm TYPE SYMBOL
+    reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME: N vs M relocations
     symbol NAME: only in gas | only in nasm
     symbol NAME: binding|type|size|visibility|where GAS vs NASM
 
 Where bytes differ, only the first place in a section is reported: what
 follows a longer or shorter encoding moves, and its differences say nothing
-new."""
+new. The bytes a relocation patches read zero; its addend is part of the
+relocation (object_view.py)."""
 
 import re
 import subprocess
@@ -71,8 +72,8 @@ def _compare_relocs(name, gas, nasm):
     found = []
     for ours, theirs in zip(gas.relocs, nasm.relocs):
         if ours != theirs:
-            found.append(f"reloc {name}+{ours.offset:#x}: gas {ours.type} {ours.symbol}"
-                         f" | nasm {theirs.type} {theirs.symbol}"
+            found.append(f"reloc {name}+{ours.offset:#x}: gas {ours.type} {ours.target()}"
+                         f" | nasm {theirs.type} {theirs.target()}"
                          + ("" if ours.offset == theirs.offset else f" at {theirs.offset:#x}"))
             break
     if len(gas.relocs) != len(nasm.relocs):
@@ -90,7 +91,7 @@ def _compare_sections(gas, nasm, paths, objdump):
             found.append(f"section {name}: only in nasm")
             continue
         ours, theirs = gas.sections[name], nasm.sections[name]
-        for attribute in ("kind", "flags", "align", "size"):
+        for attribute in ("kind", "flags", "align", "entsize", "size"):
             a, b = getattr(ours, attribute), getattr(theirs, attribute)
             if a != b:
                 found.append(f"section {name}: {attribute} {a} vs {b}")

@@ -5,7 +5,7 @@ seen outside the file."""
 
 import struct
 
-from object_view import ObjectView, Reloc, Section, Symbol
+from object_view import ObjectView, RawReloc, Section, Symbol, settle
 
 SHT_NAMES = {0: "NULL", 1: "PROGBITS", 2: "SYMTAB", 3: "STRTAB", 4: "RELA", 5: "HASH",
              6: "DYNAMIC", 7: "NOTE", 8: "NOBITS", 9: "REL", 14: "INIT_ARRAY",
@@ -20,7 +20,7 @@ STB_NAMES = {0: "LOCAL", 1: "GLOBAL", 2: "WEAK", 10: "UNIQUE"}
 STT_NAMES = {0: "NOTYPE", 1: "OBJECT", 2: "FUNC", 3: "SECTION", 4: "FILE", 5: "COMMON", 6: "TLS",
              10: "IFUNC"}
 STV_NAMES = {0: "DEFAULT", 1: "INTERNAL", 2: "HIDDEN", 3: "PROTECTED"}
-STT_SECTION, STB_LOCAL = 3, 0
+STT_SECTION, STT_FILE, STB_LOCAL = 3, 4, 0
 SHN_UNDEF, SHN_ABS, SHN_COMMON, SHN_LORESERVE = 0, 0xFFF1, 0xFFF2, 0xFF00
 R_386_NAMES = {0: "R_386_NONE", 1: "R_386_32", 2: "R_386_PC32", 3: "R_386_GOT32", 4: "R_386_PLT32",
                9: "R_386_GOTOFF", 10: "R_386_GOTPC", 14: "R_386_TLS_TPOFF", 15: "R_386_TLS_IE",
@@ -28,6 +28,8 @@ R_386_NAMES = {0: "R_386_NONE", 1: "R_386_32", 2: "R_386_PC32", 3: "R_386_GOT32"
                20: "R_386_16", 21: "R_386_PC16", 22: "R_386_8", 23: "R_386_PC8",
                32: "R_386_TLS_LDO_32", 35: "R_386_TLS_DTPMOD32", 36: "R_386_TLS_DTPOFF32",
                37: "R_386_TLS_TPOFF32", 43: "R_386_GOT32X"}
+# Bytes of the field a relocation patches, where it is not four.
+R_386_WIDTHS = {0: 0, 20: 2, 21: 2, 22: 1, 23: 1}
 
 
 def _c_string(table, offset):
@@ -60,10 +62,10 @@ def read_elf(path, symbol_name=lambda name: name):
     for name, h in zip(section_names, headers):
         if not _kept(name, h):
             continue
-        kind, flags, offset, size, align = h[1], h[2], h[4], h[5], h[8]
+        kind, flags, offset, size, align, entsize = h[1], h[2], h[4], h[5], h[8], h[9]
         contents = None if kind == SHT_NOBITS else data[offset:offset + size]
         view.sections[name] = Section(name, SHT_NAMES.get(kind, hex(kind)), _flag_letters(flags),
-                                      align, size, contents)
+                                      align, size, entsize, contents)
 
     symtab_index = next((i for i, h in enumerate(headers) if h[1] == SHT_SYMTAB), None)
     if symtab_index is None:
@@ -71,7 +73,7 @@ def read_elf(path, symbol_name=lambda name: name):
     symtab = headers[symtab_index]
     strtab = headers[symtab[6]]
     strings = data[strtab[4]:strtab[4] + strtab[5]]
-    by_index = []
+    by_index = []  # (name, place of a local symbol or None)
     for i in range(symtab[5] // 16):
         st_name, value, size, info, other, shndx = struct.unpack_from("<IIIBBH", data, symtab[4] + 16 * i)
         binding, kind = info >> 4, info & 0xF
@@ -79,7 +81,9 @@ def read_elf(path, symbol_name=lambda name: name):
             name = section_names[shndx]
         else:
             name = symbol_name(_c_string(strings, st_name))
-        by_index.append(name)
+        defined_here = SHN_UNDEF < shndx < SHN_LORESERVE
+        is_local_label = binding == STB_LOCAL and kind not in (STT_SECTION, STT_FILE) and defined_here
+        by_index.append((name, (section_names[shndx], value) if is_local_label else None))
         if binding == STB_LOCAL or not name:
             continue
         if shndx == SHN_UNDEF:
@@ -99,10 +103,12 @@ def read_elf(path, symbol_name=lambda name: name):
     for h in headers:
         if h[1] != SHT_REL or h[6] != symtab_index or section_names[h[7]] not in view.sections:
             continue
-        target = view.sections[section_names[h[7]]]
+        raw = []
         for i in range(h[5] // 8):
             offset, info = struct.unpack_from("<II", data, h[4] + 8 * i)
-            target.relocs.append(Reloc(offset, R_386_NAMES.get(info & 0xFF, str(info & 0xFF)),
-                                       by_index[info >> 8]))
-        target.relocs.sort(key=lambda reloc: reloc.offset)
+            kind = info & 0xFF
+            symbol, place = by_index[info >> 8]
+            raw.append(RawReloc(offset, R_386_NAMES.get(kind, str(kind)), R_386_WIDTHS.get(kind, 4),
+                                symbol, place))
+        settle(view.sections[section_names[h[7]]], raw)
     return view
