@@ -1,14 +1,18 @@
 // Speed of the converter on a large compiler-style input, in one run:
 //   - the conversion pass alone (file in, /dev/null out);
+//   - the modern pass (-f elf32) alone on the same bytes, and its time against
+//     the default mode's;
 //   - the ceiling: the same bytes through the same input and output streams,
 //     untranslated;
-//   - the whole quorvex executable, with a stand-in assembler that leaves an
-//     empty listing, and its peak memory against a run on a small input.
+//   - the whole quorvex executable in both modes, with a stand-in assembler
+//     that leaves an empty listing, and its peak memory against a run on a
+//     small input.
 //
 //   bench_convert [--mib N] [--repeat N] [--keep DIR] [--input FILE.s]
-//   bench_convert --generate FILE MIB          only write the input
-//   bench_convert --pass-only FILE [--repeat N] only time the pass, in seconds
-//   bench_convert --copy-only FILE [--repeat N] only time the plain copy
+//   bench_convert --generate FILE MIB                 only write the input
+//   bench_convert --pass-only FILE [--repeat N]       only time the pass, in seconds
+//   bench_convert --modern-pass-only FILE [--repeat N] only time the elf32 pass
+//   bench_convert --copy-only FILE [--repeat N]       only time the plain copy
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,10 +29,15 @@
 #include <stdexcept>
 #include <string>
 
+#include <vector>
+
+#include "base/fatal.hpp"
 #include "base/settings.hpp"
 #include "generate_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/formats.hpp"
 #include "translate/convert.hpp"
 
 namespace {
@@ -44,6 +53,7 @@ struct options {
   std::string keep_dir;
   std::string input;      // an existing input instead of a generated one
   std::string pass_only;  // time only the pass over this file
+  std::string modern_pass_only;  // time only the elf32 pass over this file
   std::string copy_only;  // time only the plain copy of this file
 };
 
@@ -81,6 +91,19 @@ void convert_pass(const std::string& input_name, std::FILE* devnull) {
   std::fclose(input);
 }
 
+void modern_pass(const std::string& input_name, std::FILE* devnull) {
+  std::FILE* input = open_checked(input_name, "r");
+  try {
+    quorvex::source in(input);
+    quorvex::sink out(devnull);
+    quorvex::modern::convert_file(in, out, quorvex::modern::ELF32, input_name);
+  } catch (const quorvex::fatal_error& fatal) {
+    std::fclose(input);
+    throw std::runtime_error("the elf32 pass ended: " + fatal.message);
+  }
+  std::fclose(input);
+}
+
 void plain_copy(const std::string& input_name, std::FILE* devnull) {
   std::FILE* input = open_checked(input_name, "r");
   {
@@ -97,8 +120,18 @@ struct process_result {
   int status = -1;
 };
 
+// The options before the input name: the default mode, or -f elf32.
+using mode_args = std::vector<const char*>;
+const mode_args DEFAULT_MODE = {};
+const mode_args ELF32_MODE = {"-f", "elf32"};
+
 // Runs quorvex on input_name in dir, with bin_dir first on PATH; output dropped.
-process_result run_quorvex(const std::string& dir, const std::string& bin_dir, const std::string& input_name) {
+process_result run_quorvex(const std::string& dir, const std::string& bin_dir, const mode_args& mode,
+                           const std::string& input_name) {
+  std::vector<const char*> argv = {"quorvex"};
+  argv.insert(argv.end(), mode.begin(), mode.end());
+  argv.push_back(input_name.c_str());
+  argv.push_back(nullptr);
   std::string path = bin_dir + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   std::fflush(nullptr);  // the child must not write our buffered report again
   auto start = clock_type::now();
@@ -110,7 +143,7 @@ process_result run_quorvex(const std::string& dir, const std::string& bin_dir, c
     std::FILE* null_err = std::freopen("/dev/null", "w", stderr);
     if (null_out == nullptr || null_err == nullptr) _exit(127);
     setenv("PATH", path.c_str(), 1);
-    execl(QUORVEX_EXE, "quorvex", input_name.c_str(), static_cast<char*>(nullptr));
+    execv(QUORVEX_EXE, const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   int status = 0;
@@ -123,7 +156,8 @@ process_result run_quorvex(const std::string& dir, const std::string& bin_dir, c
   return result;
 }
 
-// A nasm that does nothing: the shell's "> qvxtmpfl.lst" leaves an empty listing.
+// A nasm that does nothing: the shell's "> qvxtmpfl.lst" leaves an empty
+// listing, and the elf32 check finds nothing to report.
 std::string make_standin_assembler(const std::string& dir) {
   std::string bin_dir = dir + "/bin";
   fs::create_directories(bin_dir);
@@ -134,11 +168,12 @@ std::string make_standin_assembler(const std::string& dir) {
   return bin_dir;
 }
 
-process_result best_run(int repeat, const std::string& dir, const std::string& bin_dir, const std::string& input) {
+process_result best_run(int repeat, const std::string& dir, const std::string& bin_dir, const mode_args& mode,
+                        const std::string& input) {
   process_result best;
   best.seconds = 1e30;
   for (int i = 0; i < repeat; ++i) {
-    process_result run = run_quorvex(dir, bin_dir, input);
+    process_result run = run_quorvex(dir, bin_dir, mode, input);
     if (run.status != 0) throw std::runtime_error("quorvex exited with status " + std::to_string(run.status));
     best.max_rss_kib = std::max(best.max_rss_kib, run.max_rss_kib);
     best.seconds = std::min(best.seconds, run.seconds);
@@ -162,12 +197,14 @@ options read_options(int argc, char** argv) {
       result.input = fs::absolute(argv[++i]).string();
     } else if (arg == "--pass-only" && has_value) {
       result.pass_only = argv[++i];
+    } else if (arg == "--modern-pass-only" && has_value) {
+      result.modern_pass_only = argv[++i];
     } else if (arg == "--copy-only" && has_value) {
       result.copy_only = argv[++i];
     } else {
       throw std::runtime_error(
           "usage: bench_convert [--mib N] [--repeat N] [--keep DIR] [--input FILE.s]"
-          " | --generate FILE MIB | --pass-only FILE | --copy-only FILE");
+          " | --generate FILE MIB | --pass-only FILE | --modern-pass-only FILE | --copy-only FILE");
     }
   }
   return result;
@@ -186,6 +223,10 @@ int run(int argc, char** argv) {
   quorvex::console_stream = devnull;
   if (!opts.pass_only.empty()) {
     std::printf("%.4f\n", best_seconds(opts.repeat, [&] { convert_pass(opts.pass_only, devnull); }));
+    return 0;
+  }
+  if (!opts.modern_pass_only.empty()) {
+    std::printf("%.4f\n", best_seconds(opts.repeat, [&] { modern_pass(opts.modern_pass_only, devnull); }));
     return 0;
   }
   if (!opts.copy_only.empty()) {
@@ -214,18 +255,26 @@ int run(int argc, char** argv) {
   std::printf("input: %s, %zu bytes (%.1f MiB); best of %d runs each\n", large.c_str(), size, mib, opts.repeat);
 
   double pass = best_seconds(opts.repeat, [&] { convert_pass(large, devnull); });
+  double modern = best_seconds(opts.repeat, [&] { modern_pass(large, devnull); });
   double copy = best_seconds(opts.repeat, [&] { plain_copy(large, devnull); });
   std::printf("conversion pass:   %8.3f s  %8.1f MiB/s\n", pass, mib / pass);
+  std::printf("elf32 pass:        %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
+              modern, mib / modern, modern / pass);
   std::printf("plain copy:        %8.3f s  %8.1f MiB/s  (ceiling)\n", copy, mib / copy);
   std::printf("pass / ceiling:    %8.2f    (target at least 0.33)\n", copy / pass);
 
   std::string bin_dir = make_standin_assembler(dir);
-  process_result whole = best_run(opts.repeat, dir, bin_dir, "bench.s");
-  process_result whole_small = best_run(opts.repeat, dir, bin_dir, "small.s");
-  std::printf("whole quorvex run: %8.3f s  %8.1f MiB/s\n", whole.seconds, mib / whole.seconds);
-  std::printf("peak memory:       %8ld KiB on %.1f MiB, %ld KiB on %.1f MiB: %+ld KiB (target within 1024)\n",
-              whole.max_rss_kib, mib, whole_small.max_rss_kib, static_cast<double>(small_size) / MIB,
-              whole.max_rss_kib - whole_small.max_rss_kib);
+  double small_mib = static_cast<double>(small_size) / MIB;
+  for (const mode_args* mode : {&DEFAULT_MODE, &ELF32_MODE}) {
+    const char* label = mode == &DEFAULT_MODE ? "default" : "elf32";
+    process_result whole = best_run(opts.repeat, dir, bin_dir, *mode, "bench.s");
+    process_result whole_small = best_run(opts.repeat, dir, bin_dir, *mode, "small.s");
+    std::printf("whole run, %-7s: %8.3f s  %8.1f MiB/s\n", label, whole.seconds, mib / whole.seconds);
+    // The default mode holds nothing that grows; elf32 holds each distinct name once.
+    const char* target = mode == &DEFAULT_MODE ? " (target within 1024)" : " (grows with the distinct names only)";
+    std::printf("peak, %-7s:      %8ld KiB on %.1f MiB, %ld KiB on %.1f MiB: %+ld KiB%s\n", label, whole.max_rss_kib,
+                mib, whole_small.max_rss_kib, small_mib, whole.max_rss_kib - whole_small.max_rss_kib, target);
+  }
 
   std::fclose(devnull);
   if (opts.keep_dir.empty()) fs::remove_all(dir);

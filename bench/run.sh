@@ -1,8 +1,11 @@
 #!/bin/sh
 # Builds a Release tree in build/bench (with GCC, profile-guided: cmake/pgo.cmake),
 # then on one generated input (BENCH_MIB, default 64 MiB): the benchmark
-# program, the peak memory of whole runs with /usr/bin/time -v (large input
-# against 1 MiB), and the llvm-mc comparison.
+# program (both modes) and the peak memory of whole runs with /usr/bin/time -v
+# (large input against 1 MiB). Then the same for
+# real compiler output: the GCC and clang seeds of the elf32 mode
+# (fuzz/corpus/convert/modern-*), repeated to the same size, so that its names
+# are the same few on 1 MiB and on 64.
 set -eu
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -24,15 +27,40 @@ echo
 mkdir "$scratch/bin"
 printf '#!/bin/sh\nexit 0\n' >"$scratch/bin/nasm"
 chmod +x "$scratch/bin/nasm"
+# peak_kib FILE [OPTION...]: the peak memory of a whole run on FILE.
 peak_kib() {
-  (cd "$scratch" && PATH="$scratch/bin:$PATH" /usr/bin/time -v -o "$1.time" "$quorvex" "$1" >/dev/null 2>&1)
-  sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/$1.time"
+  file=$1
+  shift
+  (cd "$scratch" && PATH="$scratch/bin:$PATH" /usr/bin/time -v -o "$file.time" "$quorvex" "$@" "$file" >/dev/null 2>&1)
+  sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/$file.time"
+}
+# report_peak LARGE SMALL LABEL TARGET [OPTION...]
+report_peak() {
+  large=$1 small=$2 label=$3 target=$4
+  shift 4
+  large_kib=$(peak_kib "$large" "$@")
+  small_kib=$(peak_kib "$small" "$@")
+  echo "/usr/bin/time -v, $label: maximum resident set size ${large_kib} KiB on $large, ${small_kib} KiB on $small," \
+    "difference $((large_kib - small_kib)) KiB ($target)"
 }
 echo
-large_kib=$(peak_kib bench.s)
-small_kib=$(peak_kib small.s)
-echo "/usr/bin/time -v: maximum resident set size ${large_kib} KiB on bench.s, ${small_kib} KiB on small.s," \
-  "difference $((large_kib - small_kib)) KiB (target within 1024)"
+report_peak bench.s small.s "default mode" "target within 1024"
+report_peak bench.s small.s "-f elf32" "its names grow with this input" -f elf32
 
+# Real compiler output: the seeds without their mode byte, doubled up to size.
+for seed in fuzz/corpus/convert/modern-*; do tail -c +2 "$seed"; done >"$scratch/real-small.s"
+cp "$scratch/real-small.s" "$scratch/real.s"
+while [ "$(wc -c <"$scratch/real-small.s")" -lt 1048576 ]; do
+  cat "$scratch/real-small.s" "$scratch/real-small.s" >"$scratch/double.s"
+  mv "$scratch/double.s" "$scratch/real-small.s"
+done
+while [ "$(wc -c <"$scratch/real.s")" -lt $((mib * 1048576)) ]; do
+  cat "$scratch/real.s" "$scratch/real.s" >"$scratch/double.s"
+  mv "$scratch/double.s" "$scratch/real.s"
+done
 echo
-sh bench/compare_llvm_mc.sh "$scratch/bench.s" "$bench"
+echo "real compiler output (GCC and clang -m32 -S, the elf32 seeds repeated):"
+"$bench" --input "$scratch/real.s"
+echo
+report_peak real.s real-small.s "default mode" "target within 1024"
+report_peak real.s real-small.s "-f elf32" "target within 1024: the same names" -f elf32

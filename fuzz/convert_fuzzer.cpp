@@ -1,5 +1,6 @@
-// libFuzzer target: the whole conversion pass over arbitrary bytes, in both
-// dialects and at trace levels 0 and 2, writing into memory.
+// libFuzzer target: the whole conversion pass over arbitrary bytes, writing
+// into memory: the default mode in both dialects, or a modern format's pass,
+// at trace levels 0 and 2.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "fuzz_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
+#include "modern/convert.hpp"
 #include "translate/convert.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   quorvex::source in(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
     quorvex::sink out(output);
-    quorvex::convert_file(in, out);
+    if (mode.format != nullptr) {
+      quorvex::modern::convert_file(in, out, *mode.format, "fuzz.s");
+    } else {
+      quorvex::convert_file(in, out);
+    }
   } catch (const quorvex::fatal_error&) {
     // A fatal condition is an ordinary end of a run.
   }

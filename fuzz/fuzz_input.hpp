@@ -1,5 +1,6 @@
 // How the fuzz inputs are laid out. Both targets take their first byte as the
-// mode; the seeds use the characters '0' to '3' there to stay readable.
+// mode; the seeds use digits there to stay readable ('0' to '3': the default
+// mode, '4' to '7': elf32, '8' and '9': the next format).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "base/settings.hpp"
+#include "modern/formats.hpp"
 
 namespace quorvex::fuzzing {
 
@@ -18,13 +20,21 @@ inline void silence_messages() {
   console_stream = null_stream;
 }
 
-// The conversion target: bit 0 of the first byte picks TASM, bit 1 trace level 2.
+// The conversion target: bit 0 of the first byte picks TASM, bit 1 trace level 2,
+// bits 2 and 3 the mode: 0 the default mode, 1 to 3 a modern format (counted
+// round the formats there are), which has no TASM.
 struct run_mode {
   int tasm;
   int debug;
+  const modern::object_format* format;  // null: the default mode
 };
 
-inline run_mode mode_from(std::uint8_t first) { return {first & 1, (first & 2) ? 2 : 0}; }
+inline run_mode mode_from(std::uint8_t first) {
+  unsigned mode = (first >> 2) & 3u;
+  const modern::object_format* format =
+      mode == 0 ? nullptr : modern::ALL_FORMATS[(mode - 1) % modern::ALL_FORMATS.size()];
+  return {format == nullptr ? first & 1 : 0, (first & 2) ? 2 : 0, format};
+}
 
 // The extern target: the listing, this line, then the work file. Without the
 // line, everything is listing and the work file is empty.

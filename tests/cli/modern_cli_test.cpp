@@ -1,0 +1,341 @@
+// The -f elf32 run of the real executable, checked by the real NASM (and by
+// stand-ins for a NASM that rejects, is missing or is killed), in a directory
+// of its own.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/run_tool.hpp"
+
+namespace quorvex::testing {
+namespace {
+
+const std::string HEADER =
+    "; This file was automatically generated using quorvex\n"
+    "; Please see documentation, assuming there is any, if\n"
+    "; quorvex does something wrong\n"
+    "; Written by the Quorvex developers\n"
+    "; with fixes and ideas from everyone among the Quorvex developers\n"
+    "; Copyright the Quorvex developers; see the file 'notes.'\n"
+    ";\n"
+    "; I MAKE NO WARRANTIES OF ANY KIND REGARDING THIS PRODUCT\n"
+    "; IN FACT I CAN GUARANTEE THAT IN SOME CASES IT WILL *NOT*\n"
+    "; WORK CORRECTLY!\n"
+    "\n";
+
+const std::string USAGE =
+    "usage: quorvex [options] <attfile.s>\n"
+    "\t-r\t\tredirect stderr to stdio\n"
+    "\t-d level\tsets debug_level to level\n"
+    "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
+    "\t-f format\tread today's compiler output for a NASM object format: elf32\n";
+
+// What gcc -m32 -O2 -fno-pic -S writes for a main that prints a string.
+const std::string HELLO =
+    "\t.file\t\"hello.c\"\n"
+    "\t.text\n"
+    "\t.section\t.rodata.str1.1,\"aMS\",@progbits,1\n"
+    ".LC0:\n"
+    "\t.string\t\"hello\"\n"
+    "\t.section\t.text.startup,\"ax\",@progbits\n"
+    "\t.p2align 4\n"
+    "\t.globl\tmain\n"
+    "\t.type\tmain, @function\n"
+    "main:\n"
+    ".LFB0:\n"
+    "\t.cfi_startproc\n"
+    "\tsubl\t$24, %esp\n"
+    "\t.cfi_def_cfa_offset 28\n"
+    "\tpushl\t$.LC0\n"
+    "\t.cfi_def_cfa_offset 32\n"
+    "\tcall\tputs\n"
+    "\txorl\t%eax, %eax\n"
+    "\taddl\t$28, %esp\n"
+    "\t.cfi_def_cfa_offset 4\n"
+    "\tret\n"
+    "\t.cfi_endproc\n"
+    ".LFE0:\n"
+    "\t.size\tmain, .-main\n"
+    "\t.ident\t\"GCC: (Debian 12.2.0-14) 12.2.0\"\n"
+    "\t.section\t.note.GNU-stack,\"\",@progbits\n";
+
+// A label defined twice at two places: NASM rejects the second, on the line
+// given, after a few dropped lines or after many.
+struct rejected_case {
+  std::string text;
+  const char* warning;
+};
+
+std::string cfi_lines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "\t.cfi_def_cfa_offset 8\n";
+  return lines;
+}
+
+const rejected_case REJECTED[] = {
+    {"\t.text\n"
+     "f:\n"
+     "\tnop\n"
+     "\tret\n"
+     "f:\n"
+     "\tret\n",
+     "twice.s:5: WARNING: nasm: error: "},
+    {"\t.text\n"
+     "\t.globl\tf\n"
+     "f:\n"
+     "\t.cfi_startproc\n"
+     "\tnop\n" +
+         cfi_lines(40) +
+         "\tret\n"
+         "\t.cfi_endproc\n"
+         "f:\n"
+         "\tret\n",
+     "twice.s:48: WARNING: nasm: error: "},
+};
+
+std::vector<std::string> files_in(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The real NASM's full name, found on PATH.
+std::string real_nasm() {
+  std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin");
+  for (std::string dir; std::getline(path, dir, ':');) {
+    std::string candidate = dir + "/nasm";
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+// A run directory with a temporary directory of its own for the check's files,
+// so that a test sees what a run leaves behind.
+class ModernRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(tmp_dir());
+    std::filesystem::create_directories(bin_dir());
+  }
+
+  std::string tmp_dir() const { return dir_.file("tmp"); }
+  std::string bin_dir() const { return dir_.file("bin"); }
+
+  // quorvex with args, its TMPDIR tmp_dir(), PATH as given (default: the real one).
+  tool_run quorvex(const std::vector<std::string>& args, const std::string& path = "") const {
+    std::vector<std::string> env_args{"TMPDIR=" + tmp_dir()};
+    if (!path.empty()) env_args.push_back("PATH=" + path);
+    env_args.push_back(QUORVEX_EXE);
+    env_args.insert(env_args.end(), args.begin(), args.end());
+    return run_program("/usr/bin/env", env_args, dir_.path());
+  }
+
+  // A nasm in bin_dir() that runs script (sh); the PATH that puts it first.
+  std::string standin_nasm(const std::string& script) const {
+    std::string nasm = bin_dir() + "/nasm";
+    dir_.write("bin/nasm", "#!/bin/sh\n" + script);
+    chmod(nasm.c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    return bin_dir() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+  }
+
+  // Only the input and the output in the run directory, nothing in the temporary one.
+  void expect_nothing_left(const std::vector<std::string>& files) const {
+    std::vector<std::string> expected = files;
+    expected.push_back("bin");
+    expected.push_back("tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files_in(dir_.path()), expected);
+    EXPECT_EQ(files_in(tmp_dir()), std::vector<std::string>{});
+  }
+
+  temp_dir dir_;
+};
+
+TEST_F(ModernRun, WritesHeaderExternsDroppedLineThenTextThatNasmAssembles) {
+  ASSERT_FALSE(real_nasm().empty());
+  dir_.write("hello.s", HELLO);
+  tool_run run = quorvex({"-f", "elf32", "hello.s"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("hello.s => hello.asm"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.ends_with("All done!\n")) << run.err;
+
+  std::string output = dir_.read("hello.asm");
+  ASSERT_TRUE(output.starts_with(HEADER)) << output;
+  // Under the header: the declarations, then one line for all that was
+  // dropped (5 .cfi_* lines, the .file and the .ident), then an empty line.
+  std::vector<std::string> below = lines_of(output.substr(HEADER.size()));
+  auto dropped = std::find_if(below.begin(), below.end(),
+                              [](const std::string& line) { return line.starts_with("; dropped: "); });
+  ASSERT_NE(dropped, below.end()) << output;
+  for (const char* kind : {"5 .cfi", "1 .file", "1 .ident"}) {
+    EXPECT_NE(dropped->find(kind), std::string::npos) << *dropped;
+  }
+  std::vector<std::string> declarations(below.begin(), dropped);
+  EXPECT_NE(std::find(declarations.begin(), declarations.end(), "extern puts"), declarations.end()) << output;
+  for (const std::string& line : declarations) {
+    EXPECT_TRUE(line.starts_with("extern ") || line.starts_with("global ")) << line;
+  }
+  ASSERT_NE(dropped + 1, below.end());
+  EXPECT_EQ(dropped[1], "");
+  EXPECT_EQ(std::count(below.begin(), below.end(), *dropped), 1);
+  expect_nothing_left({"hello.asm", "hello.s"});
+
+  // The output is NASM's to assemble as it stands.
+  tool_run nasm = run_program(real_nasm(), {"-f", "elf32", "-o", "hello.o", "hello.asm"}, dir_.path());
+  EXPECT_EQ(nasm.status, 0) << nasm.out << nasm.err;
+  EXPECT_TRUE(dir_.exists("hello.o"));
+}
+
+TEST_F(ModernRun, TextNasmRejectsEndsWithStatusTwoAndNamesTheInputLine) {
+  ASSERT_FALSE(real_nasm().empty());
+  for (const rejected_case& c : REJECTED) {
+    dir_.write("twice.s", c.text);
+    tool_run run = quorvex({"-f", "elf32", "twice.s"});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.warning << "\n" << run.err;
+    EXPECT_NE(run.err.find("nasm rejects twice.asm"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("All done!"), std::string::npos) << run.err;
+    // The output stays for the user to look at.
+    EXPECT_TRUE(dir_.read("twice.asm").starts_with(HEADER));
+    expect_nothing_left({"twice.asm", "twice.s"});
+  }
+}
+
+TEST_F(ModernRun, EveryNasmMessageBecomesAWarning) {
+  dir_.write("hello.s", HELLO);
+  std::string path = standin_nasm(
+      "echo 'hello.s:17: error: first'\n"
+      "echo 'hello.asm:12: warning: second' >&2\n"
+      "echo 'nasm: fatal: third'\n"
+      "exit 1\n");
+  tool_run run = quorvex({"-r", "-f", "elf32", "hello.s"}, path);
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find("hello.s:17: WARNING: nasm: error: first\n"
+                         "hello.asm:12: WARNING: nasm: warning: second\n"
+                         "hello.s: WARNING: nasm: fatal: third\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_TRUE(dir_.read("hello.asm").starts_with(HEADER));
+}
+
+TEST_F(ModernRun, NasmNotOnPathIsAWarningAndTheRunSucceeds) {
+  dir_.write("hello.s", HELLO);
+  tool_run run = quorvex({"-f", "elf32", "hello.s"}, dir_.file("no-nasm-here"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("WARNING: nasm is not on PATH; hello.asm is not checked\n"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.ends_with("All done!\n")) << run.err;
+  EXPECT_TRUE(dir_.read("hello.asm").starts_with(HEADER));
+  expect_nothing_left({"hello.asm", "hello.s"});
+}
+
+TEST_F(ModernRun, NasmKilledByASignalIsFatal) {
+  dir_.write("hello.s", HELLO);
+  tool_run run = quorvex({"-f", "elf32", "hello.s"}, standin_nasm("kill -KILL $$\n"));
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: nasm was ended by signal 9"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("All done!"), std::string::npos) << run.err;
+  expect_nothing_left({"hello.asm", "hello.s"});
+}
+
+TEST_F(ModernRun, BadFormatOrFormatWithTasmShowsTheUsage) {
+  const std::vector<std::vector<std::string>> CASES = {
+      {"-f", "coff", "hello.s"},
+      {"-f", "elf", "hello.s"},
+      {"-f", "elf32", "-t", "hello.s"},
+      {"-t", "-f", "elf32", "hello.s"},
+      {"-f"},
+  };
+  dir_.write("hello.s", HELLO);
+  for (const auto& args : CASES) {
+    tool_run run = quorvex(args);
+    EXPECT_EQ(run.status, 1) << args[0] << " " << args.back();
+    EXPECT_EQ(run.out, USAGE);
+    expect_nothing_left({"hello.s"});
+  }
+}
+
+TEST_F(ModernRun, FailedRunLeavesTheOldOutputAsItWas) {
+  // More text than the file size limit below lets the run write.
+  std::string big;
+  for (int i = 0; i < 400; ++i) big += "\tmovl\t%eax, %ebx\n";
+  dir_.write("big.s", "\t.text\nf:\n" + big + "\tret\n");
+  dir_.write("big.asm", "old\n");
+  // A write past the limit fails (EFBIG; the signal it would raise is ignored),
+  // as on a full disk.
+  tool_run run = run_program(
+      "/bin/sh",
+      {"-c", "trap '' XFSZ; ulimit -f 8; exec /usr/bin/env TMPDIR=\"$1\" \"$2\" -f elf32 big.s", "sh", tmp_dir(),
+       QUORVEX_EXE},
+      dir_.path());
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: Error on writing"), std::string::npos) << run.err;
+  EXPECT_EQ(dir_.read("big.asm"), "old\n");
+  expect_nothing_left({"big.asm", "big.s"});
+}
+
+TEST_F(ModernRun, InputThatCannotBeOpenedLeavesTheOldOutput) {
+  dir_.write("gone.asm", "old\n");
+  tool_run run = quorvex({"-f", "elf32", "gone.s"});
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: Error on opening gone.s"), std::string::npos) << run.err;
+  EXPECT_EQ(dir_.read("gone.asm"), "old\n");
+}
+
+TEST_F(ModernRun, TwoRunsInOneDirectoryCheckAtTheSameTime) {
+  std::string nasm = real_nasm();
+  ASSERT_FALSE(nasm.empty());
+  dir_.write("a.s", HELLO);
+  std::string other = HELLO;
+  other.replace(other.find("puts"), 4, "abort");
+  dir_.write("b.s", other);
+  std::filesystem::create_directories(dir_.file("started"));
+  // Each check waits until both have started, then runs the real NASM: a run
+  // that waited for the other would keep it waiting until the limit.
+  std::string path = standin_nasm(
+      ": >\"" + dir_.file("started") + "/$$\"\n"
+      "tries=0\n"
+      "while :; do\n"
+      "  n=0; for f in \"" + dir_.file("started") + "\"/*; do n=$((n + 1)); done\n"
+      "  [ \"$n\" -ge 2 ] && break\n"
+      "  tries=$((tries + 1)); [ \"$tries\" -ge 600 ] && { echo 'nasm: the other check never started'; exit 1; }\n"
+      "  sleep 0.05\n"
+      "done\n"
+      "exec " + nasm + " \"$@\"\n");
+  tool_run both = run_program(
+      "/bin/sh",
+      {"-c",
+       "PATH=\"$3\" TMPDIR=\"$1\" \"$2\" -f elf32 a.s >a.log 2>&1 & first=$!\n"
+       "PATH=\"$3\" TMPDIR=\"$1\" \"$2\" -f elf32 b.s >b.log 2>&1 & second=$!\n"
+       "wait $first; a=$?; wait $second; echo \"$a $?\"",
+       "sh", tmp_dir(), QUORVEX_EXE, path},
+      dir_.path());
+  EXPECT_EQ(both.out, "0 0\n") << dir_.read("a.log") << dir_.read("b.log");
+  EXPECT_TRUE(dir_.read("a.log").ends_with("All done!\n")) << dir_.read("a.log");
+  EXPECT_TRUE(dir_.read("b.log").ends_with("All done!\n")) << dir_.read("b.log");
+  EXPECT_NE(dir_.read("a.asm").find("extern puts\n"), std::string::npos);
+  EXPECT_NE(dir_.read("b.asm").find("extern abort\n"), std::string::npos);
+  EXPECT_EQ(dir_.read("a.asm").find("abort"), std::string::npos);
+  EXPECT_EQ(files_in(tmp_dir()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace quorvex::testing

@@ -1,0 +1,73 @@
+// Replays every conversion seed and every input a fuzzer once broke on through
+// the modern pass of each format, at trace levels 0 and 2, under the
+// sanitizers of the test build: each must run to its end or to a fatal
+// condition of status 255.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/formats.hpp"
+#include "support/capture.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path FUZZ_DIR = fs::path(__FILE__).parent_path().parent_path() / "fuzz";
+
+std::vector<fs::path> conversion_seeds() {
+  std::vector<fs::path> files;
+  for (const char* folder : {"corpus/convert", "regressions/convert"}) {
+    fs::path dir = FUZZ_DIR / folder;
+    if (!fs::is_directory(dir)) continue;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ModernFuzzSeeds, EverySeedEndsCleanlyInEveryFormat) {
+  std::vector<fs::path> files = conversion_seeds();
+  ASSERT_TRUE(std::any_of(files.begin(), files.end(),
+                          [](const fs::path& file) { return file.filename().string().starts_with("modern-"); }))
+      << "no modern-* seeds under " << FUZZ_DIR;
+  for (const fs::path& file : files) {
+    std::string bytes = read_file(file);
+    // The first byte is the fuzzer's mode; the rest is the text.
+    std::string_view text = bytes.empty() ? std::string_view() : std::string_view(bytes).substr(1);
+    for (const object_format* format : ALL_FORMATS) {
+      for (int debug : {0, 2}) {
+        SCOPED_TRACE(file.string() + " " + std::string(format->name) + " debug " + std::to_string(debug));
+        testing::captured_streams streams(0, debug);
+        std::string output;
+        try {
+          source in(text.data(), text.size());
+          sink out(output);
+          convert_file(in, out, *format, "seed.s");
+        } catch (const fatal_error& fatal) {
+          EXPECT_EQ(fatal.status, 255) << fatal.message;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvex::modern
