@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lex/token.hpp"
-#include "lex/token.hpp"
 #include "support/capture.hpp"
 
 namespace quorvex {
@@ -53,7 +52,11 @@ void expect_lines(const directive_case cases[], std::size_t count) {
 
       auto file = convert_text(c.input, tasm, 0);
       EXPECT_EQ(file.output, (tasm ? TASM_OPENING : "") + expected + " \n" + (tasm ? TASM_CLOSING : ""));
-      EXPECT_EQ(file.messages, "");
+      // Nothing, or the pass's warning about this one line (KeptDirectives below).
+      std::string word = c.input.substr(0, c.input.find_first_of(" \t\n"));
+      EXPECT_TRUE(file.messages.empty() ||
+                  file.messages.rfind("WARNING: 1 line that defines data or symbols was kept as comment (" + word + " 1)", 0) == 0)
+          << file.messages;
     }
   }
 }
@@ -393,6 +396,37 @@ TEST(CommentLine, OverlongWordKeepsTheWholeLine) {
 TEST(CommentLine, StreamsALineOfAnyLength) {
   const std::string line = ".ident \"" + std::string(200000, 'x') + "\"\n";
   EXPECT_EQ(convert_text(line).output, " ; " + line + " \n");
+}
+
+// The lines that define data or symbols and stay comments: one warning at the
+// end of the pass counts them by directive; the output stays as it is.
+TEST(KeptDirectives, OneWarningCountsTheLinesByDirective) {
+  const std::string input =
+      ".section .rodata\n.LC0:\n.string \"hi\"\n.string \"yo\"\n.zero 4\n.set x, 4\n.p2align 4\n"
+      ".quad 1\n.value 5\n.space 8\n.file \"a.c\"\n.text\nret\n";
+  const std::string warning =
+      "WARNING: 7 lines that define data or symbols were kept as comments (.string 2, .zero 1, .space 1, .quad 1, "
+      ".value 1, .set 1): the converted program lacks them; -f elf32 converts them\n";
+  for (int tasm = 0; tasm <= 1; ++tasm) {
+    SCOPED_TRACE(tasm ? "TASM" : "NASM");
+    auto run = convert_text(input, tasm, 0);
+    EXPECT_EQ(run.messages, warning);
+    EXPECT_NE(run.output.find(" ; .string \"hi\"\n ; .string \"yo\"\n ; .zero 4\n"), std::string::npos);
+  }
+}
+
+TEST(KeptDirectives, NoWarningWhereNothingIsLost) {
+  // Comment lines that define nothing, and the directives the mode translates.
+  auto run = convert_text(".file \"a.c\"\n.p2align 4\n.section .rdata\n.ascii \"a\"\n.long 1\n.globl _m\n.ident \"x\"\n");
+  EXPECT_EQ(run.messages, "");
+}
+
+TEST(KeptDirectives, EachPassCountsAfresh) {
+  EXPECT_NE(convert_text(".zero 4\n").messages, "");
+  EXPECT_EQ(convert_text("ret\n").messages, "");
+  EXPECT_EQ(convert_text(".zero 4\n").messages,
+            "WARNING: 1 line that defines data or symbols was kept as comment (.zero 1): the converted program lacks them; "
+            "-f elf32 converts them\n");
 }
 
 }  // namespace

@@ -116,12 +116,23 @@ TEST(TranslateInstruction, BracketsBareSymbolsForEveryWordThatAddressesMemory) {
       {"btl $3,_foo", "bt \tDWORD [_foo],\t3\n", "bt \tDWORD PTR _foo,\t3\n", {JUJU}, {}},
       {"lgdt _gdt", "lgdt \t[_gdt]\n", "lgdt \t_gdt\n", {CUPBOARD, JUJU}, {CUPBOARD}},
       {"cmovel _foo,%eax", "cmove \teax,\tDWORD [_foo]\n", "cmove \teax,\tDWORD PTR _foo\n", {JUJU}, {}},
-      // Branch targets, loops, prefix lines and unknown words stay bare.
+      // Every word but a direct branch: no word needs a row of its own.
+      {"hlt _foo", "hlt \t[_foo]\n", "hlt \t_foo\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"addsd .LC4,%xmm2", "addsd \txmm2,\t[_LC4]\n", "addsd \txmm2,\t_LC4\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"vmovdqa .LC3,%xmm1", "vmovdqa \txmm1,\t[_LC3]\n", "vmovdqa \txmm1,\t_LC3\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"ucomisd _x+8,%xmm0", "ucomisd \txmm0,\t[_x+8]\n", "ucomisd \txmm0,\t_x+8\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"cvtss2sd _f,%xmm1", "cvtss2sd \txmm1,\t[_f]\n", "cvtss2sd \txmm1,\t_f\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"pand .LC6,%xmm5", "pand \txmm5,\t[_LC6]\n", "pand \txmm5,\t_LC6\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"vmovq _q,%xmm0", "vmovq \txmm0,\t[_q]\n", "vmovq \txmm0,\t_q\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"vmovsd %xmm0,_d", "vmovsd \t[_d],\txmm0\n", "vmovsd \t_d,\txmm0\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"movd _x,%xmm0", "movd \txmm0,\t[_x]\n", "movd \txmm0,\t_x\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      // Branch targets, loops and prefix lines stay bare.
       {"call _foo", "call \t_foo\n", nullptr, {}, {}},
       {"loop .L2", "loop \t_L2\n", nullptr, {CUPBOARD}, {CUPBOARD}},
       {"lock incl _foo", "lock \tincl _foo\n", nullptr, {CUPBOARD}, {CUPBOARD}},
+      {"jecxz .L4", "jecxz \t_L4\n", nullptr, {}, {}},
+      {"loopne .L2", "loopne \t_L2\n", nullptr, {CUPBOARD}, {CUPBOARD}},
       {"frob _foo", "frob \t[_foo]\n", "frob \t_foo\n", {GUMBY, JUJU}, {GUMBY}},
-      {"hlt _foo", "hlt \t_foo\n", nullptr, {CUPBOARD}, {CUPBOARD}},
   });
 }
 
@@ -207,7 +218,9 @@ TEST(TranslateInstruction, SpellsTheFpuIntegerSizes) {
       {"fildll 8(%esp)", "fild \tQWORD [8+esp]\n", "fild \tQWORD PTR [8+esp]\n", {}, {}},
       {"fistpll (%eax)", "fistp \tQWORD [eax]\n", "fistp \tQWORD PTR [eax]\n", {}, {}},
       {"fisttpll (%eax)", "fisttp \tQWORD [eax]\n", "fisttp \tQWORD PTR [eax]\n", {}, {}},
-      {"fiaddw (%eax)", "fiadd \tWORD [eax]\n", "fiadd \tWORD PTR [eax]\n", {}, {}},
+      {"fiadds (%eax)", "fiadd \tWORD [eax]\n", "fiadd \tWORD PTR [eax]\n", {}, {}},
+      // GNU as has no "w" for these: the word is no AT&T spelling and keeps its letter.
+      {"fiaddw (%eax)", "fiaddw \t[eax]\n", nullptr, {CUPBOARD}, {CUPBOARD}},
       {"fistl _foo", "fist \tDWORD [_foo]\n", "fist \tDWORD PTR _foo\n", {JUJU}, {}},
   });
 }

@@ -143,10 +143,10 @@ TEST(TranslateOperand, CutsTheSizeSuffixOnlyWhereItNamesASize) {
   } cases[] = {
       {"movl", "%eax\n", "mov"},     {"movw", "(%eax)\n", "mov"},   {"movb", "$0\n", "mov"},
       {"pushl", "$4\n", "push"},     {"calll", "_f\n", "call"},     {"call", "_f\n", "call"},
-      {"jmp", "*%eax\n", "jmp"},     {"jl", ".L5\n", "jl"},         {"jmpl", "*%eax\n", "jmpl"},
+      {"jmp", "*%eax\n", "jmp"},     {"jl", ".L5\n", "jl"},         {"jmpl", "*%eax\n", "jmp"},
       {"flds", "(%eax)\n", "fld"},   {"fldl", "(%eax)\n", "fld"},   {"fldt", "(%eax)\n", "fld"},
-      {"fildl", "(%eax)\n", "fild"}, {"fildw", "(%eax)\n", "fild"}, {"fild", "(%eax)\n", "fild"},
-      {"fiaddw", "(%eax)\n", "fiadd"}, {"fnstsw", "%ax\n", "fnstsw"}, {"fsts", "_x\n", "fst"},
+      {"fildl", "(%eax)\n", "fild"}, {"fildw", "(%eax)\n", "fildw"}, {"fild", "(%eax)\n", "fild"},
+      {"fiaddw", "(%eax)\n", "fiaddw"}, {"fnstsw", "%ax\n", "fnstsw"}, {"fsts", "_x\n", "fst"},
       {"fsts", "%st\n", "fsts"},     {"faddp", "%st(1)\n", "faddp"}, {"movl", "\n", "movl"},
       {"testq", "%eax\n", "testq"},  {"MOVL", "%eax\n", "MOVL"},    {"", "%eax\n", ""},
       // The FPU's integer sizes as AT&T spells them.
@@ -157,6 +157,12 @@ TEST(TranslateOperand, CutsTheSizeSuffixOnlyWhereItNamesASize) {
       {"cmovl", "%eax\n", "cmovl"},  {"cmovnb", "%eax\n", "cmovnb"}, {"cmovb", "(%eax)\n", "cmovb"},
       {"cmovel", "_x\n", "cmove"},   {"cmovll", "%eax\n", "cmovl"}, {"cmovnbw", "%ax\n", "cmovnb"},
       {"cmovnl", "%eax\n", "cmovnl"},
+      // Only a word of the size-letter rows has a size letter; the others keep every letter.
+      {"pcmpgtb", "%xmm7\n", "pcmpgtb"}, {"pcmpeqw", "(%eax)\n", "pcmpeqw"}, {"punpcklbw", "%xmm1\n", "punpcklbw"},
+      {"vpshufb", "%xmm2\n", "vpshufb"}, {"pmovmskb", "%xmm0\n", "pmovmskb"}, {"addsd", ".LC4\n", "addsd"},
+      {"cvtsi2sdl", "(%eax)\n", "cvtsi2sd"}, {"cvtsi2ssl", "%eax\n", "cvtsi2ss"},
+      {"cvttsd2sil", "4(%esp)\n", "cvttsd2si"}, {"boundl", "%eax\n", "bound"}, {"shldl", "%eax\n", "shld"},
+      {"sub", "%eax\n", "sub"}, {"verw", "_x\n", "verw"}, {"lsll", "_x\n", "lsl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " " + c.input);
@@ -165,8 +171,8 @@ TEST(TranslateOperand, CutsTheSizeSuffixOnlyWhereItNamesASize) {
 }
 
 TEST(TranslateOperand, CutsAtMostOneLetterPerLine) {
-  operand_run run = run_operand("%eax,%ebx\n", "movll", 0, 0, OPK_NONE, 2);
-  EXPECT_EQ(run.word, "movl");
+  operand_run run = run_operand("%eax,%ebx\n", "cmovll", 0, 0, OPK_NONE, 2);
+  EXPECT_EQ(run.word, "cmovl");
   EXPECT_EQ(run.text, "ebx");
 }
 
@@ -209,7 +215,8 @@ TEST(TranslateOperand, HandlesTheOddFormsAsTheyStand) {
       {"%st( 1 )\n", " st 1 ", " st( 1 )", OPK_FPU, 0},
       {"(%eax\nmovl %ebx,%ecx\n", "[eax+movl %ebx*ecx]", nullptr, OPK_MEM, 0},
       {"   \n", "", nullptr, OPK_NONE, 0},
-      {"ret", "ret", nullptr, OPK_SYM, 0},
+      // A name that NASM reserves gets its "$" (NASM only).
+      {"ret", "$ret", "ret", OPK_SYM, 0},
   };
   for (const auto& c : cases) {
     for (int tasm = 0; tasm <= 1; ++tasm) {

@@ -7,6 +7,8 @@
 #include "lex/token.hpp"
 #include "translate/directive.hpp"
 #include "translate/instruction.hpp"
+#include "translate/kept_directives.hpp"
+#include "x86/nasm_reserved.hpp"
 
 namespace quorvex {
 
@@ -50,6 +52,8 @@ int convert_line(source& in, sink& out) {
   }
   if (is_label(text)) {
     dots_to_underscores(word);
+    // NASM takes a label spelled like one of its own words only as "$name:".
+    if (!tasm_mode && x86::is_nasm_reserved(text.substr(0, text.size() - 1))) out.put('$');
     out.write(word, text.size());
     out.write("\t; basic label\n");
     return -1;
@@ -62,10 +66,12 @@ int convert_line(source& in, sink& out) {
 }
 
 void convert_file(source& in, sink& out) {
+  reset_kept_directives();
   if (tasm_mode) out.write(".386p\nCode32 segment para public use32\nassume cs:Code32, ds:Code32\n");
   while (convert_line(in, out) != 0) {
   }
   if (tasm_mode) out.write("Code32 ends\nend\n");
+  warn_about_kept_directives();
 }
 
 }  // namespace quorvex

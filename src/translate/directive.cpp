@@ -5,6 +5,7 @@
 #include "base/settings.hpp"
 #include "translate/ascii_data.hpp"
 #include "translate/directive_tables.hpp"
+#include "translate/kept_directives.hpp"
 #include "translate/symbol_directives.hpp"
 #include "translate/value_list.hpp"
 
@@ -62,7 +63,10 @@ int translate_directive(source& in, sink& out, char* word, int delimiter) {
   // Measured once: the tables, the comment line and the keyword all compare or write it whole.
   std::string_view name(word);
   const directive_word* known = find_directive(name);
-  if (known == nullptr) return write_comment_line(in, out, name, delimiter);
+  if (known == nullptr) {
+    note_kept_directive(name);
+    return write_comment_line(in, out, name, delimiter);
+  }
 
   // A word whose operands are missing would take them from the next line.
   if (known->needs_operands && (delimiter == '\n' || delimiter == END_OF_INPUT)) {

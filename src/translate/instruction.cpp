@@ -1,6 +1,5 @@
 #include "translate/instruction.hpp"
 
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -51,11 +50,11 @@ const mnemonic_entry& apply_first_rename(char* word, std::size_t& length) {
   return look_up_mnemonic({word, length});
 }
 
-// Condition letters are no size letters: setCC has none, cmovCC only after a
-// whole condition. Nor is the last letter of a name such as "sub".
+// Only a word of the size-letter rows ends in a size letter ("pcmpgtb" and
+// "setb" do not); a letter that names the register asks for no keyword.
 char size_letter_of(std::string_view mnemonic, const mnemonic_entry& facts) {
-  if (mnemonic.empty() || starts_with(mnemonic, "set") || facts.has(FACT_WHOLE)) return NO_SIZE_LETTER;
-  if (starts_with(mnemonic, "cmov") && !is_sized_cmov(mnemonic)) return NO_SIZE_LETTER;
+  size_letter_facts letter = size_letter_of_word(mnemonic, facts);
+  if (!letter.sized || letter.names_register) return NO_SIZE_LETTER;
   return mnemonic.back();
 }
 
@@ -108,23 +107,13 @@ std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry&
   return mnemonic;
 }
 
-// NASM reads a bare symbol as its address; these words want the memory at it.
-// The first letters of MEMORY_OPERAND_PREFIXES, a bit each (by the low five
-// bits of the letter): most mnemonics, the jumps and calls among them, begin
-// with none of them.
-constexpr std::uint32_t MEMORY_PREFIX_FIRST_LETTERS = [] {
-  std::uint32_t bits = 0;
-  for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) bits |= std::uint32_t{1} << (prefix[0] & 31);
-  return bits;
-}();
-
+// NASM reads a bare symbol as its address; AT&T means the memory at it, but
+// for the target of a direct branch. The operand of a prefix is an
+// instruction, and a word that is no lower-case mnemonic ("#" lines) is copied
+// as it stands.
 bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts) {
-  if (starts_with(mnemonic, "f") || facts.has(FACT_MEMORY_OPERAND)) return true;
-  if (mnemonic.empty() || (MEMORY_PREFIX_FIRST_LETTERS >> (mnemonic[0] & 31) & 1) == 0) return false;
-  for (std::string_view prefix : MEMORY_OPERAND_PREFIXES) {
-    if (starts_with(mnemonic, prefix)) return true;
-  }
-  return false;
+  if (mnemonic.empty() || mnemonic[0] < 'a' || mnemonic[0] > 'z') return false;
+  return !facts.has(FACT_LINE_PREFIX) && !is_direct_branch(mnemonic);
 }
 
 void write_bracketed(sink& out, std::string_view text) {
@@ -183,6 +172,12 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
          line.text[2][0] == '\0';
 }
 
+// AT&T's two-operand shld and shrd shift by %cl; Intel names the count.
+bool is_double_shift_by_cl(const mnemonic_entry& facts, const operands& line) {
+  return facts.has(FACT_COUNT_IN_CL) && line.text[0][0] != '\0' && line.text[1][0] != '\0' &&
+         line.text[2][0] == '\0';
+}
+
 }  // namespace
 
 // Flattened: the operands and the output of a line inline into one function,
@@ -201,8 +196,10 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
   apply_second_rename(word, length, word_facts, line);
   // A second rename gives a word of other facts.
   bool renamed = word_facts.has(FACT_SECOND_RENAME);
-  bool whole = renamed ? look_up_mnemonic({word, length}).has(FACT_WHOLE) : word_facts.has(FACT_WHOLE);
-  line_mnemonic operand_view{word, length, whole, 0};
+  const mnemonic_entry& operand_facts = renamed ? look_up_mnemonic({word, length}) : word_facts;
+  bool sized = size_letter_of_word({word, length}, operand_facts).sized;
+  bool names = operands_hold_names({word, length}, operand_facts.has(FACT_LINE_PREFIX));
+  line_mnemonic operand_view{word, length, sized, 0, names};
   int n = 0;
   while (translate_operand(line.text[n], in, operand_view, line.kind[n], line.length[n])) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};
@@ -217,6 +214,7 @@ bool is_shift_by_one(const mnemonic_entry& facts, const operands& line) {
   out.put(' ');
   write_operands(out, mnemonic, facts, line);
   if (is_shift_by_one(facts, line)) out.write(",\t1");
+  if (is_double_shift_by_cl(facts, line)) out.write(",\tcl");
   out.put('\n');
 
   if (delimiter == END_OF_INPUT) return 0;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "x86/size_letters.hpp"
+
 namespace quorvex {
 
 struct mnemonic_rename {
@@ -27,6 +29,12 @@ inline constexpr mnemonic_rename STRING_INSTRUCTIONS[] = {
 };
 
 inline constexpr std::string_view STRING_PREFIXES[] = {"rep", "repe", "repz", "repne", "repnz"};
+
+// Words that stand before an instruction on its line: what follows is that
+// instruction, no operand ("lock incl _foo").
+inline constexpr std::string_view LINE_PREFIXES[] = {
+    "lock", "rep", "repe", "repz", "repne", "repnz", "data16", "data32", "addr16", "addr32",
+};
 
 // A missing size letter.
 inline constexpr char NO_SIZE_LETTER = '\0';
@@ -80,24 +88,20 @@ inline constexpr size_keyword FPU_INTEGER_SIZE_KEYWORDS[] = {
 // A jump or call target without a size letter is a 32-bit pointer.
 inline constexpr size_keyword BRANCH_SIZE_KEYWORD = {NO_SIZE_LETTER, "DWORD ", "DWORD PTR "};
 
-// NASM reads a bare symbol as its address; for these words (compared after the
-// suffix cut) it is a memory operand and goes in brackets.
-inline constexpr std::string_view MEMORY_OPERAND_WORDS[] = {
-    "add",  "adc",  "sub",   "sbb",     "and",  "or",   "xor",  "not",  "neg",  "test",
-    "push", "pop",  "mul",   "imul",    "div",  "idiv", "shl",  "shr",  "sal",  "sar",
-    "rol",  "ror",  "rcl",   "rcr",     "shld", "shrd", "xchg", "xadd", "cmpxchg",
-    "bt",   "bts",  "btr",   "btc",     "bsf",  "bsr",  "bound", "lds", "les",  "lfs",
-    "lgs",  "lss",  "lar",   "lsl",     "sldt", "str",  "lldt", "ltr",  "verr", "verw",
-    "sgdt", "sidt", "lgdt",  "lidt",    "smsw", "lmsw", "invlpg",
-};
+// AT&T reads an operand without "$" as memory, but for the target of a direct
+// branch: jmp and every jCC (jcxz, jecxz), call and the loop family. The words
+// are compared after the suffix cut and the far renames ("call far ").
+inline constexpr std::string_view DIRECT_BRANCH_PREFIXES[] = {"j", "call", "loop"};
 
-// The same for every word with one of these beginnings (and every word beginning with "f").
-inline constexpr std::string_view MEMORY_OPERAND_PREFIXES[] = {"mov", "inc", "dec", "cmp", "set", "cmov"};
-
-// Condition codes of cmovCC and setCC: "cmovl" is a condition, "cmovel" cmove with a size.
-inline constexpr std::string_view CONDITION_CODES[] = {
-    "o", "no", "b",  "c",  "nae", "ae", "nb", "nc", "e",  "z",  "ne", "nz",  "be", "na", "a",
-    "nbe", "s", "ns", "p", "pe",  "np", "po", "l",  "nge", "ge", "nl", "le", "ng", "g",  "nle",
+// The size letters that the shared table (x86/size_letters.hpp) does not hold
+// yet: bound's letter names the register, that of the conversions to an integer
+// the destination register (UNSIZED_MEMORY_WORDS).
+inline constexpr x86::size_letter_row DEFAULT_MODE_SIZE_LETTER_ROWS[] = {
+    {"bound", x86::letter_family::integer, "wl"},
+    {"cvtsd2si", x86::letter_family::sse_integer, "l"},
+    {"cvttsd2si", x86::letter_family::sse_integer, "l"},
+    {"cvtss2si", x86::letter_family::sse_integer, "l"},
+    {"cvttss2si", x86::letter_family::sse_integer, "l"},
 };
 
 // Shifts and rotates: with a single operand AT&T shifts by one.
@@ -120,16 +124,14 @@ inline constexpr reversed_fpu_pair REVERSED_FPU_OPERATIONS[] = {
 // Instructions that AT&T writes in the Intel operand order.
 inline constexpr std::string_view UNREVERSED_OPERAND_WORDS[] = {"enter", "bound"};
 
-// Mnemonics whose last letter belongs to the name, not to a size: never cut,
-// and no size letter ("sub" is no "su" of bytes, "verw" no "ver" of words).
-inline constexpr std::string_view WHOLE_MNEMONICS[] = {
-    "sub", "sbb", "mul",  "imul", "shl",  "sal",  "rol", "rcl",
-    "lsl", "verw", "smsw", "lmsw", "fst", "fist", "fmul", "fimul",
-};
+// AT&T names the count of a double shift in %cl only implicitly with two operands.
+inline constexpr std::string_view COUNT_IN_CL_WORDS[] = {"shld", "shrd"};
 
-// The size letter names the register; the memory operand has a size of its own
-// that NASM takes only without a keyword.
-inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {"lar", "lsl", "bound"};
+// Bases whose size letter names the register; the memory operand has a size of
+// its own that NASM takes only without a keyword.
+inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {
+    "lar", "lsl", "bound", "cvtsd2si", "cvttsd2si", "cvtss2si", "cvttss2si",
+};
 
 // Settled by the length first, then by one comparison of the characters.
 inline constexpr bool same_text(std::string_view a, std::string_view b) {
@@ -148,7 +150,7 @@ constexpr std::string_view row_key(const Row& row) {
 
 // The row of Table for word (a plain word, or a row's AT&T name), or null.
 // The lines' own lookups go through mnemonic_lookup.hpp; these scans serve the
-// rare cases (string operands, cmov conditions).
+// rare cases (string operands).
 template <const auto& Table>
 constexpr auto find_row(std::string_view word) {
   decltype(&Table[0]) found = nullptr;
@@ -158,24 +160,11 @@ constexpr auto find_row(std::string_view word) {
   return found;
 }
 
-template <const auto& Table>
-constexpr bool is_listed(std::string_view word) {
-  for (std::string_view row : Table) {
-    if (same_text(row, word)) return true;
+inline constexpr bool is_direct_branch(std::string_view word) {
+  for (std::string_view prefix : DIRECT_BRANCH_PREFIXES) {
+    if (starts_with(word, prefix)) return true;
   }
   return false;
 }
-
-// cmovCC with a size letter: the last letter is "w" or "l" and what stands
-// before it is "cmov" and a condition code.
-inline constexpr bool is_sized_cmov(std::string_view word) {
-  if (!starts_with(word, "cmov") || word.size() < 6) return false;
-  char last = word.back();
-  if (last != 'w' && last != 'l') return false;
-  return is_listed<CONDITION_CODES>(word.substr(4, word.size() - 5));
-}
-
-static_assert(is_sized_cmov("cmovel") && is_sized_cmov("cmovnbw") && is_sized_cmov("cmovll"));
-static_assert(!is_sized_cmov("cmovl") && !is_sized_cmov("cmovnb") && !is_sized_cmov("cmovnl"));
 
 }  // namespace quorvex

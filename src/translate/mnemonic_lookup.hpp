@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -20,11 +21,12 @@ enum mnemonic_fact : std::uint16_t {
   FACT_SECOND_RENAME = 1u << 1,      // SECOND_RENAMES, row second_rename
   FACT_REVERSED_FPU = 1u << 2,       // REVERSED_FPU_OPERATIONS, row reversed_fpu
   FACT_STRING_PREFIX = 1u << 3,      // STRING_PREFIXES
-  FACT_MEMORY_OPERAND = 1u << 4,     // MEMORY_OPERAND_WORDS
+  FACT_SIZE_LETTER = 1u << 4,        // a base of the size-letter rows and one of its letters
   FACT_SHIFT = 1u << 5,              // SHIFT_WORDS
   FACT_UNREVERSED = 1u << 6,         // UNREVERSED_OPERAND_WORDS
-  FACT_WHOLE = 1u << 7,              // WHOLE_MNEMONICS
-  FACT_UNSIZED_MEMORY = 1u << 8,     // UNSIZED_MEMORY_WORDS
+  FACT_COUNT_IN_CL = 1u << 7,        // COUNT_IN_CL_WORDS
+  FACT_UNSIZED_MEMORY = 1u << 8,     // UNSIZED_MEMORY_WORDS, and their spellings with a size letter
+  FACT_LINE_PREFIX = 1u << 9,        // LINE_PREFIXES
 };
 
 struct mnemonic_entry {
@@ -33,8 +35,8 @@ struct mnemonic_entry {
   std::uint8_t first_rename = 0;
   std::uint8_t second_rename = 0;
   std::uint8_t reversed_fpu = 0;
-  // 1 + the slot of the word without its last letter when that word stands in
-  // a table, else 0: the facts after a size suffix is cut, with no second lookup.
+  // For a word with a size letter, 1 + the slot of the word without it when that
+  // word stands in a table, else 0: the facts after the cut, with no second lookup.
   std::uint16_t cut = 0;
 
   bool has(mnemonic_fact fact) const { return (facts & fact) != 0; }
@@ -78,9 +80,6 @@ constexpr std::size_t first_slot(std::uint64_t key) {
   return static_cast<std::size_t>(((key ^ (key >> 32)) * 0x9E3779B97F4A7C15u) >> (64 - MNEMONIC_SLOT_BITS));
 }
 
-// Every letter that the operands can cut off as a size suffix.
-inline constexpr std::string_view SUFFIX_LETTERS = "bwlqst";
-
 namespace detail {
 
 // The last window runs past the last first slot instead of wrapping around.
@@ -102,25 +101,75 @@ constexpr mnemonic_entry& slot_for(mnemonic_slots& slots, std::string_view word)
   return slots[slot_of_key(slots, key)];
 }
 
-// Points each table word with a suffix letter more at the table word. A word
-// found in no slot then has no table word below it either.
-constexpr void add_cut_forms(mnemonic_slots& slots) {
-  mnemonic_slots words = slots;
-  for (std::size_t slot = 0; slot < words.size(); ++slot) {
-    std::uint64_t key = words[slot].key;
-    // A key holds its characters from the lowest byte up; a full one has no room for a letter.
-    if (key == 0 || key >> 56 != 0) continue;
-    int length = (std::bit_width(key) + 7) / 8;
-    for (char letter : SUFFIX_LETTERS) {
-      std::uint64_t longer = key | std::uint64_t{static_cast<unsigned char>(letter)} << (8 * length);
-      slots[slot_of_key(slots, longer)].cut = static_cast<std::uint16_t>(slot + 1);
+// A word of up to eight characters made of pieces, in a buffer of its own.
+struct joined_word {
+  char text[MAX_KEYED_WORD] = {};
+  std::size_t size = 0;
+
+  constexpr bool add(std::string_view piece) {
+    if (size + piece.size() > MAX_KEYED_WORD) return false;
+    for (char c : piece) text[size++] = c;
+    return true;
+  }
+  constexpr std::string_view view() const { return {text, size}; }
+};
+
+// The slot of key if it is taken, else none.
+constexpr const mnemonic_entry* find_slot(const mnemonic_slots& slots, std::uint64_t key) {
+  for (std::size_t slot = first_slot(key), end = slot + PROBE_WINDOW; slot < end; ++slot) {
+    if (slots[slot].key == key) return &slots[slot];
+  }
+  return nullptr;
+}
+
+constexpr bool lists(std::span<const std::string_view> table, std::string_view word) {
+  for (std::string_view row : table) {
+    if (row == word) return true;
+  }
+  return false;
+}
+
+// One spelling of a base with a size letter; words longer than a key are
+// settled at run time (has_size_letter). The cut points at the base's facts.
+constexpr void add_spelling(mnemonic_slots& slots, std::string_view base, std::string_view middle, char letter) {
+  joined_word word;
+  if (!word.add(base) || !word.add(middle) || !word.add({&letter, 1})) return;
+  mnemonic_entry& entry = slot_for(slots, word.view());
+  entry.facts |= FACT_SIZE_LETTER;
+  if (lists(UNSIZED_MEMORY_WORDS, base)) entry.facts |= FACT_UNSIZED_MEMORY;
+  joined_word cut;
+  cut.add(base);
+  cut.add(middle);
+  if (const mnemonic_entry* below = find_slot(slots, word_key(cut.view()))) {
+    entry.cut = static_cast<std::uint16_t>(below - slots.data() + 1);
+  }
+}
+
+// Every spelling of the size-letter rows. The bases' own table words are in
+// by now, so each cut finds its word.
+constexpr void add_size_letter_spellings(mnemonic_slots& slots) {
+  for (std::span<const x86::size_letter_row> rows : {std::span<const x86::size_letter_row>(x86::SIZE_LETTER_ROWS),
+                                                      std::span<const x86::size_letter_row>(DEFAULT_MODE_SIZE_LETTER_ROWS)}) {
+    for (const x86::size_letter_row& row : rows) {
+      for (char letter : row.letters) add_spelling(slots, row.base, {}, letter);
     }
+  }
+  for (std::string_view code : x86::CONDITION_CODES) {
+    for (char letter : x86::CMOV_ROW.letters) add_spelling(slots, x86::CMOV_ROW.base, code, letter);
   }
 }
 
 template <const auto& Table>
 constexpr void add_words(mnemonic_slots& slots, mnemonic_fact fact) {
   for (std::string_view word : Table) slot_for(slots, word).facts |= fact;
+}
+
+// The words that fit a key; the longer ones are settled at run time.
+template <const auto& Table>
+constexpr void add_keyed_words(mnemonic_slots& slots, mnemonic_fact fact) {
+  for (std::string_view word : Table) {
+    if (word.size() <= MAX_KEYED_WORD) slot_for(slots, word).facts |= fact;
+  }
 }
 
 // Adds the AT&T words of a table of rows, with the row number in field.
@@ -139,12 +188,12 @@ constexpr mnemonic_slots build_mnemonic_slots() {
   add_rows<SECOND_RENAMES>(slots, FACT_SECOND_RENAME, &mnemonic_entry::second_rename);
   add_rows<REVERSED_FPU_OPERATIONS>(slots, FACT_REVERSED_FPU, &mnemonic_entry::reversed_fpu);
   add_words<STRING_PREFIXES>(slots, FACT_STRING_PREFIX);
-  add_words<MEMORY_OPERAND_WORDS>(slots, FACT_MEMORY_OPERAND);
   add_words<SHIFT_WORDS>(slots, FACT_SHIFT);
   add_words<UNREVERSED_OPERAND_WORDS>(slots, FACT_UNREVERSED);
-  add_words<WHOLE_MNEMONICS>(slots, FACT_WHOLE);
-  add_words<UNSIZED_MEMORY_WORDS>(slots, FACT_UNSIZED_MEMORY);
-  add_cut_forms(slots);
+  add_words<COUNT_IN_CL_WORDS>(slots, FACT_COUNT_IN_CL);
+  add_words<LINE_PREFIXES>(slots, FACT_LINE_PREFIX);
+  add_keyed_words<UNSIZED_MEMORY_WORDS>(slots, FACT_UNSIZED_MEMORY);
+  add_size_letter_spellings(slots);
   return slots;
 }
 
@@ -167,12 +216,23 @@ constexpr const mnemonic_entry& look_up_mnemonic(std::string_view word) {
 }
 
 // The facts of cut_word: the word that whole_word's entry is for, without its
-// last letter, one of SUFFIX_LETTERS. The entry points at them, unless the
-// whole word was too long for a key of its own.
+// size letter. The entry points at them, unless the whole word was too long
+// for a key of its own.
 constexpr const mnemonic_entry& facts_without_last_letter(const mnemonic_entry& whole_word,
                                                          std::string_view cut_word) {
   if (cut_word.size() >= MAX_KEYED_WORD) return look_up_mnemonic(cut_word);
   return whole_word.cut != 0 ? MNEMONIC_SLOTS[whole_word.cut - 1] : NO_MNEMONIC_FACTS;
 }
+
+// What the last letter of a mnemonic is: a size letter (AT&T writes the word
+// in the size-letter rows), and if so, whether it names the register only.
+struct size_letter_facts {
+  bool sized = false;
+  bool names_register = false;
+};
+
+// word's facts come from look_up_mnemonic; a word too long for a key is looked
+// up in the rows themselves, which few words need (cvtsi2sdl).
+size_letter_facts size_letter_of_word(std::string_view word, const mnemonic_entry& facts);
 
 }  // namespace quorvex

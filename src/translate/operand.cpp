@@ -9,6 +9,7 @@
 #include "lex/token.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
+#include "x86/nasm_reserved.hpp"
 
 namespace quorvex {
 
@@ -19,11 +20,15 @@ constexpr int TERM_SLOTS = 10;
 // The characters kept from between "%st(" and ")"; the rest is read and dropped.
 constexpr int FPU_COPY_MAX = TOKEN_SIZE - 1;
 
+// NASM reads a name spelled like one of its own words (registers, operators,
+// mnemonics) as that word unless it is written "$name": a term of n characters
+// holds at most one such name in every three ("gs+gs"), each one "$" longer.
+constexpr int ESCAPES_MAX = (TOKEN_SIZE - 1 + 2) / 3;
 // Room the operand text needs, from the longest text each piece can append.
-// A term of n characters gives at most n + 8 ("$x" gives "(offset x)").
-constexpr int TERM_TEXT_MAX = TOKEN_SIZE - 1 + 8;
+// A term of n characters gives at most n + 8 ("$x" gives "(offset x)") and its escapes.
+constexpr int TERM_TEXT_MAX = TOKEN_SIZE - 1 + 8 + ESCAPES_MAX;
 // "seg:disp" in one token: both terms grow, ":" becomes ":[".
-constexpr int REFERENCE_HEAD_MAX = (TOKEN_SIZE - 1 - 1) + 2 * 8 + 2;
+constexpr int REFERENCE_HEAD_MAX = (TOKEN_SIZE - 1 - 1) + 2 * 8 + 2 + ESCAPES_MAX;
 // Then base ("+"), index ("+") and scale ("*"), each a whole term, and "]".
 constexpr int REFERENCE_MAX = REFERENCE_HEAD_MAX + 3 * (1 + TERM_TEXT_MAX) + 1;
 // " st(", the kept copy and ")".
@@ -45,6 +50,7 @@ struct text_end {
   char* at;
   // Where a NUL copied from the input ends the text as its readers see it.
   char* hidden_from = nullptr;
+  bool holds_names = true;
 
   void add(char c) {
     *at++ = c;
@@ -61,6 +67,30 @@ struct text_end {
     if (!starts_with(number, "0x")) return add(number);
     hex_to_intel(at, number.data());
     at += number.size();
+  }
+  // A symbol or an expression of symbols: NASM's "$" goes before every name
+  // that it reserves (NASM only; a digit run such as "0x1f" is no name).
+  void add_names(std::string_view s) {
+    if (tasm_mode || !holds_names) return add(s);
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < s.size();) {
+      if (!is_name_character(s[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t start = i;
+      while (i < s.size() && is_name_character(s[i])) ++i;
+      if (!x86::is_nasm_reserved(s.substr(start, i - start))) continue;
+      add(s.substr(written, start - written));
+      add('$');
+      written = start;
+    }
+    add(s.substr(written));
+  }
+  static bool is_name_character(char c) {
+    // "%" keeps a register ("%ebx" in an odd reference) out of the names.
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '$' || c == '?' || c == '@' || c == '%';
   }
   void add_plus_unless_open() {
     if (at[-1] != '[') add('+');
@@ -114,7 +144,7 @@ operand_kind append_term(text_end& text, term_text term) {
       debug_msg(2, "{offset?}");
       rewrite_dots(rest);
       text.add(tasm_mode ? "(offset " : "DWORD ");
-      text.add(rest.view());
+      text.add_names(rest.view());
       if (tasm_mode) text.add(')');
       return OPK_ADDR;
     }
@@ -127,7 +157,7 @@ operand_kind append_term(text_end& text, term_text term) {
     debug_msg(2, "{Eh?}");
     rewrite_dots(term);
     if (term.at[0] != '*') {
-      text.add(term.view());
+      text.add_names(term.view());
       return OPK_SYM;
     }
     debug_msg(2, "{'*' delimited absolute call/jump}");
@@ -220,11 +250,6 @@ int read_memory_reference(text_end& text, source& in, term_text term, int& slot)
 // (or "/"); every other word is an instruction's mnemonic.
 bool is_instruction_word(std::string_view word) { return !starts_with(word, ".") && !starts_with(word, "/"); }
 
-// "call far " and "jmp far " are the far forms after their rename.
-bool is_branch_word(std::string_view word) {
-  return starts_with(word, "j") || starts_with(word, "call") || starts_with(word, "loop");
-}
-
 // AT&T writes immediates with "$": on an instruction line a bare number is an
 // absolute address, and "*" before a symbol or a number is an indirect branch
 // through memory. Both are memory operands. term is the term as read (its
@@ -235,7 +260,7 @@ bool single_term_is_memory(const char* term, operand_kind kind, const char* word
   std::string_view mnemonic(word);
   if (!is_instruction_word(mnemonic)) return false;
   if (indirect) return kind == OPK_SYM || kind == OPK_NUM;
-  return term[0] != '$' && !is_branch_word(mnemonic);
+  return term[0] != '$' && !is_direct_branch(mnemonic);
 }
 
 // Wraps the term text from start on as a memory operand. TASM reads a bare
@@ -250,24 +275,6 @@ void wrap_as_memory(text_end& text, char* start, operand_kind kind) {
   text.add(']');
 }
 
-// The letter rules of the suffix, without the names whose last letter is their own.
-bool ends_in_size_letter(std::string_view word) {
-  if (word.empty() || word == "call" || starts_with(word, "j")) return false;
-  // setCC never has a size letter; cmovCC only a "w" or "l" after a whole condition.
-  if (starts_with(word, "set")) return false;
-  if (starts_with(word, "cmov")) return is_sized_cmov(word);
-  char last = word.back();
-  if (last == 'l') return true;
-  if (word[0] != 'f') return last == 'b' || last == 'w';
-  if (last == 's' || last == 't') return true;
-  // The FPU's integer words: "fildw", and "fildq"/"fistpq" for 64-bit integers.
-  return word.size() > 1 && word[1] == 'i' && (last == 'w' || last == 'q');
-}
-
-bool has_size_suffix(const line_mnemonic& mnemonic) {
-  return !mnemonic.whole && ends_in_size_letter({mnemonic.word, mnemonic.length});
-}
-
 }  // namespace
 
 operand_kind translate_term(char* text, char* term) {
@@ -275,12 +282,19 @@ operand_kind translate_term(char* text, char* term) {
   return append_term(end, {term, token_length(term)});
 }
 
+bool operands_hold_names(std::string_view word, bool is_line_prefix) {
+  if (word.empty() || is_line_prefix) return false;
+  return !is_instruction_word(word) || (word[0] >= 'a' && word[0] <= 'z');
+}
+
 line_mnemonic view_of_word(char* word, int suffix_cut) {
   std::size_t length = token_length(word);
-  // Only a word that may still lose its suffix needs its facts.
-  std::string_view mnemonic_text(word, length);
-  bool whole = !suffix_cut && ends_in_size_letter(mnemonic_text) && look_up_mnemonic(mnemonic_text).has(FACT_WHOLE);
-  return {word, length, whole, suffix_cut};
+  std::string_view text(word, length);
+  // A directive word has no facts.
+  if (!is_instruction_word(text)) return {word, length, false, suffix_cut, operands_hold_names(text, false)};
+  const mnemonic_entry& facts = look_up_mnemonic(text);
+  bool sized = !suffix_cut && size_letter_of_word(text, facts).sized;
+  return {word, length, sized, suffix_cut, operands_hold_names(text, facts.has(FACT_LINE_PREFIX))};
 }
 
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
@@ -296,6 +310,7 @@ int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_k
   char buffer[TOKEN_SIZE];
   term_text term{buffer, 0};
   text_end end{text};
+  end.holds_names = mnemonic.holds_names;
   *text = '\0';
   int slot = 0;
   int result = 0;
@@ -345,7 +360,7 @@ int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_k
   }
 
   text_length = end.visible_length(text);
-  if ((read_reference || sized_single_term) && !mnemonic.suffix_cut && has_size_suffix(mnemonic)) {
+  if ((read_reference || sized_single_term) && !mnemonic.suffix_cut && mnemonic.sized) {
     mnemonic.word[mnemonic.length - 1] = '\0';
     mnemonic.suffix_cut = -1;
   }

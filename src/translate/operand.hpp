@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "lex/short_copy.hpp"
 #include "lex/source.hpp"
@@ -21,8 +22,9 @@ enum operand_kind : int {
 };
 
 // Every operand text buffer has this size: room for ten terms of the longest
-// token with their brackets, prefixes and separators (operand.cpp checks it).
-inline constexpr int OPERAND_TEXT_SIZE = 21 * TOKEN_SIZE;
+// token with their brackets, prefixes, separators and NASM's "$" before reserved
+// names (operand.cpp checks it).
+inline constexpr int OPERAND_TEXT_SIZE = 27 * TOKEN_SIZE;
 // A text at the start of its buffer can be written in whole blocks (sink::write_blocks).
 static_assert(OPERAND_TEXT_SIZE % COPY_BLOCK == 0);
 
@@ -38,14 +40,20 @@ int translate_operand(char* text, source& in, char* word, operand_kind& kind, in
 
 // The mnemonic of an instruction line as its operands see it, for a caller that
 // has looked it up already: its buffer, its length before the suffix cut,
-// whether its last letter belongs to the name (WHOLE_MNEMONICS), and the line's
-// suffix_cut flag.
+// whether its last letter is a size letter (the size-letter rows), the line's
+// suffix_cut flag, and whether the operands hold names (NASM's "$" goes before
+// those it reserves): not so for a prefix, whose operand is an instruction, nor
+// for a word that is no mnemonic ("#" lines).
 struct line_mnemonic {
   char* word;
   std::size_t length;
-  bool whole;
+  bool sized;
   int suffix_cut;
+  bool holds_names;
 };
+
+// Whether the operands of the line of this first word hold names (line_mnemonic).
+bool operands_hold_names(std::string_view word, bool is_line_prefix);
 
 // The view of a word that nobody has looked up, with the line's suffix_cut flag.
 line_mnemonic view_of_word(char* word, int suffix_cut);

@@ -4,7 +4,8 @@ Every source line N is preceded by the label qvl_N on both sides, so a line's
 bytes run from its label to the next label of the same section. Relocated
 fields are compared by what they point at, not by their in-place value, since
 a local target sits at a different offset whenever an earlier line (a string
-with CR LF, say) has a different length."""
+with CR LF, say) has a different length: a target is the set of labels at its
+place, and two targets agree when their sets meet."""
 
 from dataclasses import dataclass
 
@@ -27,18 +28,31 @@ def symbol_name(name):
 class LineBytes:
     section: str
     data: bytes          # with the fields of local relocations zeroed
-    relocs: tuple        # (offset in line, type name, target)
+    relocs: tuple        # (offset in line, type name, the names of the target)
 
     def shown(self):
         text = self.data[:SHOWN_BYTES].hex(" ") or "(no bytes)"
         if len(self.data) > SHOWN_BYTES:
             text += f" ... ({len(self.data)} bytes)"
-        for offset, kind, target in self.relocs:
-            text += f"  [{kind} {target} at +{offset}]"
+        for offset, kind, targets in self.relocs:
+            named = sorted(targets, key=lambda name: (name.startswith(LINE_LABEL), name))
+            text += f"  [{kind} {named[0]} at +{offset}]"
         return text
 
-    def key(self):
-        return (self.section, self.data, self.relocs)
+    def matches(self, other):
+        """The same section and bytes, and relocations of the same kinds at the
+        same places, each to a place that both objects name alike."""
+        return (self.section == other.section and self.data == other.data
+                and relocs_match(self.relocs, other.relocs))
+
+
+def relocs_match(ours, theirs):
+    """Relocation lists agree: the same offsets and kinds, and targets whose
+    sets of names meet (a label that one side's object has at that place the
+    other may lack, or share with a label that gives no bytes)."""
+    if len(ours) != len(theirs):
+        return False
+    return all(a[:2] == b[:2] and a[2] & b[2] for a, b in zip(ours, theirs))
 
 
 class LabelIndex:
@@ -53,27 +67,26 @@ class LabelIndex:
         for entries in self.at.values():
             entries.sort()
 
-    def name_at(self, section, offset):
-        """A label naming section+offset; compiler labels before line labels."""
-        exact = [name for value, name in self.at.get(section, []) if value == offset]
-        named = sorted(n for n in exact if not n.startswith(LINE_LABEL))
-        if named or exact:
-            return symbol_name((named or exact)[0])
-        below = [(value, name) for value, name in self.at.get(section, []) if value < offset]
-        if not below:
-            return f"{section}+{offset}"
-        value, name = below[-1]
-        return f"{symbol_name(name)}+{offset - value}"
+    def names_at(self, section, offset):
+        """Every label naming section+offset, line labels included, and every
+        compiler label of the section with the distance ("_buf+64", "_w+-32"):
+        a place where one side dropped bytes that the other has is still
+        named alike."""
+        entries = self.at.get(section, [])
+        names = {symbol_name(name) for value, name in entries if value == offset}
+        names |= {f"{symbol_name(name)}+{offset - value}" for value, name in entries
+                  if value != offset and not name.startswith(LINE_LABEL)}
+        return frozenset(names or {f"{section}+{offset}"})
 
 
 def _reloc_target(reloc, obj, labels, field):
     width, pc_relative = RELOC_FIELDS[reloc.type]
     sym = reloc.symbol
     if sym.section is None:
-        return symbol_name(sym.name), False
+        return frozenset({symbol_name(sym.name)}), False
     addend = int.from_bytes(field, "little", signed=True)
     offset = sym.value + addend + (width if pc_relative else 0)
-    return labels.name_at(sym.section, offset), True
+    return labels.names_at(sym.section, offset), True
 
 
 def cut_lines(obj, line_count):
@@ -112,5 +125,5 @@ def cut_lines(obj, line_count):
             if masked:
                 data[at:at + width] = bytes(width)
             relocs.append((at, RELOC_NAMES[reloc.type], target))
-        result.append(LineBytes(section, bytes(data), tuple(sorted(relocs))))
+        result.append(LineBytes(section, bytes(data), tuple(sorted(relocs, key=lambda r: r[:2]))))
     return result

@@ -10,20 +10,28 @@ import re
 import subprocess
 import sys
 import tempfile
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
+from line_bytes import relocs_match
 from sides import UnitError, build_unit, check_fobj, first_word
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-COMPILER = "i686-w64-mingw32-gcc"
+# The compilers whose output the tool meets: mingw for Windows, and GCC for
+# Linux with position-independent code off (that has a mode of its own).
+COMPILERS = {
+    "mingw": ["i686-w64-mingw32-gcc"],
+    "linux": ["gcc", "-m32", "-fno-pic"],
+}
 # No alignment padding inside the code: GNU as pads with long NOPs while the
 # tool leaves ".p2align" as a comment, which would move every later jump.
+NO_PADDING = ["-fno-align-functions", "-fno-align-jumps", "-fno-align-loops", "-fno-align-labels"]
 OPTIMISATIONS = {
     "-O0": ["-O0"],
-    "-O2": ["-O2", "-fno-align-functions", "-fno-align-jumps",
-            "-fno-align-loops", "-fno-align-labels"],
+    "-O2": ["-O2", *NO_PADDING],
+    "-O3 sse": ["-O3", "-msse2", "-mfpmath=sse", *NO_PADDING],
+    "-O2 haswell": ["-O2", "-march=haswell", *NO_PADDING],
 }
 
 
@@ -32,6 +40,7 @@ class Unit:
     name: str
     lines: list
     compiled: bool
+    set_aside: list = field(default_factory=list)  # (line, reason) kept out of both sides
 
 
 def read_case_table(path):
@@ -46,15 +55,45 @@ def read_case_table(path):
     return units
 
 
-def compile_c(source, flags, folder):
-    out = os.path.join(folder, os.path.basename(source) + flags[0] + ".s")
-    subprocess.run([COMPILER, "-S", *flags, "-o", out, source], check=True)
+def operand_count(line):
+    """The operands of an instruction line: its commas outside parentheses, plus one."""
+    words = line.split(None, 1)
+    if len(words) < 2 or words[0].startswith("."):
+        return 0
+    depth, commas = 0, 0
+    for c in words[1]:
+        depth += (c == "(") - (c == ")")
+        commas += c == "," and depth == 0
+    return commas + 1
+
+
+# Lines of compiler output that the default mode refuses by its own rules; they
+# are kept out of both sides, so that the rest of their file is compared.
+def reasons_to_set_aside(lines):
+    """Line index -> reason."""
+    defined = {line.strip()[:-1] for line in lines if line.strip().endswith(":")}
+    reasons = {}
+    for index, line in enumerate(lines):
+        words = line.split()
+        if operand_count(line) > 3:
+            reasons[index] = "the default mode stops at a fourth operand (status 100)"
+        elif len(words) == 2 and words[0] == ".globl" and words[1] not in defined:
+            # GCC for Linux declares the libgcc helpers it calls (__divdi3).
+            reasons[index] = ("a .globl of a name the file never defines: the assembler loop also "
+                              "declares it extern, and NASM breaks on a name that is both")
+    return reasons
+
+
+def compile_c(source, compiler, flags, folder, tag):
+    out = os.path.join(folder, f"{os.path.basename(source)}.{tag}.s")
+    subprocess.run([*compiler, "-S", *flags, "-o", out, source], check=True)
     with open(out, encoding="latin-1") as text:
         return [line.rstrip("\n") for line in text]
 
 
 def read_expected(path):
-    """Line text -> reason; entries are "AT&T line  ||  reason", "--" lines are remarks."""
+    """Line text -> reason; entries are "AT&T line  ||  reason", "--" lines are
+    remarks, and "WORD *" stands for every line whose first word is WORD."""
     expected = {}
     for raw in open(path, encoding="latin-1"):
         line = raw.rstrip("\n")
@@ -129,13 +168,13 @@ def judge_unit(unit, tool):
                 verdicts.append(Verdict(unit.name, index + 1, line, "error", detail))
                 continue
             detail = f"{shown}  nasm:  {nasm.shown()}\n  tool:  {tool_text(chunks[index])}"
-            if gas.key() == nasm.key():
+            if gas.matches(nasm):
                 verdicts.append(Verdict(unit.name, index + 1, line, "match"))
                 continue
             verdict = Verdict(unit.name, index + 1, line, "differ", detail)
             verdicts.append(verdict)
             is_instruction = not first_word(line).startswith(".")
-            if is_instruction and gas.relocs == nasm.relocs and gas.section == nasm.section:
+            if is_instruction and relocs_match(gas.relocs, nasm.relocs) and gas.section == nasm.section:
                 undecided.append((verdict, gas.data, nasm.data))
 
         readings = decode([data for _, a, b in undecided for data in (a, b)], folder)
@@ -155,8 +194,13 @@ def units_to_run(arguments, scratch):
         if not source.endswith(".c"):
             continue
         path = os.path.join(arguments.c_dir, source)
-        for level, flags in OPTIMISATIONS.items():
-            units.append(Unit(f"{source} {level}", compile_c(path, flags, scratch), True))
+        for target, compiler in COMPILERS.items():
+            for number, (level, flags) in enumerate(OPTIMISATIONS.items()):
+                lines = compile_c(path, compiler, flags, scratch, f"{target}{number}")
+                reasons = reasons_to_set_aside(lines)
+                kept = [line for index, line in enumerate(lines) if index not in reasons]
+                aside = [(lines[index], reason) for index, reason in reasons.items()]
+                units.append(Unit(f"{source} {target} {level}", kept, True, aside))
     return units
 
 
@@ -182,6 +226,11 @@ def main():
     for unit, (verdicts, fobj) in zip(units, results):
         if fobj:
             failures.append(f"FOBJ {unit.name}: {fobj}")
+        for line, reason in unit.set_aside:
+            compared += 1
+            listed += 1
+            if arguments.verbose:
+                print(f"SET ASIDE {unit.name}: {line.strip()!r} ({reason})")
         for verdict in verdicts:
             compared += 1
             key = verdict.line.strip()
@@ -193,6 +242,9 @@ def main():
                 if arguments.verbose and verdict.state == "equivalent":
                     print(f"EQUIVALENT {where}\n{verdict.detail}")
                 continue
+            pattern = f"{first_word(key)} *"
+            if pattern in expected:
+                key = pattern
             if key in expected:
                 listed += 1
                 listed_seen[key] = True
