@@ -126,14 +126,13 @@ constexpr section_name_row SECTION_NAMES[] = {
     {".debug", prefix, attributes(progbits, ""), true},
 };
 
-using enum flag_effect;
-
 constexpr section_flag_row SECTION_FLAGS[] = {
-    {'a', alloc}, {'w', write}, {'x', exec}, {'T', tls}, {'G', group},
+    {'a', flag_effect::alloc}, {'w', flag_effect::write}, {'x', flag_effect::exec}, {'T', flag_effect::tls},
+    {'G', flag_effect::group},
     // Merge, strings, link order, retain, exclude: NASM's section line has no word for them;
     // the bytes and the addresses are the same without.
-    {'M', unexpressed}, {'S', unexpressed}, {'o', unexpressed}, {'R', unexpressed}, {'e', unexpressed},
-    {'d', unexpressed},
+    {'M', flag_effect::unexpressed}, {'S', flag_effect::unexpressed}, {'o', flag_effect::unexpressed},
+    {'R', flag_effect::unexpressed}, {'e', flag_effect::unexpressed}, {'d', flag_effect::unexpressed},
 };
 
 constexpr section_type_row SECTION_TYPES[] = {

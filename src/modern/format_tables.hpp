@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvex::modern {
 
 class pass;
+struct section_state;
 
 // What a directive does to the object, and so what the pass does with it.
 enum class directive_effect : std::uint8_t {
@@ -59,8 +61,10 @@ struct section_name_row {
   bool dropped;  // the whole section and everything in it is dropped
 };
 
-// What a letter in a section's flag string does.
-enum class flag_effect : std::uint8_t { alloc, write, exec, tls, group, unexpressed };
+// What a letter in a section's flag string does. COFF's letters: read_only ('r')
+// makes loaded data that cannot be written, data ('d') loaded writable data,
+// bss ('b') room without contents.
+enum class flag_effect : std::uint8_t { alloc, write, exec, tls, group, unexpressed, read_only, data, bss };
 
 struct section_flag_row {
   char letter;
@@ -73,10 +77,22 @@ struct section_type_row {
   section_contents contents;
 };
 
+// A COFF COMDAT selection word after the flags (".section NAME,"dr",discard,SYMBOL")
+// and its number in NASM's comdat=NUMBER:SYMBOL.
+struct comdat_row {
+  std::string_view word;
+  int selection;
+};
+
+// Appends a section's attributes to its first section line, after the name.
+using section_line_writer = void (*)(const section_state& section, std::string& out);
+
 struct section_rules {
   std::span<const section_name_row> names;  // the first row that matches counts
   std::span<const section_flag_row> flags;
   std::span<const section_type_row> types;
+  std::span<const comdat_row> comdat_selections = {};
+  section_line_writer append_attributes = nullptr;  // null: ELF's words
 };
 
 }  // namespace quorvex::modern

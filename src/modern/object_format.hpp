@@ -15,6 +15,9 @@ struct object_format {
   // Whether gas's position-independent relocation suffixes (@GOTOFF, @PLT,
   // @GOT, @TLSGD, ...) exist on this format.
   bool has_pic_relocations;
+  // Whether '@' is a character of names, as in COFF's stdcall and fastcall
+  // decorations (_f@12, @f@8), rather than the start of a relocation suffix.
+  bool at_sign_in_names = false;
   // Bytes in a .word / .short on this target.
   int word_size;
   // The directives gas reads on this format, sorted by name (prefix rows too).

@@ -24,10 +24,12 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // Dropped lines up to this many between kept ones become empty lines; more, a %line.
 constexpr long MAX_BLANK_CATCH_UP = 8;
 
-std::size_t name_length(std::string_view text) {
-  if (text.empty() || !is_name_start(text.front())) return 0;
+// at_sign: '@' is a character of names on this format.
+std::size_t name_length(std::string_view text, bool at_sign) {
+  auto decoration = [at_sign](char c) { return at_sign && c == '@'; };
+  if (text.empty() || !(is_name_start(text.front()) || decoration(text.front()))) return 0;
   std::size_t length = 1;
-  while (length < text.size() && is_name_char(text[length])) ++length;
+  while (length < text.size() && (is_name_char(text[length]) || decoration(text[length]))) ++length;
   return length;
 }
 
@@ -114,6 +116,9 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   // line ends before anything else.
   if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
   row->handler(*this, arguments, row->parameter);
+  if (row->effect == directive_effect::section && sections_.current().dropped) {
+    drop_line(format_.dropped_section_kind);
+  }
 }
 
 void pass::join_label_line() {
@@ -124,7 +129,7 @@ void pass::convert_statement(std::string_view statement) {
   statement_ = statement;
   // Labels first, several on a line if need be.
   for (;;) {
-    std::size_t length = name_length(statement);
+    std::size_t length = name_length(statement, format_.at_sign_in_names);
     if (length == 0 || length >= statement.size() || statement[length] != ':') break;
     if (sections_.current().dropped) {
       drop_line(format_.dropped_section_kind);
@@ -138,7 +143,7 @@ void pass::convert_statement(std::string_view statement) {
   if (statement.front() >= '0' && statement.front() <= '9') {
     throw statement_error{"a numeric local label, which NASM cannot spell"};
   }
-  std::size_t length = name_length(statement);
+  std::size_t length = name_length(statement, format_.at_sign_in_names);
   if (length > 0 && statement.front() == '.') {
     convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
     if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing

@@ -45,6 +45,8 @@ class pass final : public statement_context {
   void drop_line(int kind) { dropped_kind_ = kind; }
   // Defines a label here, in the current section.
   void define_label(std::string_view gas_name);
+  // The symbol a COFF .def ... .endef block describes, empty outside one.
+  std::string& described_symbol() { return described_symbol_; }
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
   // puts these after everything else in .bss, so the text ends with them.
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment);
@@ -75,6 +77,7 @@ class pass final : public statement_context {
   int dropped_kind_ = -1;
   std::array<long, 8> dropped_counts_{};
   long generated_labels_ = 0;
+  std::string described_symbol_;
   std::vector<local_common> local_commons_;
   symbol_table symbols_;
   section_table sections_;

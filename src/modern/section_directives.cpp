@@ -12,8 +12,16 @@ namespace {
 
 constexpr std::array<std::string_view, 3> STANDARD_SECTIONS = {".text", ".data", ".bss"};
 
-// ".section NAME[,"FLAGS"[,@TYPE[,...]]]" in its words.
-section_request read_request(std::string_view arguments) {
+const comdat_row* find_comdat(const section_rules& rules, std::string_view word) {
+  for (const comdat_row& row : rules.comdat_selections) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
+
+// ".section NAME[,"FLAGS"[,@TYPE[,...]]]" in its words; on COFF
+// ".section NAME,"FLAGS",SELECTION,SYMBOL" for a COMDAT section.
+section_request read_request(std::string_view arguments, const section_rules& rules) {
   section_request request;
   request.name = unquoted(next_argument(arguments));
   if (request.name.empty()) throw statement_error{"a section without a name"};
@@ -25,6 +33,12 @@ section_request read_request(std::string_view arguments) {
   request.has_flags = true;
   request.flags = unquoted(flags);
   std::string_view type = next_argument(arguments);
+  if (const comdat_row* comdat = find_comdat(rules, type)) {
+    request.comdat_selection = comdat->selection;
+    request.comdat_symbol = unquoted(next_argument(arguments));
+    if (request.comdat_symbol.empty()) throw statement_error{"a COMDAT section without its symbol"};
+    return request;
+  }
   if (!type.empty() && (type.front() == '@' || type.front() == '%')) type.remove_prefix(1);
   request.type = unquoted(type);
   // What follows (an entry size, a group name and "comdat") NASM cannot say.
@@ -38,9 +52,9 @@ void standard_section_switch(pass& p, std::string_view arguments, int section) {
   p.sections().switch_to(section_named(STANDARD_SECTIONS[static_cast<std::size_t>(section)]), p.out());
 }
 
-void section_switch(pass& p, std::string_view arguments, int) { p.sections().switch_to(read_request(arguments), p.out()); }
+void section_switch(pass& p, std::string_view arguments, int) { p.sections().switch_to(read_request(arguments, *p.format().sections), p.out()); }
 
-void push_section(pass& p, std::string_view arguments, int) { p.sections().push(read_request(arguments), p.out()); }
+void push_section(pass& p, std::string_view arguments, int) { p.sections().push(read_request(arguments, *p.format().sections), p.out()); }
 
 void pop_section(pass& p, std::string_view, int) { p.sections().pop(p.out()); }
 

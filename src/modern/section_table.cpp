@@ -55,6 +55,12 @@ std::size_t section_table::declare(const section_request& request, std::string& 
         case flag_effect::tls: attributes.tls = true; break;
         case flag_effect::group: section.in_group = true; break;
         case flag_effect::unexpressed: break;
+        case flag_effect::read_only: attributes.alloc = true; attributes.write = false; break;
+        case flag_effect::data: attributes.alloc = attributes.write = true; break;
+        case flag_effect::bss:
+          attributes.alloc = attributes.write = true;
+          attributes.contents = section_contents::nobits;
+          break;
       }
     }
   }
@@ -66,6 +72,8 @@ std::size_t section_table::declare(const section_request& request, std::string& 
     if (type == nullptr) throw statement_error{"a section type @" + std::string(request.type) + " this format does not have"};
     section.attributes.contents = type->contents;
   }
+  section.comdat_selection = request.comdat_selection;
+  section.comdat_symbol = request.comdat_symbol;
   sections_.push_back(std::move(section));
   std::size_t index = sections_.size() - 1;
   index_.emplace(sections_.back().name, index);
@@ -78,6 +86,7 @@ std::size_t section_table::declare(const section_request& request, std::string& 
 }
 
 void section_table::append_attributes(const section_state& section, std::string& out) const {
+  if (rules_.append_attributes != nullptr) return rules_.append_attributes(section, out);
   const section_attributes& a = section.attributes;
   out += ' ';
   out += CONTENTS_WORDS[static_cast<std::size_t>(a.contents)];

@@ -19,6 +19,8 @@ struct section_request {
   bool has_flags = false;
   std::string_view flags;
   std::string_view type;
+  int comdat_selection = 0;  // COFF: NASM's COMDAT selection number, 0 for none
+  std::string_view comdat_symbol;
 };
 
 // The request of a directive that gives only a name (".text", ".bss").
@@ -33,6 +35,8 @@ struct section_state {
   section_attributes attributes;
   bool dropped = false;   // a .debug_* section: nothing in it is written
   bool in_group = false;  // a COMDAT group section ("G")
+  int comdat_selection = 0;  // a COFF COMDAT section: the selection and its symbol
+  std::string comdat_symbol;
 };
 
 class section_table {

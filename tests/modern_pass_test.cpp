@@ -1,0 +1,322 @@
+// The modern pass in-process: gas text in, NASM text, declarations, the
+// dropped summary, warnings and fatal conditions out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/formats.hpp"
+#include "modern/statement_reader.hpp"
+#include "support/capture.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+struct converted {
+  std::string text;  // below the "%line 1+1" line that starts the input's lines
+  std::string prologue;
+  std::vector<std::string> declarations;
+  std::vector<dropped_lines> dropped;
+  std::string messages;
+  int fatal_status = 0;
+};
+
+converted convert(std::string_view gas) {
+  converted result;
+  testing::captured_streams streams(0, 0);
+  std::string all;
+  {
+    source in(gas.data(), gas.size());
+    sink out(all);
+    try {
+      conversion_result conversion = convert_file(in, out, ELF32, "x.s");
+      result.declarations = conversion.declarations;
+      result.dropped = conversion.dropped;
+    } catch (const fatal_error& fatal) {
+      print_fatal(fatal);
+      result.fatal_status = fatal.status;
+    }
+    out.flush();
+  }
+  constexpr std::string_view START = "%line 1+1 x.s\n";
+  std::size_t start = all.find(START);
+  if (start != std::string::npos) {
+    result.prologue = all.substr(0, start);
+    result.text = all.substr(start + START.size());
+  }
+  result.messages = streams.messages();
+  return result;
+}
+
+// gas text and the NASM text it becomes (the lines of the input only).
+struct text_case {
+  std::string_view gas;
+  std::string_view nasm;
+};
+
+void expect_texts(std::initializer_list<text_case> cases) {
+  for (const text_case& c : cases) {
+    converted result = convert(c.gas);
+    EXPECT_EQ(result.text, c.nasm) << "input: " << c.gas;
+    EXPECT_EQ(result.fatal_status, 0) << "input: " << c.gas << "\n" << result.messages;
+  }
+}
+
+std::vector<std::string> statements_of(std::string_view text) {
+  source in(text.data(), text.size());
+  statement_reader reader(in);
+  std::vector<std::string> all;
+  while (reader.next_line()) {
+    for (std::string_view statement : reader.statements()) all.emplace_back(statement);
+    all.emplace_back("|");  // a line end
+  }
+  return all;
+}
+
+TEST(ModernStatements, CommentsSeparatorsAndStringsSplitAsGasReadsThem) {
+  struct split_case {
+    std::string_view text;
+    std::vector<std::string> statements;
+  };
+  const split_case cases[] = {
+      {"\tmovl %eax, %ebx\n", {"movl %eax, %ebx", "|"}},
+      {"a: nop # clang's comment\n", {"a: nop", "|"}},
+      {"# %bb.0:\n#APP\n", {"|", "|"}},
+      {"nop; nop ;ret\n", {"nop", "nop", "ret", "|"}},
+      {".ascii \"a;b#c\" # c\n", {".ascii \"a;b#c\"", "|"}},
+      {".ascii \"q\\\"; #\"\n", {".ascii \"q\\\"; #\"", "|"}},
+      {"nop /* one */ ; /* two */ ret\n", {"nop", "ret", "|"}},
+      {"nop /* runs\n over ; lines */ ret\n", {"nop", "|", "ret", "|"}},
+      {"/* # */ nop\n", {"nop", "|"}},
+      {".byte ';', '#, '\\n\n", {".byte ';', '#, '\\n", "|"}},
+      {"movb $'/, %al /* c */\n", {"movb $'/, %al", "|"}},
+      {"a\r\nb", {"a", "|", "b", "|"}},
+  };
+  for (const split_case& c : cases) EXPECT_EQ(statements_of(c.text), c.statements) << c.text;
+}
+
+TEST(ModernData, BytesAreThoseGasWrites) {
+  expect_texts({
+      {".data\n.byte 1, -1, 'a\n", "section .data\ndb 1, -1, 97\n"},
+      {".data\n.value 1\n.short 2\n.word 3\n.2byte 4\n", "section .data\ndw 1\ndw 2\ndw 3\ndw 4\n"},
+      {".data\n.long x+4, .L5-.L4\n", "section .data\ndd x+4, ?L5-?L4\n"},
+      {".data\n.quad 1\n.8byte 2\n", "section .data\ndq 1\ndq 2\n"},
+      {".data\n.ascii \"Hi\\n\"\n", "section .data\ndb \"Hi\", 10\n"},
+      {".data\n.string \"a\\\"b\\\\\"\n", "section .data\ndb \"a\", 34, \"b\\\", 0\n"},
+      {".data\n.asciz \"\\101\\1012\\x41\\x4142\"\n", "section .data\ndb \"AA2AB\", 0\n"},
+      {".data\n.ascii \"\\b\\f\\r\\t\\v\\0\"\n", "section .data\ndb 8, 12, 13, 9, 11, 0\n"},
+      {".data\n.ascii \"\"\n", "section .data\n"},
+      {".data\n.ascii \"a\", \"\", \"b\"\n", "section .data\ndb \"a\", \"b\"\n"},
+      {".data\n.zero 4\n.space 2, 0x55\n.skip 1\n", "section .data\ntimes 4 db 0\ntimes 2 db 0x55\ntimes 1 db 0\n"},
+      {".bss\n.zero 4\n.skip 2\n.long 0, 0\n", "section .bss\nresb 4\nresb 2\nresb 8\n"},
+      {".data\n.fill 2, 4, 7\n.fill 1, 8, 5\n", "section .data\ntimes 2 dd 7\ntimes 1 dd 5, 0\n"},
+      {".data\n.float 1.5, 2\n.double 0d-1e3\n", "section .data\ndd 1.5, 2.0\ndq -1e3\n"},
+      {".data\n.uleb128 624485\n.sleb128 -123456\n", "section .data\ndb 229, 142, 38\ndb 192, 187, 120\n"},
+      {".data\nx: .long 1\n", "section .data\nx: dd 1\n"},
+      {".data\nx: .ascii \"\"\n", "section .data\nx:\n"},
+  });
+}
+
+TEST(ModernData, AlignmentCountsBytesAndKnowsTheSection) {
+  expect_texts({
+      {".p2align 4,,10\n", "??code_align 16, 10\n"},
+      {".p2align 4, 0x90\n", "??code_align 16, 16\n"},
+      {".align 8\n.balign 4, 0xcc\n", "??code_align 8, 8\n??data_align 4, 4, 0xcc\n"},
+      {".data\n.align 4\n.p2align 3,,2\n", "section .data\n??data_align 4, 4, 0\n??data_align 8, 2, 0\n"},
+      {".bss\n.align 32\n", "section .bss\n??bss_align 32, 32\n"},
+      {".p2align 0\n.align 1\n", ""},
+  });
+}
+
+TEST(ModernSections, AttributesFollowGasNamesFlagsAndTypes) {
+  expect_texts({
+      {".section .rodata\n", "section .rodata progbits alloc noexec nowrite align=1\n"},
+      {".section .rodata.str1.1,\"aMS\",@progbits,1\n",
+       "section .rodata.str1.1 progbits alloc noexec nowrite align=1\n"},
+      {".section .note.GNU-stack,\"\",@progbits\n", "section .note.GNU-stack progbits noalloc noexec nowrite align=1\n"},
+      {".section .init_array,\"aw\"\n", "section .init_array init_array alloc noexec write align=1\n"},
+      {".section .tbss,\"awT\",@nobits\n", "section .tbss nobits alloc noexec write tls align=1\n"},
+      {".section .text.startup,\"ax\",@progbits\n", "section .text.startup progbits alloc exec nowrite align=1\n"},
+      {".section .note.x,\"a\",@note\n", "section .note.x note alloc noexec nowrite align=1\n"},
+      {".section .data.rel.ro\n", "section .data.rel.ro progbits alloc noexec write align=1\n"},
+      {".section \"odd\",\"aw\",%nobits\n", "section odd nobits alloc noexec write align=1\n"},
+      // The attributes are written once; a later switch names the section.
+      {".section .rodata\n.text\n.section .rodata,\"a\"\n",
+       "section .rodata progbits alloc noexec nowrite align=1\nsection .text\nsection .rodata\n"},
+  });
+}
+
+TEST(ModernSections, TheStackAndPreviousGoBackAsGasDoes) {
+  expect_texts({
+      {".data\n.pushsection .bss\n.popsection\nnop\n", "section .data\nsection .bss\nsection .data\nnop\n"},
+      {".data\n.text\n.previous\n.previous\n", "section .data\nsection .text\nsection .data\nsection .text\n"},
+      // .popsection puts back the section .previous had already gone back to.
+      {".data\n.pushsection .bss\n.previous\n.popsection\nnop\n",
+       "section .data\nsection .bss\nsection .data\n\nnop\n"},
+  });
+  converted result = convert(".popsection\n");
+  EXPECT_EQ(result.fatal_status, 255);
+  EXPECT_NE(result.messages.find("FATAL: x.s:1: .popsection without a .pushsection"), std::string::npos);
+}
+
+TEST(ModernSections, TheSectionsEveryObjectHasComeFirst) {
+  converted result = convert("nop\n");
+  EXPECT_NE(result.prologue.find("section .text progbits alloc exec nowrite align=1\n"
+                                 "section .data progbits alloc noexec write align=1\n"
+                                 "section .bss nobits alloc noexec write align=1\n"
+                                 "section .text\n"),
+            std::string::npos);
+}
+
+TEST(ModernSymbols, DeclarationsComeInFirstUseOrder) {
+  converted result = convert(
+      "call puts@PLT\n"
+      "addl $_GLOBAL_OFFSET_TABLE_, %ebx\n"
+      ".globl main\n"
+      ".type main, @function\n"
+      "main: movl x, %eax\n"
+      ".size main, .-main\n"
+      "call puts\n"
+      ".weak maybe\n"
+      ".long maybe, local\n"
+      "local: ret\n");
+  std::vector<std::string> expected = {"extern puts", "extern _GLOBAL_OFFSET_TABLE_", "global main:function (??1-main)",
+                                       "extern x", "extern maybe:weak"};
+  EXPECT_EQ(result.declarations, expected);
+  EXPECT_NE(result.text.find("??1:\n"), std::string::npos) << result.text;
+}
+
+TEST(ModernSymbols, BindingVisibilityTypeAndSize) {
+  converted result = convert(
+      ".data\n"
+      ".globl o\n.type o, @object\n.size o, 8\no: .zero 8\n"
+      ".weak w\nw: .long 1\n"
+      ".hidden h\n.globl h\n.type h, %function\nh: ret\n"
+      ".protected p\n.globl p\np: ret\n"
+      ".internal i\n.globl i\n.type i, @function\ni: ret\n"
+      ".weak wf\n.type wf, @function\nwf: ret\n"
+      ".globl a\n.set a, h\n"
+      ".section .text.__x86.get_pc_thunk.bx,\"axG\",@progbits,__x86.get_pc_thunk.bx,comdat\n"
+      ".globl __x86.get_pc_thunk.bx\n.hidden __x86.get_pc_thunk.bx\n__x86.get_pc_thunk.bx: ret\n");
+  std::vector<std::string> expected = {"global o:data (8)",        "global w:notype weak", "global h:function hidden",
+                                       "global p:notype protected", "global i:function internal",
+                                       "global wf:function weak",  "global a:function"};
+  EXPECT_EQ(result.declarations, expected);
+}
+
+TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {
+  converted result = convert(
+      ".comm c1,4,4\n.comm c2,3\n.comm c3,40\n"
+      ".local lc\n.comm lc,12,8\n.lcomm l2,6\n"
+      ".set N, 4\nM = N*2\n.equ K, M+1\n"
+      ".data\n.long lc, l2\n");
+  EXPECT_TRUE(result.declarations.empty()) << result.declarations.front();
+  EXPECT_EQ(result.text,
+            "common c1 4:4\ncommon c2 3:4\ncommon c3 40:16\n\n\n\n"
+            "N equ 4\nM equ N*2\nK equ M+1\nsection .data\ndd lc, l2\n"
+            "section .bss\n??bss_align 8, 8\nlc: resb 12\n??bss_align 4, 4\nl2: resb 6\n");
+  converted twice = convert(".set N, 1\n.set N, 2\n");
+  EXPECT_EQ(twice.fatal_status, 255);
+  EXPECT_NE(twice.messages.find("x.s:2:"), std::string::npos);
+}
+
+TEST(ModernDropped, DroppedLinesAreCountedByKind) {
+  converted result = convert(
+      ".file \"a.c\"\n"
+      ".text\n"
+      ".cfi_startproc\nf: .cfi_def_cfa_offset 8\n.loc 1 2 3\nret\n.cfi_endproc\n"
+      ".section .debug_info,\"\",@progbits\n.Ldebug: .long 5\n.string \"x\"\n.uleb128 .Lx-.Ly\n"
+      ".text\n"
+      ".ident \"GCC\"\n.addrsig\n.addrsig_sym f\n");
+  std::vector<std::pair<std::string, long>> dropped;
+  for (const dropped_lines& kind : result.dropped) dropped.emplace_back(kind.kind, kind.lines);
+  std::vector<std::pair<std::string, long>> expected = {
+      {".cfi_*", 3}, {".file", 1}, {".ident", 1}, {".loc", 1}, {".addrsig*", 2}, {".debug_* sections", 4}};
+  EXPECT_EQ(dropped, expected);
+  EXPECT_TRUE(result.declarations.empty());
+  EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
+}
+
+TEST(ModernMessages, UnknownDirectivesWarnWithTheirLineAndStayAsComments) {
+  converted result = convert("nop\n.frobnicate 1, 2\n");
+  EXPECT_EQ(result.fatal_status, 0);
+  EXPECT_EQ(result.messages, "x.s:2: WARNING: unknown directive .frobnicate, kept as a comment\n");
+  EXPECT_EQ(result.text, "nop\n; .frobnicate 1, 2\n");
+}
+
+TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
+  struct fatal_case {
+    std::string_view gas;
+    std::string_view message;
+  };
+  const fatal_case cases[] = {
+      {"nop\n1: nop\n", "FATAL: x.s:2: a numeric local label"},
+      {"\n\n.symver f, f@V1\n", "FATAL: x.s:3: \".symver\", which NASM cannot express"},
+      {".type f, @gnu_indirect_function\n", "FATAL: x.s:1: an indirect function"},
+      {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
+      {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
+      {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
+      {".p2align x\n", "FATAL: x.s:1: an alignment that is not a plain number"},
+      {".bss\n.long 1\n", "FATAL: x.s:2: a value other than zero"},
+      {"movl %gs:x@ntpoff, %eax\n", "FATAL: x.s:1: NASM has no R_386_TLS_LE relocation"},
+  };
+  for (const fatal_case& c : cases) {
+    converted result = convert(c.gas);
+    EXPECT_EQ(result.fatal_status, 255) << c.gas;
+    EXPECT_EQ(result.messages.rfind(c.message, 0), 0u) << c.gas << "\n" << result.messages;
+  }
+}
+
+TEST(ModernLines, EachInputLineKeepsItsNumber) {
+  expect_texts({
+      // Dropped lines between kept ones become empty lines.
+      {"nop\n.cfi_startproc\n\nnop\n", "nop\n\n\nnop\n"},
+      // Several NASM lines from one input line count as that line.
+      {"a: b: nop\nret\n", "%line 1+0 x.s\na:\nb: nop\n%line 2+1 x.s\nret\n"},
+      // A long run of dropped lines gives a %line.
+      {"nop\n.cfi_a\n.cfi_b\n.cfi_c\n.cfi_d\n.cfi_e\n.cfi_f\n.cfi_g\n.cfi_h\n.cfi_i\nret\n",
+       "nop\n%line 11+1 x.s\nret\n"},
+  });
+}
+
+// NASM's own messages name the input line, however many lines came before.
+TEST(ModernLines, NasmNamesTheInputLine) {
+  if (std::system("nasm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "no nasm";
+  std::string gas =
+      ".file \"x.c\"\n"
+      "a: b: c: nop\n"
+      ".local lc\n.comm lc,4,4\n"
+      ".section .debug_info\n";
+  for (int i = 0; i < 20; ++i) gas += ".long 0\n";
+  gas += ".text\nnop; nop\n.data\n.byte 300\n";  // line 30: NASM warns that 300 exceeds a byte
+  converted result = convert(gas);
+  ASSERT_EQ(result.fatal_status, 0) << result.messages;
+  char dir_template[] = "/tmp/modern_pass_testXXXXXX";
+  ASSERT_NE(mkdtemp(dir_template), nullptr);
+  std::string dir = dir_template;
+  {
+    std::ofstream asm_file(dir + "/x.asm");
+    for (const std::string& line : result.declarations) asm_file << line << '\n';
+    asm_file << result.prologue << "%line 1+1 x.s\n" << result.text;
+  }
+  std::string command = "cd " + dir + " && nasm -f elf32 -o x.o x.asm 2>messages; true";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream messages_file(dir + "/messages");
+  std::stringstream messages;
+  messages << messages_file.rdbuf();
+  std::system(("rm -rf " + dir).c_str());
+  EXPECT_NE(messages.str().find("x.s:30: warning:"), std::string::npos) << messages.str();
+  EXPECT_EQ(messages.str().find("error"), std::string::npos) << messages.str();
+}
+
+}  // namespace
+}  // namespace quorvex::modern
