@@ -51,6 +51,7 @@ _table:	.long 1, 2
 # (what changes, the text replaced, its replacement, the difference to see)
 ELF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
+    ("a second place behind a first", ".long 1, 2", ".long 7, 9", r"^section \.data: bytes at 0x4: gas 02 .* \| nasm 09"),
     ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: bytes at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9"),
     ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PC32 g-0x4$"),
     ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PLT32 h-0x4$"),
@@ -58,10 +59,10 @@ ELF_CASES = (
     ("a section's entry size", '.rodata.str1.1,"aMS",@progbits,1', '.rodata.str1.1,"aMS",@progbits,2', r"^section \.rodata\.str1\.1: entsize 1 vs 2$"),
     ("a section's flags", '.rodata.str1.1,"aMS",@progbits,1', '.rodata.str1.1,"a",@progbits', r"^section \.rodata\.str1\.1: flags AMS vs A$"),
     ("a section's alignment", ".align 4", ".align 16", r"^section \.data: align 4 vs 16$"),
-    ("a symbol's size", ".size table, 8", ".size table, 4", r"^symbol table: size 8 vs 4$"),
-    ("a symbol's binding", ".globl table", ".weak table", r"^symbol table: binding GLOBAL vs WEAK$"),
-    ("a symbol's visibility", ".globl f", ".globl f\n\t.hidden f", r"^symbol f: visibility DEFAULT vs HIDDEN$"),
-    ("a symbol's type", ".type table, @object", ".type table, @notype", r"^symbol table: type OBJECT vs NOTYPE$"),
+    ("a symbol's size", ".size table, 8", ".size table, 4", r"^symbol table: size 8 vs 4, at \.data\+0x0$"),
+    ("a symbol's binding", ".globl table", ".weak table", r"^symbol table: binding GLOBAL vs WEAK, at \.data\+0x0$"),
+    ("a symbol's visibility", ".globl f", ".globl f\n\t.hidden f", r"^symbol f: visibility DEFAULT vs HIDDEN, at \.text\+0x0$"),
+    ("a symbol's type", ".type table, @object", ".type table, @notype", r"^symbol table: type OBJECT vs NOTYPE, at \.data\+0x0$"),
     ("a missing symbol", ".globl table", "", r"^symbol table: only in gas$"),
     ("a missing section", '.section .note.GNU-stack,"",@progbits', "", r"^section \.note\.GNU-stack: only in gas$"),
 )

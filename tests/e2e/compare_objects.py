@@ -5,79 +5,122 @@ of them with a pattern:
     section NAME: only in gas | only in nasm
     section NAME: kind|flags|align|entsize|size GAS vs NASM
     section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT
+    section NAME: bytes differ at N more places
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
-    reloc NAME: N vs M relocations
+    reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
+    reloc NAME: N more differences
     symbol NAME: only in gas | only in nasm
-    symbol NAME: binding|type|size|visibility|where GAS vs NASM
+    symbol NAME: binding|type|size|visibility GAS vs NASM, at WHERE
+    symbol NAME: where GAS vs NASM      (WHERE: UND, ABS, COM(...) or SECTION+0xOFF)
 
-Where bytes differ, only the first place in a section is reported: what
-follows a longer or shorter encoding moves, and its differences say nothing
-new. The bytes a relocation patches read zero; its addend is part of the
-relocation (object_view.py)."""
+Every place where the bytes or relocations differ is reported (the first
+few of a section; the rest counted), except where the sizes differ: what
+follows a longer or shorter encoding moves, so only the first place of that
+section, and the relocations before it, are reported. The bytes a relocation
+patches read zero; its addend is part of the relocation (object_view.py)."""
 
+import bisect
+import functools
 import re
 import subprocess
 
 DISASSEMBLY_LINE = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 ADDRESS_NOTE = re.compile(r"\s*<[^>]*>")
+# Places reported in one section; the rest are counted.
+PLACES_SHOWN = 10
 
 
-def _instruction_at(objdump, path, section, offset):
-    """The instruction of the section that covers offset, as objdump shows it
-    (its bytes and text, addresses in <> dropped), or None."""
+@functools.lru_cache(maxsize=64)
+def _listing(objdump, path, section):
+    """The section's instructions as objdump shows them: (start, bytes, text)
+    with addresses in <> dropped."""
     listing = subprocess.run([objdump, "-d", "-j", section, path], capture_output=True,
                              text=True, errors="replace").stdout
-    previous = None
+    found = []
     for line in listing.splitlines():
         match = DISASSEMBLY_LINE.match(line)
-        if not match:
-            continue
-        start = int(match.group(1), 16)
-        if start > offset:
-            break
-        previous = (start, match.group(2).strip(), ADDRESS_NOTE.sub("", match.group(3)).strip())
-    if previous is None:
+        if match:
+            found.append((int(match.group(1), 16), match.group(2).strip(),
+                          ADDRESS_NOTE.sub("", match.group(3)).strip()))
+    return found
+
+
+def _instruction_at(listing, offset):
+    """The instruction that covers offset, or None."""
+    index = bisect.bisect_right(listing, (offset, "\uffff")) - 1
+    if index < 0:
         return None
-    start, raw, text = previous
-    return f"{text} ({raw})" if start + len(raw.split()) > offset else None
+    start, raw, text = listing[index]
+    return (start, f"{text} ({raw})") if start + len(raw.split()) > offset else None
 
 
 def _bytes_at(contents, offset):
     return contents[offset:offset + 8].hex(" ") or "end"
 
 
-def _first_difference(a, b):
+def _differing_places(a, b):
+    """Where the runs of differing bytes start, over the shorter length; the
+    end of the shorter one when it is a prefix of the longer."""
+    places, inside = [], False
     for i, (x, y) in enumerate(zip(a, b)):
-        if x != y:
-            return i
-    return min(len(a), len(b)) if len(a) != len(b) else None
+        if x != y and not inside:
+            places.append(i)
+        inside = x != y
+    if not places and len(a) != len(b):
+        places.append(min(len(a), len(b)))
+    return places
+
+
+def _place_text(name, offset, gas, nasm, listings):
+    if listings is not None:
+        ours, theirs = _instruction_at(listings[0], offset), _instruction_at(listings[1], offset)
+        if ours and theirs:
+            return f"section {name}: bytes at {ours[0]:#x}: gas {ours[1]} | nasm {theirs[1]}"
+    return (f"section {name}: bytes at {offset:#x}: gas {_bytes_at(gas.contents, offset)}"
+            f" | nasm {_bytes_at(nasm.contents, offset)}")
 
 
 def _compare_bytes(name, gas, nasm, paths, objdump):
+    """The difference lines, and the offset from which relocations can no
+    longer be paired (the contents moved), or None."""
     if gas.contents is None or nasm.contents is None:
-        return []
-    offset = _first_difference(gas.contents, nasm.contents)
-    if offset is None:
-        return []
-    if "X" in gas.flags or "exec" in gas.flags:
-        gas_text = _instruction_at(objdump, paths[0], name, offset)
-        nasm_text = _instruction_at(objdump, paths[1], name, offset)
-        if gas_text and nasm_text:
-            return [f"section {name}: bytes at {offset:#x}: gas {gas_text} | nasm {nasm_text}"]
-    return [f"section {name}: bytes at {offset:#x}: gas {_bytes_at(gas.contents, offset)}"
-            f" | nasm {_bytes_at(nasm.contents, offset)}"]
-
-
-def _compare_relocs(name, gas, nasm):
+        return [], None
+    places = _differing_places(gas.contents, nasm.contents)
+    if not places:
+        return [], None
+    is_code = "X" in gas.flags or "exec" in gas.flags
+    listings = (_listing(objdump, paths[0], name), _listing(objdump, paths[1], name)) if is_code else None
+    if len(gas.contents) != len(nasm.contents):
+        # Everything after a longer or shorter encoding moves: only the first place says something.
+        return [_place_text(name, places[0], gas, nasm, listings)], places[0]
     found = []
-    for ours, theirs in zip(gas.relocs, nasm.relocs):
-        if ours != theirs:
-            found.append(f"reloc {name}+{ours.offset:#x}: gas {ours.type} {ours.target()}"
-                         f" | nasm {theirs.type} {theirs.target()}"
-                         + ("" if ours.offset == theirs.offset else f" at {theirs.offset:#x}"))
-            break
-    if len(gas.relocs) != len(nasm.relocs):
-        found.append(f"reloc {name}: {len(gas.relocs)} vs {len(nasm.relocs)} relocations")
+    for offset in places:
+        line = _place_text(name, offset, gas, nasm, listings)
+        if not found or found[-1] != line:
+            found.append(line)
+    if len(found) > PLACES_SHOWN:
+        found = found[:PLACES_SHOWN] + [f"section {name}: bytes differ at {len(found) - PLACES_SHOWN} more places"]
+    return found, None
+
+
+def _compare_relocs(name, gas, nasm, moved_at):
+    """Relocations paired by offset, before moved_at when the contents moved."""
+    limit = moved_at if moved_at is not None else float("inf")
+    ours = {r.offset: r for r in gas.relocs if r.offset < limit}
+    theirs = {r.offset: r for r in nasm.relocs if r.offset < limit}
+    found = []
+    for offset in sorted(ours.keys() | theirs.keys()):
+        a, b = ours.get(offset), theirs.get(offset)
+        if a == b:
+            continue
+        if b is None:
+            found.append(f"reloc {name}+{offset:#x}: only in gas {a.type} {a.target()}")
+        elif a is None:
+            found.append(f"reloc {name}+{offset:#x}: only in nasm {b.type} {b.target()}")
+        else:
+            found.append(f"reloc {name}+{offset:#x}: gas {a.type} {a.target()} | nasm {b.type} {b.target()}")
+    if len(found) > PLACES_SHOWN:
+        found = found[:PLACES_SHOWN] + [f"reloc {name}: {len(found) - PLACES_SHOWN} more differences"]
     return found
 
 
@@ -95,8 +138,9 @@ def _compare_sections(gas, nasm, paths, objdump):
             a, b = getattr(ours, attribute), getattr(theirs, attribute)
             if a != b:
                 found.append(f"section {name}: {attribute} {a} vs {b}")
-        found += _compare_bytes(name, ours, theirs, paths, objdump)
-        found += _compare_relocs(name, ours, theirs)
+        byte_differences, moved_at = _compare_bytes(name, ours, theirs, paths, objdump)
+        found += byte_differences
+        found += _compare_relocs(name, ours, theirs, moved_at)
     return found
 
 
@@ -109,10 +153,13 @@ def _compare_symbols(gas, nasm):
         if name not in gas.symbols:
             found.append(f"symbol {name}: only in nasm")
             continue
-        for attribute in ("binding", "type", "size", "visibility", "where"):
-            a, b = getattr(gas.symbols[name], attribute), getattr(nasm.symbols[name], attribute)
+        ours, theirs = gas.symbols[name], nasm.symbols[name]
+        for attribute in ("binding", "type", "size", "visibility"):
+            a, b = getattr(ours, attribute), getattr(theirs, attribute)
             if a != b:
-                found.append(f"symbol {name}: {attribute} {a} vs {b}")
+                found.append(f"symbol {name}: {attribute} {a} vs {b}, at {ours.where}")
+        if ours.where != theirs.where:
+            found.append(f"symbol {name}: where {ours.where} vs {theirs.where}")
     return found
 
 
