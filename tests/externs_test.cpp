@@ -123,6 +123,23 @@ TEST_F(ListingScan, ListGrowsOneEntryBeforeItIsFull) {
   EXPECT_EQ(is_declared_extern("name0"), 0);
 }
 
+TEST_F(ListingScan, ManyNamesAreEachDeclaredOnce) {
+  // Every name twice; the lookup is a hash, so a hundred thousand take no time.
+  scan_outcome outcome = scan(listing_of_names(100000, 2));
+  EXPECT_EQ(outcome.summary.declared, 100000);
+  EXPECT_EQ(std::count(outcome.declarations.begin(), outcome.declarations.end(), '\n'), 100000);
+  EXPECT_TRUE(outcome.declarations.starts_with("extern name0\nextern name1\n"));
+  EXPECT_TRUE(outcome.declarations.ends_with("extern name99999\n"));
+}
+
+TEST_F(ListingScan, ANameEndsAtItsFirstNulAsBefore) {
+  // The names compare as C strings: "a" then "a\0b" declares only "a".
+  constexpr char text[] = "symbol `a' symbol `a\0b' symbol `b'";
+  std::string listing(text, sizeof text - 1);
+  scan_outcome outcome = scan(listing);
+  EXPECT_EQ(outcome.declarations, "extern a\nextern b\n");
+}
+
 std::vector<long> reports_in(const std::string& listing_text) {
   source listing(listing_text.data(), listing_text.size());
   std::vector<long> lines;

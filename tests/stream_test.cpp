@@ -1,12 +1,15 @@
 // The edges of the input and output streams that the converter's speed rests
 // on: a CR LF split by a buffer refill, writes that cross or exceed the output
-// buffer, the decimal writer, and traces that are switched off.
+// buffer, the decimal writer, and traces that are switched off; the block
+// copies of whole lines; and failed reads and writes, which end the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
 
+#include "base/fatal.hpp"
 #include "base/settings.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
@@ -97,6 +100,98 @@ TEST(SinkNumbers, WriteIntMatchesPrintf) {
     }
     EXPECT_EQ(written, std::to_string(value));
   }
+}
+
+// What get() gives for all of text, from a file (blocks of INPUT_BLOCK).
+std::string read_by_characters(const std::string& text) { return read_through_file(text); }
+
+std::FILE* file_holding(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+TEST(SourceCopy, LinesAndRestMatchReadingByCharacters) {
+  const std::string block_end(INPUT_BLOCK - 1, 'a');
+  const std::string texts[] = {
+      "",
+      "one\ntwo\r\nthree\rfour\r\r\nfive",
+      block_end + "\r\nb\nc\n",
+      block_end + "\rx\n",
+      block_end + "\r",
+      block_end + "b\r\n\r\n",
+      std::string(3 * INPUT_BLOCK + 17, '\n'),
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.size());
+    const std::string expected = read_by_characters(text);
+    for (long first : {0L, 1L, 2L, 3L, 70000L}) {
+      SCOPED_TRACE(first);
+      std::FILE* file = file_holding(text);
+      std::string copied;
+      long passed;
+      {
+        source in(file);
+        sink out(copied);
+        passed = in.copy_lines(out, first);
+        out.flush();
+        std::string after_lines = copied;
+        in.copy_rest(out);
+        out.flush();
+        // copy_lines stops right after its last line end, or at the end.
+        long ends = static_cast<long>(std::count(after_lines.begin(), after_lines.end(), '\n'));
+        EXPECT_EQ(passed, ends);
+        EXPECT_TRUE(passed == first || after_lines == expected);
+        if (passed == first && first > 0) {
+          EXPECT_EQ(after_lines.back(), '\n');
+        }
+      }
+      std::fclose(file);
+      EXPECT_TRUE(copied == expected);
+    }
+  }
+}
+
+TEST(SourceCopy, LineOfAnOffsetCountsFromOne) {
+  const std::string text = std::string(INPUT_BLOCK + 5, 'a') + "\nb\n\nc";
+  std::FILE* file = file_holding(text);
+  source in(file);
+  EXPECT_EQ(in.line_of(0), 1);
+  EXPECT_EQ(in.line_of(INPUT_BLOCK + 5), 1);
+  EXPECT_EQ(in.line_of(INPUT_BLOCK + 6), 2);
+  EXPECT_EQ(in.line_of(static_cast<long long>(text.size()) - 1), 4);
+  std::fclose(file);
+}
+
+TEST(FailedStreams, WriteThatFailsNamesTheFile) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  try {
+    sink out(full, "out.asm");
+    out.write("text");
+    out.flush();
+    ADD_FAILURE() << "a write to /dev/full went through";
+  } catch (const fatal_error& fatal) {
+    EXPECT_EQ(fatal.status, 255);
+    EXPECT_EQ(fatal.message, "FATAL: Error on writing out.asm: No space left on device\n");
+  }
+  std::fclose(full);
+}
+
+TEST(FailedStreams, ReadThatFailsIsNotTheEndOfTheInput) {
+  // A directory opens for reading, and every read of it fails.
+  std::FILE* directory = std::fopen("/", "r");
+  ASSERT_NE(directory, nullptr);
+  source in(directory, "in.s");
+  try {
+    in.get();
+    ADD_FAILURE() << "a read of a directory gave a character or the end";
+  } catch (const fatal_error& fatal) {
+    EXPECT_EQ(fatal.status, 255);
+    EXPECT_EQ(fatal.message, "FATAL: Error on reading in.s: Is a directory\n");
+  }
+  std::fclose(directory);
 }
 
 TEST(DebugMsg, PrintsOnlyAtOrAboveItsLevel) {

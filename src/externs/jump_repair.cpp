@@ -135,7 +135,7 @@ int copy_with_repair(source& work, sink& out, bool drop_header, source* reports)
     // A report for a line already copied, or a repeated one, is used up unmatched.
     while (next_report != NO_REPORT && next_report <= line) next_report = next_short_jump_line(*reports);
     if (next_report == NO_REPORT) {
-      work.copy_lines(out, LONG_MAX);
+      work.copy_rest(out);
       return repaired;
     }
     long before = next_report - 1 - line;

@@ -63,6 +63,14 @@ void source::write_text(sink& out, const unsigned char* end) {
   }
 }
 
+void source::copy_rest(sink& out) {
+  while (pos_ != end_ || refill()) {
+    write_text(out, end_);
+    // A CR ends the buffer: get() takes it with the LF that may follow.
+    if (pos_ != end_) out.put(static_cast<char>(get()));
+  }
+}
+
 long source::copy_lines(sink& out, long lines) {
   long passed = 0;
   while (passed < lines) {

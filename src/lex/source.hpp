@@ -110,6 +110,9 @@ class source {
   // the end of the input) into out, as get() would give it, block by block;
   // the line ends passed.
   long copy_lines(sink& out, long lines);
+  // Writes the rest of the input into out, as get() would give it, block by
+  // block, without counting its lines.
+  void copy_rest(sink& out);
 
  private:
   static constexpr std::size_t BUFFER_SIZE = 64 * 1024;
