@@ -146,5 +146,39 @@ TEST(ConvertFile, ToleratesBinaryInput) {
   }
 }
 
+// A name that NASM reads as one of its own words is written "$name" wherever
+// it stands; TASM has no such prefix and gets the name as it is.
+TEST(ConvertFile, WritesNasmReservedNamesWithTheirPrefix) {
+  const struct {
+    const char* input;
+    const char* nasm;
+    const char* tasm;  // nullptr: the input's name as it is, the NASM line without "$"
+  } cases[] = {
+      {"gs:", "$gs:\t; basic label\n", "gs:\t; basic label\n"},
+      {"pushl gs", "push \tDWORD [$gs]\n", "push \tDWORD PTR gs\n"},
+      {"movl $eax,%ecx", "mov \tecx,\tDWORD $eax\n", "mov \tecx,\t(offset eax)\n"},
+      {"call add", "call \t$add\n", nullptr},
+      {"jmp short", "jmp \t$short\n", nullptr},
+      {"movl byte+4(%ebx),%eax", "mov \teax,\tDWORD [$byte+4+ebx]\n", "mov \teax,\tDWORD PTR [byte+4+ebx]\n"},
+      {".long rel,seg+4,far-near", "dd  $rel, $seg+4, $far-$near\n", nullptr},
+      {".globl near", "global $near\n", "public near\n"},
+      {".comm times,4", "global $times\n$times  times 4 db 0\n", "public times\ntimes  db 4 dup(?)\n"},
+      {".lcomm equ,8", "$equ  times 8 db 0\n", "equ  db 8 dup(?)\n"},
+      // Other names, numbers, registers and the operand of a prefix stay as they are.
+      {"movl _gs,%eax", "mov \teax,\tDWORD [_gs]\n", "mov \teax,\tDWORD PTR _gs\n"},
+      {".long 0x1f,gs_x,x.gs", "dd  01fh, gs_x, x_gs\n", nullptr},
+      {"lock incl gs", "lock \tincl gs\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    for (int tasm = 0; tasm <= 1; ++tasm) {
+      SCOPED_TRACE(std::string(c.input) + (tasm ? " (TASM)" : " (NASM)"));
+      std::string expected = c.nasm;
+      if (tasm && c.tasm != nullptr) expected = c.tasm;
+      if (tasm && c.tasm == nullptr) std::erase(expected, '$');
+      EXPECT_EQ(convert_one_line(std::string(c.input) + "\n", tasm).output, expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvex

@@ -205,6 +205,13 @@ TEST(TranslateInstruction, ShiftsByOneWhenTheCountIsLeftOut) {
       {"shll %cl,%eax", "shl \teax,\tcl\n", nullptr, {}, {}},
       {"shrl $3,%eax", "shr \teax,\t3\n", nullptr, {}, {}},
       {"shldl %cl,%eax,%edx", "shld \tedx,\teax,\tcl\n", nullptr, {}, {}},
+      // With two operands the count is %cl, which Intel syntax names.
+      {"shldl %eax,%edx", "shld \tedx,\teax,\tcl\n", nullptr, {}, {}},
+      {"shrdl %edx,%eax", "shrd \teax,\tedx,\tcl\n", nullptr, {}, {}},
+      {"shldw %ax,%dx", "shld \tdx,\tax,\tcl\n", nullptr, {}, {}},
+      {"shrdl %eax,_foo", "shrd \tDWORD [_foo],\teax,\tcl\n", "shrd \tDWORD PTR _foo,\teax,\tcl\n", {JUJU}, {}},
+      {"shrd %eax,4(%esp)", "shrd \t[4+esp],\teax,\tcl\n", nullptr, {CUPBOARD}, {CUPBOARD}},
+      {"shldl $4,%eax,%edx", "shld \tedx,\teax,\t4\n", nullptr, {}, {}},
   });
 }
 
@@ -242,6 +249,23 @@ TEST(TranslateInstruction, RenamesTheStringInstructions) {
 
 TEST(TranslateInstruction, KeepsNamesWhoseLastLetterIsNoSize) {
   expect_lines({
+      // Only the mnemonics that AT&T writes with a size letter lose one.
+      {"pcmpgtb %xmm7,%xmm1", "pcmpgtb \txmm1,\txmm7\n", nullptr, {}, {}},
+      {"pcmpeqb (%eax),%xmm0", "pcmpeqb \txmm0,\t[eax]\n", nullptr, {CUPBOARD}, {CUPBOARD}},
+      {"pcmpgtw _v,%xmm2", "pcmpgtw \txmm2,\t[_v]\n", "pcmpgtw \txmm2,\t_v\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      {"punpcklbw %xmm1,%xmm0", "punpcklbw \txmm0,\txmm1\n", nullptr, {}, {}},
+      {"punpckhwd %xmm2,%xmm3", "punpckhwd \txmm3,\txmm2\n", nullptr, {}, {}},
+      {"vpshufb %xmm1,%xmm2,%xmm3", "vpshufb \txmm3,\txmm2,\txmm1\n", nullptr, {}, {}},
+      {"pmovmskb %xmm0,%eax", "pmovmskb \teax,\txmm0\n", nullptr, {}, {}},
+      {"setb _x", "setb \t[_x]\n", "setb \t_x\n", {CUPBOARD, JUJU}, {CUPBOARD}},
+      // The conversions from an integer keep the size of their source ...
+      {"cvtsi2sdl (%eax),%xmm0", "cvtsi2sd \txmm0,\tDWORD [eax]\n", "cvtsi2sd \txmm0,\tDWORD PTR [eax]\n", {}, {}},
+      {"cvtsi2ssl 4(%esp),%xmm1", "cvtsi2ss \txmm1,\tDWORD [4+esp]\n", "cvtsi2ss \txmm1,\tDWORD PTR [4+esp]\n",
+       {}, {}},
+      {"cvtsi2sdl %eax,%xmm0", "cvtsi2sd \txmm0,\teax\n", nullptr, {}, {}},
+      // ... those to an integer name the register by their letter.
+      {"cvttsd2sil 4(%esp),%eax", "cvttsd2si \teax,\t[4+esp]\n", nullptr, {CUPBOARD}, {CUPBOARD}},
+      {"cvtsd2sil _d,%edx", "cvtsd2si \tedx,\t[_d]\n", "cvtsd2si \tedx,\t_d\n", {JUJU}, {}},
       {"sub %eax,%ebx", "sub \tebx,\teax\n", nullptr, {}, {}},
       {"subb %al,_x", "sub \tBYTE [_x],\tal\n", "sub \tBYTE PTR _x,\tal\n", {JUJU}, {}},
       {"sbb _x,%eax", "sbb \teax,\t[_x]\n", "sbb \teax,\t_x\n", {CUPBOARD, JUJU}, {CUPBOARD}},
