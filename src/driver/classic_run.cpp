@@ -25,8 +25,8 @@ namespace {
 [[noreturn]] void throw_word_too_long(source& in, const char* input_name) {
   long long line = in.line_of(in.first_cut());
   throw fatal_error{255,
-                    "FATAL: line " + std::to_string(line) + " of " + input_name + " holds a word longer than " +
-                        std::to_string(TOKEN_SIZE - 1) + " characters; its end would be lost\n",
+                    "FATAL: line " + std::to_string(line) + " of " + input_name + " holds a word that reaches the limit of " +
+                        std::to_string(TOKEN_SIZE - 1) + " characters\n",
                     0};
 }
 

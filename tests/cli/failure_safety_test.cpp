@@ -108,7 +108,7 @@ TEST(FailedRun, EndsWithItsStatusAndLeavesTheOldOutputAsItWas) {
       {"unclosed comment", "ret\n/* open", "#!/bin/sh\n", 1, "x.s => x.asm ... \n"},
       {"four operands", "movl %eax,%ebx,%ecx,%edx\n", "#!/bin/sh\n", 100, "FATAL: n == 3 at line 736"},
       {"word past the limit", "ret\n\tcall " + long_name + "\nret\n", "#!/bin/sh\n", 255,
-       "FATAL: line 2 of x.s holds a word longer than 4111 characters; its end would be lost\n"},
+       "FATAL: line 2 of x.s holds a word that reaches the limit of 4111 characters\n"},
       {"assembler crashes", "ret\n", "#!/bin/sh\nkill -SEGV $$\n", 255,
        "FATAL: the assembler was stopped by signal 11 (Segmentation fault): nasm -s -fobj qvxtmpfl.asm > "
        "qvxtmpfl.lst\n"},
@@ -139,8 +139,7 @@ TEST(FailedRun, WordPastTheLimitStillPrintsSymbolTooLong) {
   auto run = run_quorvex({"x.s"}, dir.path(), install_standin(dir));
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.out, "symbol too long\n");
-  EXPECT_TRUE(run.err.ends_with("FATAL: line 1 of x.s holds a word longer than 4111 characters; its end would "
-                                "be lost\n"))
+  EXPECT_TRUE(run.err.ends_with("FATAL: line 1 of x.s holds a word that reaches the limit of 4111 characters\n"))
       << run.err;
   EXPECT_FALSE(dir.exists("x.asm"));
 }
