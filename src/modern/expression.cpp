@@ -38,22 +38,32 @@ inline constexpr infix_operator INFIX_OPERATORS[] = {
 };
 
 constexpr int LOWEST_GAS_LEVEL = 0;
-constexpr int HIGHEST_GAS_LEVEL = 4;
 constexpr int NASM_SUM_LEVEL = 9;
 constexpr int NASM_UNARY_LEVEL = 11;
 
 enum class node_kind : std::uint8_t { number, symbol, here, unary, infix };
 
+// Trivial, so that the parser's node array costs nothing until a node is made.
 struct node {
   node_kind kind;
-  char unary_operator = 0;
-  const infix_operator* infix = nullptr;
-  std::string_view text{};     // number or symbol as written
-  std::uint64_t value = 0;     // a character constant's value
-  bool is_character = false;
-  int left = -1;
-  int right = -1;
+  char unary_operator;
+  bool is_character;           // a character constant: value holds it
+  const infix_operator* infix;
+  std::string_view text;       // number or symbol as written
+  std::uint64_t value;
+  int left;
+  int right;
 };
+
+node leaf(node_kind kind, std::string_view text) { return {kind, 0, false, nullptr, text, 0, -1, -1}; }
+
+node character(std::uint64_t value) { return {node_kind::number, 0, true, nullptr, {}, value, -1, -1}; }
+
+node unary(char op, int operand) { return {node_kind::unary, op, false, nullptr, {}, 0, operand, -1}; }
+
+node infix(const infix_operator* op, int left, int right) {
+  return {node_kind::infix, 0, false, op, {}, 0, left, right};
+}
 
 constexpr std::size_t MAX_NODES = 64;
 
@@ -86,11 +96,14 @@ class parser {
     return root;
   }
 
-  const node& at(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
+  const node& at(int index) const { return nodes_[index]; }
   const relocation_row* relocation() const { return relocation_; }
   bool uses_got_symbol() const { return uses_got_symbol_; }
 
  private:
+  // An '@' inside or at the start of a name, on a format whose names have it.
+  bool is_decoration(char c) const { return c == '@' && ctx_.format().at_sign_in_names; }
+
   void skip_blanks() {
     while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
   }
@@ -101,23 +114,24 @@ class parser {
     return static_cast<int>(count_++);
   }
 
-  const infix_operator* peek_infix(int level) {
+  const infix_operator* peek_infix() {
     skip_blanks();
+    if (at_ == text_.size()) return nullptr;
     std::string_view rest = text_.substr(at_);
     for (const infix_operator& op : INFIX_OPERATORS) {
-      if (rest.substr(0, op.gas.size()) != op.gas) continue;
-      return op.gas_level == level ? &op : nullptr;
+      if (op.gas[0] == rest[0] && rest.substr(0, op.gas.size()) == op.gas) return &op;
     }
     return nullptr;
   }
 
-  int parse_level(int level) {
-    if (level > HIGHEST_GAS_LEVEL) return parse_unary();
-    int left = parse_level(level + 1);
-    while (const infix_operator* op = peek_infix(level)) {
+  // Precedence climbing: every gas operator binds to the left.
+  int parse_level(int lowest) {
+    int left = parse_unary();
+    while (const infix_operator* op = peek_infix()) {
+      if (op->gas_level < lowest) break;
       at_ += op->gas.size();
-      int right = parse_level(level + 1);
-      left = add({.kind = node_kind::infix, .infix = op, .left = left, .right = right});
+      int right = parse_level(op->gas_level + 1);
+      left = add(infix(op, left, right));
     }
     return left;
   }
@@ -129,7 +143,7 @@ class parser {
     if (c == '-' || c == '~' || c == '!' || c == '+') {
       ++at_;
       int operand = parse_unary();
-      return add({.kind = node_kind::unary, .unary_operator = c, .left = operand});
+      return add(unary(c, operand));
     }
     if (c == '(') {
       ++at_;
@@ -141,7 +155,7 @@ class parser {
     }
     if (c == '\'') return parse_character();
     if (is_digit(c)) return parse_number();
-    if (is_symbol_start(c)) return parse_symbol();
+    if (is_symbol_start(c) || is_decoration(c)) return parse_symbol();
     if (c == '"') fail("a quoted symbol name", text_);
     fail("unexpected text", text_);
   }
@@ -168,7 +182,7 @@ class parser {
         if (d > '7') fail("an octal number with a digit above 7", text_);
       }
     }
-    return add({.kind = node_kind::number, .text = digits});
+    return add(leaf(node_kind::number, digits));
   }
 
   int parse_character() {
@@ -196,24 +210,41 @@ class parser {
       }
     }
     if (at_ < text_.size() && text_[at_] == '\'') ++at_;
-    return add({.kind = node_kind::number, .value = value, .is_character = true});
+    return add(character(value));
   }
 
   int parse_symbol() {
     std::size_t start = at_;
-    while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
+    while (at_ < text_.size() && (is_symbol_char(text_[at_]) || is_decoration(text_[at_]))) ++at_;
     std::string_view name = text_.substr(start, at_ - start);
+    refuse_unwritable_relocation(name);
     if (at_ < text_.size() && text_[at_] == '@') {
       std::size_t suffix_start = ++at_;
       while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
       note_relocation(text_.substr(suffix_start, at_ - suffix_start));
     }
-    if (name == ".") return add({.kind = node_kind::here});
+    if (name == ".") return add(leaf(node_kind::here, name));
     if (name == GOT_SYMBOL && relocation_ == nullptr && ctx_.format().has_pic_relocations) {
       uses_got_symbol_ = true;
     }
     ctx_.note_use(name);
-    return add({.kind = node_kind::symbol, .text = name});
+    return add(leaf(node_kind::symbol, name));
+  }
+
+  // A decorated name's last '@' word that is a relocation on this format.
+  void refuse_unwritable_relocation(std::string_view name) {
+    std::size_t at_sign = name.rfind('@');
+    if (at_sign == std::string_view::npos || !ctx_.format().at_sign_in_names) return;
+    std::string_view word = name.substr(at_sign + 1);
+    for (std::string_view relocation : ctx_.format().unwritable_relocations) {
+      if (word != relocation) continue;
+      std::string what = "NASM's ";
+      what += ctx_.format().name;
+      what += " output has no @";
+      what += relocation;
+      what += " relocation";
+      fail(what, text_);
+    }
   }
 
   void note_relocation(std::string_view suffix) {
@@ -240,7 +271,7 @@ class parser {
   std::string_view text_;
   statement_context& ctx_;
   std::size_t at_ = 0;
-  std::array<node, MAX_NODES> nodes_{};
+  node nodes_[MAX_NODES];
   std::size_t count_ = 0;
   const relocation_row* relocation_ = nullptr;
   bool uses_got_symbol_ = false;
@@ -330,8 +361,30 @@ class writer {
 
 }  // namespace
 
+// One name or one decimal number, the most common expressions, written without
+// the parser. False for anything else.
+bool append_single_term(std::string_view text, statement_context& ctx, std::string& out) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!is_symbol_char(c)) return false;
+  }
+  if (is_digit(text[0])) {
+    if (text[0] == '0' && text.size() > 1) return false;
+    for (char c : text) {
+      if (!is_digit(c)) return false;
+    }
+    out.append(text);
+    return true;
+  }
+  if (text == "." || text == GOT_SYMBOL || text[0] == '$') return false;
+  ctx.note_use(text);
+  append_nasm_name(text, out);
+  return true;
+}
+
 void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
                        expression_place place) {
+  if (append_single_term(gas_expression, ctx, out)) return;
   parser tree(gas_expression, ctx);
   int root = tree.parse_all();
   writer text(tree, out);

@@ -1,6 +1,7 @@
 #include "modern/instruction.hpp"
 
 #include <array>
+#include <cstdint>
 
 #include "modern/expression.hpp"
 #include "modern/mnemonic_facts.hpp"
@@ -52,26 +53,42 @@ std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC
 struct operand_list {
   std::array<att_operand, MAX_OPERANDS> items;
   std::size_t count = 0;
-
-  const att_operand& last() const { return items[count - 1]; }
 };
 
-operand_list read_operands(std::string_view text, std::string_view statement) {
-  operand_list list;
-  if (text.empty()) return list;
+// What splitting operands must see of a character: most are none of these.
+enum class split_class : std::uint8_t { other, open, close, comma };
+
+constexpr auto SPLIT_CLASSES = [] {
+  std::array<split_class, 256> classes{};
+  classes['('] = classes['{'] = split_class::open;
+  classes[')'] = classes['}'] = split_class::close;
+  classes[','] = split_class::comma;
+  return classes;
+}();
+
+// Splits at the commas outside parentheses and braces ("-4(%ebp,%ecx,4)" is one operand).
+void read_operands(std::string_view text, std::string_view statement, operand_list& list) {
+  if (text.empty()) return;
   int depth = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    char c = i < text.size() ? text[i] : ',';
-    if (c == '(' || c == '{') ++depth;
-    if (c == ')' || c == '}') --depth;
-    if (c != ',' || depth > 0) continue;
+  for (std::size_t i = 0;; ++i) {
+    split_class kind = i < text.size() ? SPLIT_CLASSES[static_cast<unsigned char>(text[i])] : split_class::comma;
+    if (kind == split_class::other) continue;
+    if (kind == split_class::open) {
+      ++depth;
+      continue;
+    }
+    if (kind == split_class::close) {
+      --depth;
+      continue;
+    }
+    if (depth > 0 && i < text.size()) continue;
+    if (depth != 0) fail("unbalanced parentheses or braces", statement);
     if (list.count == MAX_OPERANDS) fail("more than four operands", statement);
-    list.items[list.count++] = read_operand(trim(text.substr(start, i - start)));
+    read_operand(trim(text.substr(start, i - start)), list.items[list.count++]);
+    if (i >= text.size()) return;
     start = i + 1;
   }
-  if (depth != 0) fail("unbalanced parentheses or braces", statement);
-  return list;
 }
 
 bool sizes_memory(const att_operand& op) {
@@ -269,7 +286,8 @@ void append_instruction(std::string_view statement, statement_context& ctx, std:
     facts = find_mnemonic(word);
   }
   if (word.empty()) fail("a missing mnemonic", statement);
-  operand_list operands = read_operands(rest, statement);
+  operand_list operands;
+  read_operands(rest, statement, operands);
   instruction_writer(statement, ctx, out).write(word, facts != nullptr ? *facts : PLAIN_WORD, operands);
 }
 

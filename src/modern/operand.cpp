@@ -1,5 +1,9 @@
 #include "modern/operand.hpp"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 #include "modern/expression.hpp"
 
 namespace quorvex::modern {
@@ -10,19 +14,6 @@ struct register_family {
   register_class kind;
 };
 
-inline constexpr register_family GENERAL_REGISTERS[] = {
-    {"eax", register_class::general32}, {"ecx", register_class::general32}, {"edx", register_class::general32},
-    {"ebx", register_class::general32}, {"esp", register_class::general32}, {"ebp", register_class::general32},
-    {"esi", register_class::general32}, {"edi", register_class::general32}, {"ax", register_class::general16},
-    {"cx", register_class::general16},  {"dx", register_class::general16},  {"bx", register_class::general16},
-    {"sp", register_class::general16},  {"bp", register_class::general16},  {"si", register_class::general16},
-    {"di", register_class::general16},  {"al", register_class::general8},   {"cl", register_class::general8},
-    {"dl", register_class::general8},   {"bl", register_class::general8},   {"ah", register_class::general8},
-    {"ch", register_class::general8},   {"dh", register_class::general8},   {"bh", register_class::general8},
-    {"es", register_class::segment},    {"cs", register_class::segment},    {"ss", register_class::segment},
-    {"ds", register_class::segment},    {"fs", register_class::segment},    {"gs", register_class::segment},
-};
-
 // Register files named by a prefix and a number.
 inline constexpr register_family NUMBERED_REGISTERS[] = {
     {"xmm", register_class::vector}, {"ymm", register_class::vector}, {"zmm", register_class::vector},
@@ -30,14 +21,31 @@ inline constexpr register_family NUMBERED_REGISTERS[] = {
     {"dr", register_class::other},   {"tr", register_class::other},   {"bnd", register_class::other},
 };
 
+// The general and segment registers by their letters: ax cx dx bx sp bp si di
+// (16 bits, with 'e' 32), al..bl and ah..bh (8), es cs ss ds fs gs.
+register_class classify_named(std::string_view name) {
+  auto one_of = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
+  bool extended = name.size() == 3 && name[0] == 'e';
+  std::string_view pair = extended ? name.substr(1) : name;
+  if (pair.size() != 2) return register_class::none;
+  char first = pair[0];
+  char second = pair[1];
+  bool word = (second == 'x' && one_of(first, "abcd")) || (second == 'p' && one_of(first, "sb")) ||
+              (second == 'i' && one_of(first, "sd"));
+  if (word) return extended ? register_class::general32 : register_class::general16;
+  if (extended) return register_class::none;
+  if ((second == 'l' || second == 'h') && one_of(first, "abcd")) return register_class::general8;
+  if (second == 's' && one_of(first, "ecsdfg")) return register_class::segment;
+  return register_class::none;
+}
+
 register_class classify(std::string_view name) {
-  for (const register_family& row : GENERAL_REGISTERS) {
-    if (row.name == name) return row.kind;
-  }
+  register_class named = classify_named(name);
+  if (named != register_class::none) return named;
   for (const register_family& row : NUMBERED_REGISTERS) {
     if (name.size() <= row.name.size() || name.substr(0, row.name.size()) != row.name) continue;
     std::string_view number = name.substr(row.name.size());
-    bool digits = !number.empty() && number.size() <= 2;
+    bool digits = number.size() <= 2;
     for (char c : number) digits = digits && c >= '0' && c <= '9';
     if (digits) return row.kind;
   }
@@ -60,6 +68,7 @@ std::string_view trim(std::string_view text) {
 
 // Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
 std::string_view cut_decorations(std::string_view& text) {
+  if (text.back() != '}') return {};
   std::size_t brace = text.find('{');
   if (brace == std::string_view::npos) return {};
   std::string_view decorations = text.substr(brace);
@@ -96,6 +105,7 @@ std::string_view register_name(std::string_view text, std::string_view whole) {
 
 void read_memory(std::string_view text, std::string_view whole, att_operand& op) {
   op.kind = operand_kind::memory;
+  op.segment = op.base = op.index = op.scale = {};
   std::size_t open = text.find('(');
   // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
   if (!text.empty() && text.front() == '%') {
@@ -132,16 +142,32 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   if (!op.index.empty() && classify(op.index) == register_class::none) fail("an unknown index register", whole);
 }
 
+// Whether a '%' operand is a register alone: no ':' of a segment override, no
+// '(' but that of %st(i).
+bool is_register_alone(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == ':') return false;
+    if (text[i] == '(') return text.size() == 6 && text.substr(0, 4) == "%st(";
+  }
+  return true;
+}
+
 }  // namespace
 
-att_operand read_operand(std::string_view text) {
+// Each kind sets the fields it has; the others stay unset, since zeroing the
+// whole operand costs more than reading it (compilers zero it with "rep stos").
+void read_operand(std::string_view text, att_operand& op) {
   std::string_view whole = text;
-  att_operand op;
+  op.kind = operand_kind::bare;
+  op.indirect = false;
+  op.x87_index = -1;
+  op.reg_class = register_class::none;
+  op.decorations = {};
   if (text.empty()) fail("an empty operand", whole);
   if (text.front() == '{') {
     op.kind = operand_kind::rounding;
     op.decorations = text;
-    return op;
+    return;
   }
   if (text.front() == '*') {
     op.indirect = true;
@@ -152,23 +178,20 @@ att_operand read_operand(std::string_view text) {
   if (text.front() == '$') {
     op.kind = operand_kind::immediate;
     op.expression = trim(text.substr(1));
-    return op;
+    return;
   }
-  if (text.front() == '%' && text.find_first_of(":(") == std::string_view::npos) {
+  if (text.front() == '%' && is_register_alone(text)) {
     read_register(text.substr(1), whole, op);
-    return op;
-  }
-  if (text.front() == '%' && text.substr(0, 4) == "%st(" && text.back() == ')' && text.find(':') == std::string_view::npos) {
-    read_register(text.substr(1), whole, op);
-    return op;
+    return;
   }
   if (text.front() != '%' && text.find('(') == std::string_view::npos) {
     op.kind = operand_kind::bare;
     op.expression = text;
-    return op;
+    op.segment = op.base = op.index = op.scale = {};
+    return;
   }
   read_memory(text, whole, op);
-  return op;
+  return;
 }
 
 void append_register(const att_operand& op, std::string& out) {

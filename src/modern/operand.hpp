@@ -21,12 +21,15 @@ enum class operand_kind : std::uint8_t {
 // What a register is, as far as sizing a memory operand beside it goes.
 enum class register_class : std::uint8_t { none, general8, general16, general32, segment, x87, vector, mask, other };
 
+// Trivial, so that a statement's operand slots cost nothing until read_operand
+// fills one; it sets the fields of the operand's kind (a register has no
+// displacement, an immediate no register).
 struct att_operand {
-  operand_kind kind = operand_kind::bare;
-  bool indirect = false;       // '*' before a branch operand
-  std::string_view reg;        // the register's name without '%' ("st1" is written from "st(1)")
-  int x87_index = -1;          // for %st(i): i; %st alone: 0
-  register_class reg_class = register_class::none;
+  operand_kind kind;
+  bool indirect;               // '*' before a branch operand
+  std::string_view reg;        // a register's name without '%' ("st(1)")
+  int x87_index;               // for %st(i): i; %st alone: 0; else -1
+  register_class reg_class;
   std::string_view expression; // the immediate, the bare expression, or the displacement
   std::string_view segment;    // "gs" for %gs:...
   std::string_view base;
@@ -35,9 +38,9 @@ struct att_operand {
   std::string_view decorations;  // AVX-512 {%k1}{z} or {1to16}, as written after the operand
 };
 
-// Reads one operand (blanks around it already trimmed). Throws statement_error
-// for what is no AT&T operand.
-att_operand read_operand(std::string_view text);
+// Reads one operand (blanks around it already trimmed) into op. Throws
+// statement_error for what is no AT&T operand.
+void read_operand(std::string_view text, att_operand& op);
 
 // Appends a register in NASM's spelling ("st(1)" -> "st1").
 void append_register(const att_operand& op, std::string& out);
