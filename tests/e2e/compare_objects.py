@@ -4,8 +4,10 @@ of them with a pattern:
 
     section NAME: only in gas | only in nasm
     section NAME: kind|flags|align|entsize|size GAS vs NASM
+    section NAME: size GAS vs NASM, gas pads the end to the alignment
     section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT
     section NAME: bytes differ at N more places
+    section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME: N more differences
@@ -28,6 +30,7 @@ DISASSEMBLY_LINE = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 ADDRESS_NOTE = re.compile(r"\s*<[^>]*>")
 # Places reported in one section; the rest are counted.
 PLACES_SHOWN = 10
+PADDING_BYTES = {0x00, 0x90}
 
 
 @functools.lru_cache(maxsize=64)
@@ -71,6 +74,15 @@ def _differing_places(a, b):
     return places
 
 
+def _first_length_change(ours, theirs):
+    """The first pair of instructions, taken in step, whose lengths differ:
+    (offset, gas's, NASM's), or None."""
+    for (start, raw, text), (_, raw2, text2) in zip(ours, theirs):
+        if len(raw.split()) != len(raw2.split()):
+            return start, f"{text} ({raw})", f"{text2} ({raw2})"
+    return None
+
+
 def _place_text(name, offset, gas, nasm, listings):
     if listings is not None:
         ours, theirs = _instruction_at(listings[0], offset), _instruction_at(listings[1], offset)
@@ -80,10 +92,21 @@ def _place_text(name, offset, gas, nasm, listings):
             f" | nasm {_bytes_at(nasm.contents, offset)}")
 
 
+def _padded_end(gas, nasm):
+    """Whether gas's section is NASM's with its end padded to the section's
+    alignment (GNU as does so on COFF), with NOPs or zeros."""
+    if gas.size <= nasm.size or gas.align <= 1 or gas.size != -(-nasm.size // gas.align) * gas.align:
+        return False
+    if gas.contents is None or nasm.contents is None:
+        return gas.contents is None and nasm.contents is None
+    padding = gas.contents[nasm.size:]
+    return gas.contents[:nasm.size] == nasm.contents and set(padding) <= PADDING_BYTES
+
+
 def _compare_bytes(name, gas, nasm, paths, objdump):
     """The difference lines, and the offset from which relocations can no
     longer be paired (the contents moved), or None."""
-    if gas.contents is None or nasm.contents is None:
+    if gas.contents is None or nasm.contents is None or _padded_end(gas, nasm):
         return [], None
     places = _differing_places(gas.contents, nasm.contents)
     if not places:
@@ -91,7 +114,11 @@ def _compare_bytes(name, gas, nasm, paths, objdump):
     is_code = "X" in gas.flags or "exec" in gas.flags
     listings = (_listing(objdump, paths[0], name), _listing(objdump, paths[1], name)) if is_code else None
     if len(gas.contents) != len(nasm.contents):
-        # Everything after a longer or shorter encoding moves: only the first place says something.
+        # Everything after a longer or shorter encoding moves: only the first place says
+        # something, and in code that is the first instruction of another length.
+        moved = _first_length_change(*listings) if listings else None
+        if moved is not None:
+            return [f"section {name}: first change of length at {moved[0]:#x}: gas {moved[1]} | nasm {moved[2]}"], moved[0]
         return [_place_text(name, places[0], gas, nasm, listings)], places[0]
     found = []
     for offset in places:
@@ -137,7 +164,9 @@ def _compare_sections(gas, nasm, paths, objdump):
         for attribute in ("kind", "flags", "align", "entsize", "size"):
             a, b = getattr(ours, attribute), getattr(theirs, attribute)
             if a != b:
-                found.append(f"section {name}: {attribute} {a} vs {b}")
+                padded = attribute == "size" and _padded_end(ours, theirs)
+                found.append(f"section {name}: {attribute} {a} vs {b}"
+                             + (", gas pads the end to the alignment" if padded else ""))
         byte_differences, moved_at = _compare_bytes(name, ours, theirs, paths, objdump)
         found += byte_differences
         found += _compare_relocs(name, ours, theirs, moved_at)
