@@ -52,7 +52,7 @@ _table:	.long 1, 2
 ELF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
     ("a second place behind a first", ".long 1, 2", ".long 7, 9", r"^section \.data: bytes at 0x4: gas 02 .* \| nasm 09"),
-    ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: bytes at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9"),
+    ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: first change of length at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9 00 00 00 00\); size 13 vs 16$"),
     ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PC32 g-0x4$"),
     ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PLT32 h-0x4$"),
     ("a relocation's addend", "movl $.LC0, %eax", "movl $.LC0+1, %eax", r"^reloc \.text\+0x1: gas R_386_32 \.rodata\.str1\.1 \| nasm R_386_32 \.rodata\.str1\.1\+0x1$"),

@@ -5,9 +5,9 @@ of them with a pattern:
     section NAME: only in gas | only in nasm
     section NAME: kind|flags|align|entsize|size GAS vs NASM
     section NAME: size GAS vs NASM, gas pads the end to the alignment
-    section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT
+    section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT[; size GAS vs NASM]
     section NAME: bytes differ at N more places
-    section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT
+    section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT; size GAS vs NASM
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME: N more differences
@@ -116,10 +116,12 @@ def _compare_bytes(name, gas, nasm, paths, objdump):
     if len(gas.contents) != len(nasm.contents):
         # Everything after a longer or shorter encoding moves: only the first place says
         # something, and in code that is the first instruction of another length.
+        sizes = f"; size {gas.size} vs {nasm.size}"
         moved = _first_length_change(*listings) if listings else None
         if moved is not None:
-            return [f"section {name}: first change of length at {moved[0]:#x}: gas {moved[1]} | nasm {moved[2]}"], moved[0]
-        return [_place_text(name, places[0], gas, nasm, listings)], places[0]
+            return [f"section {name}: first change of length at {moved[0]:#x}: gas {moved[1]} | nasm {moved[2]}"
+                    + sizes], moved[0]
+        return [_place_text(name, places[0], gas, nasm, listings) + sizes], places[0]
     found = []
     for offset in places:
         line = _place_text(name, offset, gas, nasm, listings)
@@ -163,6 +165,9 @@ def _compare_sections(gas, nasm, paths, objdump):
         ours, theirs = gas.sections[name], nasm.sections[name]
         for attribute in ("kind", "flags", "align", "entsize", "size"):
             a, b = getattr(ours, attribute), getattr(theirs, attribute)
+            if attribute == "size" and ours.contents is not None and theirs.contents is not None \
+                    and not _padded_end(ours, theirs):
+                continue  # the byte comparison names the place, with the sizes
             if a != b:
                 padded = attribute == "size" and _padded_end(ours, theirs)
                 found.append(f"section {name}: {attribute} {a} vs {b}"
