@@ -1,5 +1,7 @@
 #include "modern/statement_reader.hpp"
 
+#include <array>
+
 #include "modern/statement_context.hpp"
 
 namespace quorvex::modern {
@@ -8,25 +10,79 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
-}
+// The characters that mean something outside strings and comments; the rest
+// are copied as they come.
+constexpr std::array<bool, 256> SPECIAL = [] {
+  std::array<bool, 256> special{};
+  for (unsigned char c : std::string_view("\n#;\"'/*")) special[c] = true;
+  return special;
+}();
 
 }  // namespace
 
+void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
+
 void statement_reader::end_statement() {
-  bounds_.push_back(statement_start_);
-  bounds_.push_back(text_.size());
-  statement_start_ = text_.size();
+  std::string_view statement(text_.get() + statement_start_, size_ - statement_start_);
+  while (!statement.empty() && is_blank(statement.front())) statement.remove_prefix(1);
+  while (!statement.empty() && is_blank(statement.back())) statement.remove_suffix(1);
+  if (!statement.empty()) statements_.push_back(statement);
+  statement_start_ = size_;
+}
+
+void statement_reader::take_special(char ch) {
+  switch (state_) {
+    case state::normal:
+      if (ch == '#') {
+        state_ = state::line_comment;
+      } else if (ch == ';') {
+        end_statement();
+      } else if (ch == '\'' && quote_just_closed_) {
+        put(ch);  // the optional closing quote of 'c'
+      } else if (ch == '*' && slash_before_) {
+        text_[size_ - 1] = ' ';
+        state_ = state::block_comment;
+        star_in_comment_ = false;
+      } else {
+        if (ch == '"') state_ = state::string;
+        if (ch == '\'') state_ = state::quote;
+        put(ch);
+      }
+      slash_before_ = ch == '/' && state_ == state::normal;
+      quote_just_closed_ = false;
+      break;
+    case state::string:
+      if (ch == '\\') state_ = state::string_escape;
+      if (ch == '"') state_ = state::normal;
+      put(ch);
+      break;
+    case state::string_escape:
+      state_ = state::string;
+      put(ch);
+      break;
+    case state::quote:
+      state_ = ch == '\\' ? state::quote_escape : state::normal;
+      quote_just_closed_ = state_ == state::normal;
+      put(ch);
+      break;
+    case state::quote_escape:
+      state_ = state::normal;
+      quote_just_closed_ = true;
+      put(ch);
+      break;
+    case state::block_comment:
+      if (star_in_comment_ && ch == '/') state_ = state::normal;
+      star_in_comment_ = ch == '*';
+      break;
+    case state::line_comment:
+      break;
+  }
 }
 
 bool statement_reader::next_line() {
-  text_.clear();
-  bounds_.clear();
-  statements_.clear();
+  size_ = 0;
   statement_start_ = 0;
+  statements_.clear();
   slash_before_ = false;
   quote_just_closed_ = false;
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.
@@ -34,62 +90,24 @@ bool statement_reader::next_line() {
   int c = in_.get();
   if (c == END_OF_INPUT) return false;
   ++line_number_;
-  for (; c != END_OF_INPUT && c != '\n'; c = in_.get()) {
-    if (text_.size() == MAX_LINE) throw statement_error{"a line longer than a mebibyte"};
-    char ch = static_cast<char>(c);
-    switch (state_) {
-      case state::normal:
-        if (ch == '#') {
-          state_ = state::line_comment;
-        } else if (ch == ';') {
-          end_statement();
-        } else if (ch == '\'' && quote_just_closed_) {
-          text_ += ch;  // the optional closing quote of 'c'
-        } else if (ch == '*' && slash_before_) {
-          text_.back() = ' ';
-          state_ = state::block_comment;
-          star_in_comment_ = false;
-        } else {
-          if (ch == '"') state_ = state::string;
-          if (ch == '\'') state_ = state::quote;
-          text_ += ch;
-        }
-        slash_before_ = ch == '/' && state_ == state::normal;
-        quote_just_closed_ = false;
-        break;
-      case state::string:
-        if (ch == '\\') state_ = state::string_escape;
-        if (ch == '"') state_ = state::normal;
-        text_ += ch;
-        break;
-      case state::string_escape:
-        state_ = state::string;
-        text_ += ch;
-        break;
-      case state::quote:
-        state_ = ch == '\\' ? state::quote_escape : state::normal;
-        quote_just_closed_ = state_ == state::normal;
-        text_ += ch;
-        break;
-      case state::quote_escape:
-        state_ = state::normal;
-        quote_just_closed_ = true;
-        text_ += ch;
-        break;
-      case state::block_comment:
-        if (star_in_comment_ && ch == '/') state_ = state::normal;
-        star_in_comment_ = ch == '*';
-        slash_before_ = false;
-        break;
-      case state::line_comment:
-        break;
+  while (c != END_OF_INPUT && c != '\n') {
+    if (state_ == state::normal && !SPECIAL[static_cast<unsigned char>(c)]) {
+      // Most characters of most lines: nothing to decide but the copy.
+      slash_before_ = quote_just_closed_ = false;
+      char* out = text_.get();
+      std::size_t size = size_;
+      do {
+        if (size == MAX_LINE) too_long();
+        out[size++] = static_cast<char>(c);
+        c = in_.get();
+      } while (c != END_OF_INPUT && !SPECIAL[static_cast<unsigned char>(c)]);
+      size_ = size;
+      continue;
     }
+    take_special(static_cast<char>(c));
+    c = in_.get();
   }
   end_statement();
-  for (std::size_t i = 0; i < bounds_.size(); i += 2) {
-    std::string_view statement = trimmed(std::string_view(text_).substr(bounds_[i], bounds_[i + 1] - bounds_[i]));
-    if (!statement.empty()) statements_.push_back(statement);
-  }
   return true;
 }
 

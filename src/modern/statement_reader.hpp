@@ -3,8 +3,8 @@
 // statements, strings and character constants kept whole ("a;b#c" is data).
 #pragma once
 
+#include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace quorvex::modern {
 
 class statement_reader {
  public:
-  explicit statement_reader(source& in) : in_(in) {}
+  explicit statement_reader(source& in) : in_(in), text_(new char[MAX_LINE]) {}
 
   // Reads the next line; false once the input is used up. A line longer than
   // MAX_LINE throws statement_error.
@@ -30,18 +30,26 @@ class statement_reader {
  private:
   enum class state : unsigned char { normal, string, string_escape, quote, quote_escape, block_comment, line_comment };
 
+  // Takes one character that the fast path of next_line does not: a line's
+  // special characters, and every character outside the normal state.
+  void take_special(char c);
+  void put(char c) {
+    if (size_ == MAX_LINE) too_long();
+    text_[size_++] = c;
+  }
+  [[noreturn]] static void too_long();
   void end_statement();
 
   source& in_;
   long line_number_ = 0;
   state state_ = state::normal;
   bool star_in_comment_ = false;
-  bool slash_before_ = false;  // the last character kept was a '/' outside strings
+  bool slash_before_ = false;       // the last character kept was a '/' outside strings
   bool quote_just_closed_ = false;  // the last character kept ended a 'c' constant
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;
-  std::vector<std::size_t> bounds_;
 };
 
 }  // namespace quorvex::modern
