@@ -109,10 +109,10 @@ std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry&
 
 // NASM reads a bare symbol as its address; AT&T means the memory at it, but
 // for the target of a direct branch. The operand of a prefix is an
-// instruction, and a word that is no lower-case mnemonic ("#" lines) is copied
-// as it stands.
+// instruction, and a word that is no mnemonic ("#" lines) is copied as it
+// stands.
 bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts) {
-  if (mnemonic.empty() || mnemonic[0] < 'a' || mnemonic[0] > 'z') return false;
+  if (!is_mnemonic_spelling(mnemonic)) return false;
   return !facts.has(FACT_LINE_PREFIX) && !is_direct_branch(mnemonic);
 }
 

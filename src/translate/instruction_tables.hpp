@@ -160,6 +160,16 @@ constexpr auto find_row(std::string_view word) {
   return found;
 }
 
+// Lower-case letters and digits, a letter first: a word that can be a
+// mnemonic, unlike "#", "mul:b" or "MOVL".
+inline constexpr bool is_mnemonic_spelling(std::string_view word) {
+  if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
+  for (char c : word) {
+    if ((c < 'a' || c > 'z') && (c < '0' || c > '9')) return false;
+  }
+  return true;
+}
+
 inline constexpr bool is_direct_branch(std::string_view word) {
   for (std::string_view prefix : DIRECT_BRANCH_PREFIXES) {
     if (starts_with(word, prefix)) return true;

@@ -69,11 +69,12 @@ struct text_end {
     at += number.size();
   }
   // A symbol or an expression of symbols: NASM's "$" goes before every name
-  // that it reserves (NASM only; a digit run such as "0x1f" is no name).
+  // that it reserves (NASM only; a digit run such as "0x1f" is no name, and a
+  // "#" starts a comment that the line keeps as it stands).
   void add_names(std::string_view s) {
     if (tasm_mode || !holds_names) return add(s);
     std::size_t written = 0;
-    for (std::size_t i = 0; i < s.size();) {
+    for (std::size_t i = 0; i < s.size() && s[i] != '#';) {
       if (!is_name_character(s[i])) {
         ++i;
         continue;
@@ -283,8 +284,8 @@ operand_kind translate_term(char* text, char* term) {
 }
 
 bool operands_hold_names(std::string_view word, bool is_line_prefix) {
-  if (word.empty() || is_line_prefix) return false;
-  return !is_instruction_word(word) || (word[0] >= 'a' && word[0] <= 'z');
+  if (is_line_prefix) return false;
+  return !is_instruction_word(word) || is_mnemonic_spelling(word);
 }
 
 line_mnemonic view_of_word(char* word, int suffix_cut) {
