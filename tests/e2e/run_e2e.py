@@ -219,9 +219,19 @@ def runner_ready(target):
         return None
     if shutil.which(target.runner[0]) is None:
         return f"{target.runner[0]} is missing: the {target.name} programs cannot run"
-    # The first start makes the Wine prefix; do it once, before the parallel runs.
-    subprocess.run([*target.runner, "cmd", "/c", "exit"], capture_output=True,
-                   env=dict(os.environ, WINEDEBUG="-all"), timeout=300)
+    # A program that only returns 7, run once before the parallel runs: the
+    # first start also makes Wine's prefix.
+    with tempfile.TemporaryDirectory(prefix="e2e-runner-") as folder:
+        with open(os.path.join(folder, "probe.c"), "w") as probe:
+            probe.write("int main(void) { return 7; }\n")
+        try:
+            run_step("probe", [*target.configs[0].link, "-o", "probe.exe", "probe.c"], folder)
+            _, status = run_program(target, os.path.join(folder, "probe.exe"), folder)
+        except StepError as error:
+            return f"no probe program: {error}"
+        if status != 7:
+            return (f"{' '.join(target.runner)} cannot run a 32-bit program here (status {status},"
+                    " not 7): is wine32 installed?")
     return None
 
 
