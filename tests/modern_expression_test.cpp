@@ -107,6 +107,17 @@ TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
   }
 }
 
+TEST(ModernExpression, DeepNestingIsRefusedNotRecursedWithoutEnd) {
+  recording_context ctx;
+  std::string out;
+  EXPECT_THROW(append_expression(std::string(100000, '(') + "1" + std::string(100000, ')'), ctx, out), statement_error);
+  EXPECT_THROW(append_expression(std::string(100000, '-') + "1", ctx, out), statement_error);
+  EXPECT_THROW(append_expression(std::string(100000, '~'), ctx, out), statement_error);
+  out.clear();
+  append_expression(std::string(30, '(') + "1" + std::string(30, ')'), ctx, out);
+  EXPECT_EQ(out, "1");
+}
+
 TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   object_format format = ELF32;
   format.name = "win32";

@@ -140,14 +140,22 @@ class parser {
     skip_blanks();
     if (at_ == text_.size()) fail("missing term", text_);
     char c = text_[at_];
+    // Unary operators and parentheses recurse before they make a node (if
+    // any): their depth has a bound of its own, so that no input nests the
+    // parser's recursion without end.
+    if (c == '-' || c == '~' || c == '!' || c == '+' || c == '(') {
+      if (++depth_ > MAX_NODES) fail("operators or parentheses nested too deep", text_);
+    }
     if (c == '-' || c == '~' || c == '!' || c == '+') {
       ++at_;
       int operand = parse_unary();
+      --depth_;
       return add(unary(c, operand));
     }
     if (c == '(') {
       ++at_;
       int inner = parse_level(LOWEST_GAS_LEVEL);
+      --depth_;
       skip_blanks();
       if (at_ == text_.size() || text_[at_] != ')') fail("unbalanced parentheses", text_);
       ++at_;
@@ -273,6 +281,7 @@ class parser {
   std::size_t at_ = 0;
   node nodes_[MAX_NODES];
   std::size_t count_ = 0;
+  std::size_t depth_ = 0;
   const relocation_row* relocation_ = nullptr;
   bool uses_got_symbol_ = false;
 };

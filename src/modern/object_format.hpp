@@ -18,6 +18,9 @@ struct object_format {
   // Whether '@' is a character of names, as in COFF's stdcall and fastcall
   // decorations (_f@12, @f@8), rather than the start of a relocation suffix.
   bool at_sign_in_names = false;
+  // The words after a name's last '@' that gas still reads as a relocation
+  // there (COFF's "_x@SECREL32"), none of which NASM's output for the format has.
+  std::span<const std::string_view> unwritable_relocations = {};
   // Bytes in a .word / .short on this target.
   int word_size;
   // The directives gas reads on this format, sorted by name (prefix rows too).
