@@ -188,9 +188,12 @@ TEST(ModernSymbols, DeclarationsComeInFirstUseOrder) {
       "call puts\n"
       ".weak maybe\n"
       ".long maybe, local\n"
-      "local: ret\n");
+      "local: ret\n"
+      ".hidden helper\ncall helper\n"
+      ".weak hw\n.hidden hw\n.long hw\n");
   std::vector<std::string> expected = {"extern puts", "extern _GLOBAL_OFFSET_TABLE_", "global main:function (??1-main)",
-                                       "extern x", "extern maybe:weak"};
+                                       "extern x", "extern maybe:weak", "extern helper:hidden",
+                                       "extern hw:weak hidden"};
   EXPECT_EQ(result.declarations, expected);
   EXPECT_NE(result.text.find("??1:\n"), std::string::npos) << result.text;
 }
@@ -235,14 +238,20 @@ TEST(ModernDropped, DroppedLinesAreCountedByKind) {
       ".text\n"
       ".cfi_startproc\nf: .cfi_def_cfa_offset 8\n.loc 1 2 3\nret\n.cfi_endproc\n"
       ".section .debug_info,\"\",@progbits\n.Ldebug: .long 5\n.string \"x\"\n.uleb128 .Lx-.Ly\n"
+      ".set .Lsize, .Lx-.Ly\n"
+      ".hidden helper\n"
+      ".globl alias\n.set alias, f\n"
       ".text\n"
+      "call helper\n"
       ".ident \"GCC\"\n.addrsig\n.addrsig_sym f\n");
   std::vector<std::pair<std::string, long>> dropped;
   for (const dropped_lines& kind : result.dropped) dropped.emplace_back(kind.kind, kind.lines);
   std::vector<std::pair<std::string, long>> expected = {
-      {".cfi_*", 3}, {".file", 1}, {".ident", 1}, {".loc", 1}, {".addrsig*", 2}, {".debug_* sections", 4}};
+      {".cfi_*", 3}, {".file", 1}, {".ident", 1}, {".loc", 1}, {".addrsig*", 2}, {".debug_* sections", 5}};
   EXPECT_EQ(dropped, expected);
-  EXPECT_TRUE(result.declarations.empty());
+  // What a debug section's line says about another symbol still counts.
+  EXPECT_EQ(result.declarations, (std::vector<std::string>{"extern helper:hidden", "global alias"}));
+  EXPECT_NE(result.text.find("alias equ f\n"), std::string::npos);
   EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
 }
 

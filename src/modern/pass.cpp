@@ -109,7 +109,9 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
     return;
   }
   if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
-  if (row->effect != directive_effect::section && sections_.current().dropped) {
+  // Inside a dropped section its bytes go; what a line says about symbols
+  // (.hidden f, .set alias, f after the debug sections) stays.
+  if (sections_.current().dropped && row->effect == directive_effect::data) {
     return drop_line(format_.dropped_section_kind);
   }
   // Data goes on the line of the labels before it ("?LC0: db ..."); a label

@@ -143,6 +143,8 @@ void set_symbol(pass& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::string_view value = next_argument(arguments);
   if (value.empty()) throw statement_error{"a missing value"};
+  // A debug section's own local names (.Lset0 = .Ldebug_end - .Ldebug_start) go with it.
+  if (p.sections().current().dropped && name.starts_with(".L")) return p.drop_line(p.format().dropped_section_kind);
   symbol_facts& facts = p.symbols().at(name);
   if (facts.defined) throw statement_error{"a symbol given a value twice, which NASM's equ cannot do"};
   facts.defined = true;

@@ -40,7 +40,11 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
       if (!facts.used && !facts.global && !facts.weak) continue;
       std::string line = "extern ";
       append_nasm_name(item->first, line);
-      if (facts.weak) line += ":weak";
+      // ":weak hidden", ":hidden", ":weak": NASM's words after an extern's name.
+      std::string_view visibility = VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
+      if (facts.weak || !visibility.empty()) line += ':';
+      if (facts.weak) line += "weak";
+      if (!visibility.empty()) line += facts.weak ? visibility : visibility.substr(1);
       lines.push_back(std::move(line));
       continue;
     }

@@ -28,7 +28,10 @@ import tempfile
 #   local, so each object has its own copy of __x86.get_pc_thunk.bx and linked
 #   objects never clash; the group's global symbols are left out;
 # - the type of a common symbol: NASM writes NOTYPE where gas writes OBJECT;
-# - .eh_frame, which gas makes from the .cfi_* lines the pass drops.
+# - .eh_frame, which gas makes from the .cfi_* lines the pass drops;
+# - R_386_GOT32X, which gas writes for the GOT loads a linker may relax: NASM
+#   writes R_386_GOT32 for the same GOT slot.
+SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
 UNEXPRESSED_FLAGS = "GMS"
 SECTION_LINE = re.compile(r"^\s*\[\s*(\d+)\]\s+(\S+)\s+(\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+(\S*?)\s*(\d+)\s+(\d+)\s+(\d+)$")
 SYMBOL_LINE = re.compile(r"^\s*\d+:\s+([0-9a-f]+)\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*(\S*)$")
@@ -98,7 +101,7 @@ class elf_object:
                 value, _, _, bind, _, home = self.symbols[target]
                 # gas points at a global, NASM at its section: the same place.
                 where, base = home, value
-            table[(section, offset)] = (kind, where, base + stored)
+            table[(section, offset)] = (SAME_RELOCATIONS.get(kind, kind), where, base + stored)
         return table
 
 
