@@ -3,7 +3,8 @@
 // alignment either way, and pads code with the no-op forms below (as GNU as
 // writes them for a plain i386: held against its objects for every length
 // up to 31); NASM's align has no maximum and other no-ops, so the text says
-// each padding out.
+// each padding out. The macros define no label: NASM's win32 output gives a
+// COMDAT section whose first label is not its symbol a second symbol of that name.
 #pragma once
 
 #include <string_view>
@@ -15,8 +16,7 @@ inline constexpr std::string_view ALIGNMENT_MACROS =
     // jumps over the rest.
     "%macro ??code_align 2\n"
     "sectalign %1\n"
-    "%%at:\n"
-    "%%skip equ (%1 - (%%at - $$) % %1) % %1\n"
+    "%%skip equ (%1 - ($ - $$) % %1) % %1\n"
     "%%pad equ %%skip * (%%skip <= %2)\n"
     "%%jump equ %%pad > 20\n"
     "%%rest equ %%pad - 2 * %%jump\n"
@@ -34,15 +34,13 @@ inline constexpr std::string_view ALIGNMENT_MACROS =
     // ??data_align BOUNDARY, MOST, FILL: bytes of FILL.
     "%macro ??data_align 3\n"
     "sectalign %1\n"
-    "%%at:\n"
-    "%%skip equ (%1 - (%%at - $$) % %1) % %1\n"
+    "%%skip equ (%1 - ($ - $$) % %1) % %1\n"
     "times %%skip * (%%skip <= %2) db %3\n"
     "%endmacro\n"
     // ??bss_align BOUNDARY, MOST: room in a section without contents.
     "%macro ??bss_align 2\n"
     "sectalign %1\n"
-    "%%at:\n"
-    "%%skip equ (%1 - (%%at - $$) % %1) % %1\n"
+    "%%skip equ (%1 - ($ - $$) % %1) % %1\n"
     "resb %%skip * (%%skip <= %2)\n"
     "%endmacro\n";
 

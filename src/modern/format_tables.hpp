@@ -77,13 +77,6 @@ struct section_type_row {
   section_contents contents;
 };
 
-// A COFF COMDAT selection word after the flags (".section NAME,"dr",discard,SYMBOL")
-// and its number in NASM's comdat=NUMBER:SYMBOL.
-struct comdat_row {
-  std::string_view word;
-  int selection;
-};
-
 // Appends a section's attributes to its first section line, after the name.
 using section_line_writer = void (*)(const section_state& section, std::string& out);
 
@@ -91,7 +84,8 @@ struct section_rules {
   std::span<const section_name_row> names;  // the first row that matches counts
   std::span<const section_flag_row> flags;
   std::span<const section_type_row> types;
-  std::span<const comdat_row> comdat_selections = {};
+  // COFF's COMDAT selection words after the flags (".section NAME,"dr",discard,SYMBOL").
+  std::span<const std::string_view> comdat_selections = {};
   section_line_writer append_attributes = nullptr;  // null: ELF's words
 };
 

@@ -8,7 +8,8 @@
 namespace quorvex::modern {
 
 extern const object_format ELF32;
+extern const object_format WIN32;
 
-inline const std::array<const object_format*, 1> ALL_FORMATS = {&ELF32};
+inline const std::array<const object_format*, 2> ALL_FORMATS = {&ELF32, &WIN32};
 
 }  // namespace quorvex::modern

@@ -10,7 +10,9 @@ void append_nasm_name(std::string_view gas_name, std::string& out) {
     out.append(gas_name.substr(1));
     return;
   }
-  if (x86::is_nasm_reserved(gas_name)) out += '$';
+  // NASM starts no name with '@' (COFF's fastcall names, "@f@8") unless '$' marks it a name.
+  bool at_start = !gas_name.empty() && gas_name.front() == '@';
+  if (at_start || x86::is_nasm_reserved(gas_name)) out += '$';
   out.append(gas_name);
 }
 

@@ -12,7 +12,8 @@ namespace quorvex::modern {
 //   leading '.' as a label local to the last label, and no gas name holds a '?',
 //   so the new name clashes with nothing;
 // - a name NASM reserves (a register, size word, operator, directive or
-//   mnemonic) gets NASM's '$' prefix ("gs" -> "$gs");
+//   mnemonic) or starts with '@' gets NASM's '$' prefix ("gs" -> "$gs",
+//   "@f@8" -> "$@f@8");
 // - every other name is written as it stands (dots inside a name are legal).
 void append_nasm_name(std::string_view gas_name, std::string& out);
 

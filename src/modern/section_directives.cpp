@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::array<std::string_view, 3> STANDARD_SECTIONS = {".text", ".data", ".bss"};
 
-const comdat_row* find_comdat(const section_rules& rules, std::string_view word) {
-  for (const comdat_row& row : rules.comdat_selections) {
-    if (row.word == word) return &row;
+bool is_comdat_selection(const section_rules& rules, std::string_view word) {
+  for (std::string_view selection : rules.comdat_selections) {
+    if (selection == word) return true;
   }
-  return nullptr;
+  return false;
 }
 
 // ".section NAME[,"FLAGS"[,@TYPE[,...]]]" in its words; on COFF
@@ -33,10 +33,9 @@ section_request read_request(std::string_view arguments, const section_rules& ru
   request.has_flags = true;
   request.flags = unquoted(flags);
   std::string_view type = next_argument(arguments);
-  if (const comdat_row* comdat = find_comdat(rules, type)) {
-    request.comdat_selection = comdat->selection;
-    request.comdat_symbol = unquoted(next_argument(arguments));
-    if (request.comdat_symbol.empty()) throw statement_error{"a COMDAT section without its symbol"};
+  if (is_comdat_selection(rules, type)) {
+    if (next_argument(arguments).empty()) throw statement_error{"a COMDAT section without its symbol"};
+    request.comdat = true;
     return request;
   }
   if (!type.empty() && (type.front() == '@' || type.front() == '%')) type.remove_prefix(1);

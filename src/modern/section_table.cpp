@@ -72,8 +72,10 @@ std::size_t section_table::declare(const section_request& request, std::string& 
     if (type == nullptr) throw statement_error{"a section type @" + std::string(request.type) + " this format does not have"};
     section.attributes.contents = type->contents;
   }
-  section.comdat_selection = request.comdat_selection;
-  section.comdat_symbol = request.comdat_symbol;
+  // NASM refers to its own symbols through their sections: a reference into a
+  // COMDAT copy the linker drops would point at nothing, so the copy is written
+  // as a plain section whose symbols stay local.
+  if (request.comdat) section.in_group = true;
   sections_.push_back(std::move(section));
   std::size_t index = sections_.size() - 1;
   index_.emplace(sections_.back().name, index);

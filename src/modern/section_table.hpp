@@ -19,8 +19,7 @@ struct section_request {
   bool has_flags = false;
   std::string_view flags;
   std::string_view type;
-  int comdat_selection = 0;  // COFF: NASM's COMDAT selection number, 0 for none
-  std::string_view comdat_symbol;
+  bool comdat = false;  // a COFF COMDAT section, with a selection word and a symbol
 };
 
 // The request of a directive that gives only a name (".text", ".bss").
@@ -34,9 +33,7 @@ struct section_state {
   std::string name;  // as gas spells it
   section_attributes attributes;
   bool dropped = false;   // a .debug_* section: nothing in it is written
-  bool in_group = false;  // a COMDAT group section ("G")
-  int comdat_selection = 0;  // a COFF COMDAT section: the selection and its symbol
-  std::string comdat_symbol;
+  bool in_group = false;  // a COMDAT group section (ELF's "G", COFF's selection word)
 };
 
 class section_table {

@@ -1,0 +1,30 @@
+#include "modern/coff_sections.hpp"
+
+#include "modern/statement_context.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// NASM's word for the kind of a section, from what the flags said.
+std::string_view kind_word(const section_attributes& a) {
+  if (a.contents == section_contents::nobits) return "bss";
+  if (a.exec) return "code";
+  if (a.write) return "data";
+  if (a.alloc) return "rdata";
+  return "info";  // not loaded ('n', 'e'): the linker leaves it out
+}
+
+}  // namespace
+
+void append_coff_section_attributes(const section_state& section, std::string& out) {
+  const section_attributes& a = section.attributes;
+  if (a.exec && a.write) throw statement_error{"a writable code section, which NASM's win32 output cannot make"};
+  out += ' ';
+  out += kind_word(a);
+  // gas starts every COFF section at four bytes and raises it with each
+  // alignment directive; the alignment lines raise NASM's the same way.
+  out += " align=4";
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,145 @@
+// -f win32: gas as mingw GCC and clang write it for 32-bit Windows, and NASM's
+// win32 (COFF) output.
+#include <algorithm>
+#include <array>
+
+#include "modern/coff_directives.hpp"
+#include "modern/coff_sections.hpp"
+#include "modern/directive_handlers.hpp"
+#include "modern/formats.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+using enum directive_effect;
+
+// The kinds of dropped line, in the summary's order.
+constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".def",
+                                                           ".addrsig*", ".debug_* sections"};
+constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, DEFINITION = 4, ADDRSIG = 5, DEBUG_SECTIONS = 6;
+
+constexpr directive_row row(std::string_view name, directive_effect effect, directive_handler handler,
+                            int parameter = 0) {
+  return {name, effect, handler, parameter, {}, false};
+}
+constexpr directive_row drop(std::string_view name, int kind, bool is_prefix = false) {
+  return {name, dropped, nullptr, kind, DROPPED_KINDS[static_cast<std::size_t>(kind)], is_prefix};
+}
+
+// Sorted by name (the lookup halves the table); a prefix row sorts before the names it covers.
+// ELF's visibility, .size, .symver and .type NAME,@KIND are not COFF's; they stay unknown.
+constexpr directive_row DIRECTIVES[] = {
+    row(".2byte", data, integer_data, 2),
+    row(".4byte", data, integer_data, 4),
+    row(".8byte", data, integer_data, 8),
+    drop(".addrsig", ADDRSIG, true),
+    row(".align", data, alignment, in_bytes),
+    row(".ascii", data, string_data, unterminated),
+    row(".asciz", data, string_data, zero_terminated),
+    row(".balign", data, alignment, in_bytes),
+    row(".bss", section, standard_section_switch, bss_section),
+    row(".byte", data, integer_data, 1),
+    drop(".cfi_", CFI, true),
+    row(".code16", symbol, not_expressible),
+    row(".code16gcc", symbol, not_expressible),
+    row(".code32", symbol, no_effect),
+    row(".comm", symbol, coff_common_symbol),
+    row(".data", section, standard_section_switch, data_section),
+    row(".def", symbol, coff_symbol_definition, DEFINITION),
+    row(".double", data, float_data, 8),
+    row(".endef", symbol, coff_definition_end, DEFINITION),
+    row(".equ", symbol, set_symbol),
+    row(".equiv", symbol, set_symbol),
+    drop(".file", FILE_NAME),
+    row(".fill", data, fill_data),
+    row(".float", data, float_data, 4),
+    row(".global", symbol, symbol_list, make_global),
+    row(".globl", symbol, symbol_list, make_global),
+    drop(".ident", IDENT),
+    row(".int", data, integer_data, 4),
+    row(".intel_syntax", symbol, not_expressible),
+    row(".lcomm", symbol, local_common_symbol),
+    // COMDAT by .linkonce names its section after the section line: NASM's comdat= is on that line.
+    row(".linkonce", section, not_expressible),
+    drop(".loc", LOC),
+    drop(".loc_mark_labels", LOC),
+    row(".long", data, integer_data, 4),
+    row(".p2align", data, alignment, as_power_of_two),
+    row(".popsection", section, pop_section),
+    row(".previous", section, previous_section),
+    row(".pushsection", section, push_section),
+    row(".quad", data, integer_data, 8),
+    row(".scl", symbol, coff_storage_class, DEFINITION),
+    row(".section", section, section_switch),
+    row(".set", symbol, set_symbol),
+    row(".short", data, integer_data, 2),
+    row(".single", data, float_data, 4),
+    row(".skip", data, space_data),
+    row(".sleb128", data, leb128_data, signed_leb),
+    row(".space", data, space_data),
+    row(".string", data, string_data, zero_terminated),
+    row(".text", section, standard_section_switch, text_section),
+    row(".type", symbol, coff_definition_detail, DEFINITION),
+    row(".uleb128", data, leb128_data, unsigned_leb),
+    row(".value", data, integer_data, 2),
+    // A weak external with its default symbol: NASM's win32 output has none.
+    row(".weak", symbol, not_expressible),
+    row(".word", data, integer_data, 2),
+    row(".zero", data, space_data),
+};
+static_assert(std::is_sorted(std::begin(DIRECTIVES), std::end(DIRECTIVES),
+                             [](const directive_row& a, const directive_row& b) { return a.name < b.name; }));
+
+using enum section_contents;
+using enum name_match;
+
+constexpr section_attributes CODE = {.contents = progbits, .alloc = true, .exec = true};
+constexpr section_attributes DATA = {.contents = progbits, .alloc = true, .write = true};
+constexpr section_attributes READ_ONLY = {.contents = progbits, .alloc = true};
+constexpr section_attributes BSS = {.contents = nobits, .alloc = true, .write = true};
+
+// What GNU as gives a COFF section by its name (held against its objects):
+// only these four names are known, every other is loaded writable data.
+constexpr section_name_row SECTION_NAMES[] = {
+    {".text", exact, CODE, false},
+    {".data", exact, DATA, false},
+    {".bss", exact, BSS, false},
+    {".rdata", exact, READ_ONLY, false},
+    // -g output: NASM writes its own debug information with -g.
+    {".debug", prefix, READ_ONLY, true},
+    {"", prefix, DATA, false},
+};
+
+// gas's COFF letters. 'n' and 'e' (not loaded, excluded) leave nothing loaded;
+// 's' (shared), 'y' (not readable) and the alignment digits NASM cannot say.
+constexpr section_flag_row SECTION_FLAGS[] = {
+    {'b', flag_effect::bss},   {'d', flag_effect::data},      {'e', flag_effect::unexpressed},
+    {'n', flag_effect::unexpressed}, {'r', flag_effect::read_only}, {'w', flag_effect::write},
+    {'x', flag_effect::exec},
+};
+
+// The selection words after the flags, as clang writes them.
+constexpr std::string_view COMDAT_SELECTIONS[] = {"one_only", "discard", "same_size", "same_contents", "largest"};
+
+constexpr section_rules COFF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, {}, COMDAT_SELECTIONS,
+                                         append_coff_section_attributes};
+
+// Section-relative offsets, as clang addresses thread-local data.
+constexpr std::array<std::string_view, 1> UNWRITABLE_RELOCATIONS = {"SECREL32"};
+
+}  // namespace
+
+const object_format WIN32 = {
+    .name = "win32",
+    .has_pic_relocations = false,
+    .at_sign_in_names = true,
+    .unwritable_relocations = UNWRITABLE_RELOCATIONS,
+    .word_size = 2,
+    .directives = DIRECTIVES,
+    .sections = &COFF_SECTIONS,
+    .dropped_kinds = DROPPED_KINDS,
+    .dropped_section_kind = DEBUG_SECTIONS,
+};
+
+}  // namespace quorvex::modern
