@@ -92,7 +92,7 @@ def judged(label, refused, entries):
     unexplained, used = classify([refused], entries)
     if unexplained:
         return label, False, f"{refused}\n    (not a listed refusal)", unexplained, used
-    return label, True, "", [], used
+    return label, True, f"listed refusal: {refused}", [], used
 
 
 def program_job(tool, target_name, program, config_index, keep):
@@ -284,7 +284,7 @@ def main():
         os.makedirs(args.keep, exist_ok=True)
 
     job = program_job if args.part == "programs" else object_job
-    passed, failures, used, causes = 0, [], set(), collections.Counter()
+    passed, refusals, failures, used, causes = 0, 0, [], set(), collections.Counter()
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [pool.submit(job, tool, args.target, program, index, args.keep)
                    for program in chosen for index in configs]
@@ -294,6 +294,7 @@ def main():
                 used |= entries_used
                 if ok:
                     passed += 1
+                    refusals += message.startswith("listed refusal")
                     continue
                 failures.append(label)
                 print(f"FAIL {title} {label}: {message}", flush=True)
@@ -312,8 +313,11 @@ def main():
                       f"matches no difference: {entry.pattern.pattern}")
     if causes:
         print(f"\n{title}: the most frequent causes (numbers shown as #):")
-        for cause, count in causes.most_common(15):
+        for cause, count in causes.most_common(25):
             print(f"  {count:5d}  {cause}")
+    if refusals:
+        print(f"\n{title}: {refusals} of the passes are listed refusals: the tool declined"
+              " a line NASM cannot write, so there was nothing to run or compare")
     print(f"\n{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 
