@@ -92,8 +92,9 @@ std::string random_input(std::mt19937& random, std::size_t size) {
   while (input.size() < size) {
     std::uint32_t pick = random();
     if (pick % 97 == 0) {
-      // Long words reach the length limit.
-      input.append(60 + pick % 60, static_cast<char>('a' + pick % 26));
+      // Long words reach the small limits, and now and then the buffers' own.
+      std::size_t length = pick % 5 == 0 ? TOKEN_SIZE - 40 + pick % 80 : 60 + pick % 60;
+      input.append(length, static_cast<char>('a' + pick % 26));
     } else if (pick % 5 == 0) {
       input.push_back(rare[(pick >> 8) % rare.size()]);
     } else {
