@@ -163,8 +163,12 @@ def line_pieces(path, gas_names):
     """{id: (bytes, relocations)} of an object's .text, cut at the line labels."""
     obj = read_elf(path)
     text = obj.sections.get(".text", b"")
-    starts = sorted((s.value, s.name) for s in obj.symbols
-                    if s.section == ".text" and s.name.startswith(LABEL))
+    # A line of no bytes shares its offset with the next: order by number too.
+    def place(symbol):
+        number = symbol.name[len(LABEL):]
+        return (symbol.value, int(number) if number.isdigit() else float("inf"))
+    labels = sorted((s for s in obj.symbols if s.section == ".text" and s.name.startswith(LABEL)), key=place)
+    starts = [(s.value, s.name) for s in labels]
     relocations = sorted(obj.relocs.get(".text", []), key=lambda r: r.offset)
     pieces = {}
     for (start, name), (end, _) in zip(starts, starts[1:]):
