@@ -6,17 +6,15 @@ of them with a pattern:
     section NAME: kind|flags|align|entsize|size GAS vs NASM
     section NAME: size GAS vs NASM, gas pads the end to the alignment
     section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT[; size GAS vs NASM]
-    section NAME: bytes differ at N more places
     section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT; size GAS vs NASM
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
-    reloc NAME: N more differences
     symbol NAME: only in gas | only in nasm
     symbol NAME: binding|type|size|visibility GAS vs NASM, at WHERE
     symbol NAME: where GAS vs NASM      (WHERE: UND, ABS, COM(...) or SECTION+0xOFF)
 
-Every place where the bytes or relocations differ is reported (the first
-few of a section; the rest counted), except where the sizes differ: what
+Every place where the bytes or relocations differ is reported, except where
+the sizes differ: what
 follows a longer or shorter encoding moves, so only the first place of that
 section, and the relocations before it, are reported. The bytes a relocation
 patches read zero; its addend is part of the relocation (object_view.py)."""
@@ -28,8 +26,6 @@ import subprocess
 
 DISASSEMBLY_LINE = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 ADDRESS_NOTE = re.compile(r"\s*<[^>]*>")
-# Places reported in one section; the rest are counted.
-PLACES_SHOWN = 10
 PADDING_BYTES = {0x00, 0x90}
 
 
@@ -127,8 +123,6 @@ def _compare_bytes(name, gas, nasm, paths, objdump):
         line = _place_text(name, offset, gas, nasm, listings)
         if not found or found[-1] != line:
             found.append(line)
-    if len(found) > PLACES_SHOWN:
-        found = found[:PLACES_SHOWN] + [f"section {name}: bytes differ at {len(found) - PLACES_SHOWN} more places"]
     return found, None
 
 
@@ -148,8 +142,6 @@ def _compare_relocs(name, gas, nasm, moved_at):
             found.append(f"reloc {name}+{offset:#x}: only in nasm {b.type} {b.target()}")
         else:
             found.append(f"reloc {name}+{offset:#x}: gas {a.type} {a.target()} | nasm {b.type} {b.target()}")
-    if len(found) > PLACES_SHOWN:
-        found = found[:PLACES_SHOWN] + [f"reloc {name}: {len(found) - PLACES_SHOWN} more differences"]
     return found
 
 
