@@ -35,6 +35,8 @@ OPTION_SETS = [
     ["-O3", "-msse2", "-mfpmath=sse"],
     ["-O2", "-march=haswell"],
     ["-O2", "-march=skylake-avx512"],
+    ["-O3", "-march=skylake-avx512"],
+    ["-Os"],
 ]
 PIC_SETS = [["-fpie"], ["-fno-pie"], ["-fpic"]]
 COMPILERS = ["gcc", "clang"]
