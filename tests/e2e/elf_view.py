@@ -30,6 +30,10 @@ R_386_NAMES = {0: "R_386_NONE", 1: "R_386_32", 2: "R_386_PC32", 3: "R_386_GOT32"
                37: "R_386_TLS_TPOFF32", 43: "R_386_GOT32X"}
 # Bytes of the field a relocation patches, where it is not four.
 R_386_WIDTHS = {0: 0, 20: 2, 21: 2, 22: 1, 23: 1}
+# An offset from the GOT reaches the definition in this file whatever its
+# binding (a linker refuses it against a symbol another module could supply),
+# so it reads as the definition's section and offset like a local symbol.
+R_386_GOTOFF = 9
 
 
 def _c_string(table, offset):
@@ -73,7 +77,7 @@ def read_elf(path, symbol_name=lambda name: name):
     symtab = headers[symtab_index]
     strtab = headers[symtab[6]]
     strings = data[strtab[4]:strtab[4] + strtab[5]]
-    by_index = []  # (name, place of a local symbol or None)
+    by_index = []  # (name, place of a definition here or None, whether it is local)
     for i in range(symtab[5] // 16):
         st_name, value, size, info, other, shndx = struct.unpack_from("<IIIBBH", data, symtab[4] + 16 * i)
         binding, kind = info >> 4, info & 0xF
@@ -81,9 +85,9 @@ def read_elf(path, symbol_name=lambda name: name):
             name = section_names[shndx]
         else:
             name = symbol_name(_c_string(strings, st_name))
-        defined_here = SHN_UNDEF < shndx < SHN_LORESERVE
-        is_local_label = binding == STB_LOCAL and kind not in (STT_SECTION, STT_FILE) and defined_here
-        by_index.append((name, (section_names[shndx], value) if is_local_label else None))
+        defined_here = SHN_UNDEF < shndx < SHN_LORESERVE and kind not in (STT_SECTION, STT_FILE)
+        place = (section_names[shndx], value) if defined_here else None
+        by_index.append((name, place, binding == STB_LOCAL))
         if binding == STB_LOCAL or not name:
             continue
         if shndx == SHN_UNDEF:
@@ -107,8 +111,8 @@ def read_elf(path, symbol_name=lambda name: name):
         for i in range(h[5] // 8):
             offset, info = struct.unpack_from("<II", data, h[4] + 8 * i)
             kind = info & 0xFF
-            symbol, place = by_index[info >> 8]
+            symbol, place, is_local = by_index[info >> 8]
             raw.append(RawReloc(offset, R_386_NAMES.get(kind, str(kind)), R_386_WIDTHS.get(kind, 4),
-                                symbol, place))
+                                symbol, place if is_local or kind == R_386_GOTOFF else None))
         settle(view.sections[section_names[h[7]]], raw)
     return view

@@ -7,7 +7,8 @@ addend, the addend taken out of the bytes (which then read zero there). A
 symbol local to the file counts as its section and offset, so a reference to
 a local label is the same whether the object names the label (gas does in
 some sections) or the section symbol with the offset in the addend (NASM
-always does); a wrong offset is still a different addend."""
+always does); a wrong offset is still a different addend. The readers say
+where else a definition in the file counts as its place."""
 
 from dataclasses import dataclass, field
 
