@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "base/fatal.hpp"
 
@@ -13,7 +14,8 @@ namespace quorvex {
 namespace {
 
 [[noreturn]] void throw_not_regular(const char* name) {
-  throw fatal_error{255, std::string("FATAL: the work file ") + name + " is not a regular file; it is left as it is\n", 0};
+  std::string message = std::string("FATAL: the work file ") + name + " is not a regular file; it is left as it is\n";
+  throw fatal_error{255, std::move(message), 0};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
@@ -24,10 +25,9 @@ namespace {
 // would be missing from the output.
 [[noreturn]] void throw_word_too_long(source& in, const char* input_name) {
   long long line = in.line_of(in.first_cut());
-  throw fatal_error{255,
-                    "FATAL: line " + std::to_string(line) + " of " + input_name + " holds a word that reaches the limit of " +
-                        std::to_string(TOKEN_SIZE - 1) + " characters\n",
-                    0};
+  std::string message = "FATAL: line " + std::to_string(line) + " of " + input_name;
+  message += " holds a word that reaches the limit of " + std::to_string(TOKEN_SIZE - 1) + " characters\n";
+  throw fatal_error{255, std::move(message), 0};
 }
 
 }  // namespace

@@ -10,10 +10,14 @@ namespace quorvex {
 
 class replacement_file {
  public:
-  explicit replacement_file(const std::string& target);  // throws open_error{target, errno} when no file can be made there
+  // Throws open_error{target, errno} when no file can be made there.
+  explicit replacement_file(const std::string& target);
   std::FILE* get() const;
-  void commit();   // checked flush and close, then rename over target; throws fatal_error (255, message names the file and strerror) on failure
-                   // (open_error, as the constructor, when a directory or a file that may not be written stands at the target by then)
+  // Checked flush and close, then rename over target; throws fatal_error (255,
+  // the message names the file and strerror) on failure, and open_error as the
+  // constructor does when a directory or a file that may not be written stands
+  // at the target by then.
+  void commit();
   ~replacement_file();
 
   replacement_file(const replacement_file&) = delete;

@@ -77,7 +77,8 @@ long source::copy_lines(sink& out, long lines) {
     if (pos_ == end_ && !refill()) break;
     const unsigned char* at = pos_;
     while (passed < lines) {
-      const auto* line_end = static_cast<const unsigned char*>(std::memchr(at, '\n', static_cast<std::size_t>(end_ - at)));
+      const auto* line_end =
+          static_cast<const unsigned char*>(std::memchr(at, '\n', static_cast<std::size_t>(end_ - at)));
       if (line_end == nullptr) {
         at = end_;
         break;

@@ -313,7 +313,8 @@ TEST(RefusedRun, ObjectLinkPlantedWhileTheRunGoesOn) {
   dir.write("x.s", "\tcall _f\n");
   dir.write("victim", "someone else's file\n");
   // The first pass asks for another; before it, a link takes the object's place.
-  write_script(dir, "nasm", "#!/bin/sh\n[ -e passed ] && exit 0\ntouch passed\nln -s victim qvxtmpfl.obj\n" + ASK_AGAIN);
+  write_script(dir, "nasm",
+               "#!/bin/sh\n[ -e passed ] && exit 0\ntouch passed\nln -s victim qvxtmpfl.obj\n" + ASK_AGAIN);
   auto run = run_quorvex({"x.s"}, dir.path(), dir.file("bin"));
   EXPECT_EQ(run.status, 255);
   EXPECT_TRUE(run.err.ends_with("FATAL: the work file qvxtmpfl.obj is not a regular file; it is left as it is\n"))
