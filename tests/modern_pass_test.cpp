@@ -2,6 +2,7 @@
 // dropped summary, warnings and fatal conditions out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,7 @@ namespace quorvex::modern {
 namespace {
 
 struct converted {
-  std::string text;  // below the "%line 1+1" line that starts the input's lines
+  std::string text;  // below the "%line 0+1" line that starts the input's lines
   std::string prologue;
   std::vector<std::string> declarations;
   std::vector<dropped_lines> dropped;
@@ -47,7 +48,7 @@ converted convert(std::string_view gas) {
     }
     out.flush();
   }
-  constexpr std::string_view START = "%line 1+1 x.s\n";
+  constexpr std::string_view START = "%line 0+1 x.s\n";
   std::size_t start = all.find(START);
   if (start != std::string::npos) {
     result.prologue = all.substr(0, start);
@@ -290,10 +291,10 @@ TEST(ModernLines, EachInputLineKeepsItsNumber) {
       // Dropped lines between kept ones become empty lines.
       {"nop\n.cfi_startproc\n\nnop\n", "nop\n\n\nnop\n"},
       // Several NASM lines from one input line count as that line.
-      {"a: b: nop\nret\n", "%line 1+0 x.s\na:\nb: nop\n%line 2+1 x.s\nret\n"},
+      {"a: b: nop\nret\n", "%line 1+0 x.s\na:\nb: nop\n%line 1+1 x.s\nret\n"},
       // A long run of dropped lines gives a %line.
       {"nop\n.cfi_a\n.cfi_b\n.cfi_c\n.cfi_d\n.cfi_e\n.cfi_f\n.cfi_g\n.cfi_h\n.cfi_i\nret\n",
-       "nop\n%line 11+1 x.s\nret\n"},
+       "nop\n%line 10+1 x.s\nret\n"},
   });
 }
 
@@ -306,7 +307,9 @@ TEST(ModernLines, NasmNamesTheInputLine) {
       ".local lc\n.comm lc,4,4\n"
       ".section .debug_info\n";
   for (int i = 0; i < 20; ++i) gas += ".long 0\n";
-  gas += ".text\nnop; nop\n.data\n.byte 300\n";  // line 30: NASM warns that 300 exceeds a byte
+  gas += ".text\nnop; nop\n.data\n.byte 300\n";  // NASM warns that 300 exceeds a byte
+  gas += ".text\nnop\n.byte 256\n";
+  long line_of_300 = std::count(gas.begin(), gas.end(), '\n') - 3;
   converted result = convert(gas);
   ASSERT_EQ(result.fatal_status, 0) << result.messages;
   char dir_template[] = "/tmp/modern_pass_testXXXXXX";
@@ -315,7 +318,7 @@ TEST(ModernLines, NasmNamesTheInputLine) {
   {
     std::ofstream asm_file(dir + "/x.asm");
     for (const std::string& line : result.declarations) asm_file << line << '\n';
-    asm_file << result.prologue << "%line 1+1 x.s\n" << result.text;
+    asm_file << result.prologue << "%line 0+1 x.s\n" << result.text;
   }
   std::string command = "cd " + dir + " && nasm -f elf32 -o x.o x.asm 2>messages; true";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -323,7 +326,10 @@ TEST(ModernLines, NasmNamesTheInputLine) {
   std::stringstream messages;
   messages << messages_file.rdbuf();
   std::system(("rm -rf " + dir).c_str());
-  EXPECT_NE(messages.str().find("x.s:30: warning:"), std::string::npos) << messages.str();
+  EXPECT_NE(messages.str().find("x.s:" + std::to_string(line_of_300) + ": warning:"), std::string::npos)
+      << messages.str();
+  EXPECT_NE(messages.str().find("x.s:" + std::to_string(line_of_300 + 3) + ": warning:"), std::string::npos)
+      << messages.str();
   EXPECT_EQ(messages.str().find("error"), std::string::npos) << messages.str();
 }
 

@@ -166,8 +166,10 @@ void pass::convert_statement(std::string_view statement) {
 }
 
 void pass::write_line_mark(long line, int step) {
+  // NASM counts the %line line itself as the first number: "%line 4+1" makes
+  // the next line 5, "%line 5+0" makes every next line 5.
   text_.write("%line ");
-  text_.write_int(line);
+  text_.write_int(line - step);
   text_.put('+');
   text_.write_int(step);
   text_.put(' ');
