@@ -136,6 +136,11 @@ class instruction_writer {
          (operands.count == 2 && operands.items[1].x87_index > 0 && operands.items[0].x87_index >= 0))) {
       nasm = facts.reversed_nasm;
     }
+    if (facts.has(BIT_STACK) && facts.size == 2 && operands.count == 1 &&
+        operands.items[0].reg_class == register_class::segment) {
+      // NASM ignores a size word on a segment register: "pushw %ds" is 66 1E only as "o16 push ds".
+      out_ += "o16 ";
+    }
     out_.append(nasm);
     out_.append(facts.nasm_letter);
     if (operands.count == 0) return;

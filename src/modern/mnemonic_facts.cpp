@@ -125,6 +125,7 @@ constexpr mnemonic_facts facts_of(std::string_view base, std::string_view letter
   if (is_one_of<OWN_MEMORY_SIZE>(base)) facts.bits |= BIT_OWN_MEMORY_SIZE;
   if (is_one_of<UNSIZED_MEMORY>(base)) facts.bits |= BIT_UNSIZED_MEMORY;
   if (base == "push" && facts.size != 0) facts.bits |= BIT_SIZED_IMMEDIATE;
+  if (base == "push" || base == "pop") facts.bits |= BIT_STACK;
   return facts;
 }
 

@@ -25,6 +25,7 @@ enum mnemonic_bit : std::uint16_t {
   BIT_FAMILY = 1u << 11,           // a letter was cut: family says what it meant
   BIT_REVERSED_X87 = 1u << 12,     // AT&T's reversed x87 register forms
   BIT_REVERSED_POPS = 1u << 13,    // ... and the popping form, always reversed
+  BIT_STACK = 1u << 14,            // push, pop: a segment register's size is a prefix
 };
 
 struct mnemonic_facts {
