@@ -14,6 +14,7 @@ using enum directive_effect;
 // The kinds of dropped line, in the summary's order.
 constexpr std::array<std::string_view, 6> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".addrsig*",
                                                            ".debug_* sections"};
+static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
 constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SECTIONS = 5;
 
 constexpr directive_row row(std::string_view name, directive_effect effect, directive_handler handler,

@@ -3,12 +3,15 @@
 // own small module (elf32_format.cpp, win32_format.cpp) that fills one in.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "modern/format_tables.hpp"
 
 namespace quorvex::modern {
+
+inline constexpr std::size_t MAX_DROPPED_KINDS = 8;
 
 struct object_format {
   std::string_view name;  // the word after -f, and NASM's -f argument: "elf32", "win32"
@@ -27,7 +30,7 @@ struct object_format {
   std::span<const directive_row> directives = {};
   // How .section names, flag letters and types become NASM section attributes.
   const section_rules* sections = nullptr;
-  // The kinds of line the pass drops, in the summary's order (at most eight);
+  // The kinds of line the pass drops, in the summary's order (at most MAX_DROPPED_KINDS);
   // a dropped directive row's parameter is an index into it.
   std::span<const std::string_view> dropped_kinds = {};
   // The kind that counts the lines of a dropped section.

@@ -75,7 +75,7 @@ class pass final : public statement_context {
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
-  std::array<long, 8> dropped_counts_{};
+  std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   std::string described_symbol_;
   std::vector<local_common> local_commons_;

@@ -105,6 +105,8 @@ void symbol_size(pass& p, std::string_view arguments, int) {
   std::string nasm;
   p.append_value(size, nasm);
   if (nasm.find('$') != std::string::npos) {
+    // A dropped section has no place NASM could mark.
+    if (p.sections().current().dropped) return p.drop_line(p.format().dropped_section_kind);
     // The size counts to here: a label marks the place, since NASM reads the
     // global line's size at the end, where "$" means something else.
     std::string label = p.generated_label();
