@@ -263,8 +263,7 @@ class instruction_writer {
 
   // "ljmp $0x10, $start": a far pointer, selector first as AT&T writes it.
   void write_far_pointer(std::string_view nasm, const operand_list& operands) {
-    std::string_view word = nasm.substr(0, nasm.find(' '));
-    out_.append(word);
+    out_.append(nasm);
     out_ += ' ';
     append_expression(operands.items[0].expression, ctx_, out_);
     out_ += ':';

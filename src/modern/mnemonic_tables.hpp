@@ -35,7 +35,7 @@ inline constexpr lettered_rename LETTERED_RENAMES[] = {
     {"scas", "scas", "b", "w", "d", true}, {"cmps", "cmps", "b", "w", "d", true}, {"ins", "ins", "b", "w", "d", true},
     {"outs", "outs", "b", "w", "d", true}, {"pushf", "pushf", "", "w", "d"}, {"popf", "popf", "", "w", "d"},
     {"pusha", "pusha", "", "w", "d"}, {"popa", "popa", "", "w", "d"}, {"iret", "iret", "", "w", "d"},
-    {"lret", "retf", "", "", ""},    {"lcall", "call far", "", "", ""}, {"ljmp", "jmp far", "", "", ""},
+    {"lret", "retf", "", "", ""},    {"lcall", "call", "", "", ""},    {"ljmp", "jmp", "", "", ""},
 };
 
 // Zero- and sign-extending moves: NASM's word and the two sizes AT&T's letters name.
