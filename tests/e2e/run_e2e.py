@@ -29,7 +29,8 @@ from coff_view import read_coff
 from compare_objects import differences
 from elf_view import read_elf
 from expected import KINDS, classify, for_target, read_expected
-from steps import Refusal, StepError, compile_sources, convert, link, run_program, run_step
+from steps import (Refusal, StepError, compile_sources, convert, describe_status, link, run_program,
+                   run_step)
 from targets import TARGETS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -130,14 +131,15 @@ def program_job(tool, target_name, program, config_index, keep):
     finally:
         if keep is None:
             shutil.rmtree(folder, ignore_errors=True)
+    warned = f"the tool warned {len(warnings)} times, first: {warnings[0]}" if warnings else ""
     if native == converted:
-        return label, True, "", [], set()
+        return label, True, warned, [], set()
     if native[0] != converted[0]:
         message = f"output differs, {first_difference(native[0], converted[0])}"
     else:
-        message = f"exit status {native[1]} natively, {converted[1]} converted"
-    if warnings:
-        message += f"\n    the tool warned {len(warnings)} times, first: {warnings[0]}"
+        message = f"exit: native {describe_status(native[1])}, converted {describe_status(converted[1])}"
+    if warned:
+        message += f"\n    {warned}"
     return label, False, message, [], set()
 
 
@@ -194,12 +196,12 @@ def compare_file(tool, target, reader, entries, assembly, gas_folder):
     gas_view = reader(gas_object)
     if not gas_view.sections or not gas_view.symbols:
         return False, "read no sections or no symbols from gas's object (the harness is at fault)", [], set()
-    nasm_object, _ = convert(tool, target, assembly, os.path.dirname(assembly))
+    nasm_object, warnings = convert(tool, target, assembly, os.path.dirname(assembly))
     found = differences(gas_view, reader(nasm_object, nasm_spelling_to_gas),
                         (gas_object, nasm_object), target.objdump)
     unexplained, used = classify(found, entries)
     if not unexplained:
-        return True, "", [], used
+        return True, f"the tool warned {len(warnings)} times, first: {warnings[0]}" if warnings else "", [], used
     shown = "\n    ".join(unexplained[:SHOWN_DIFFERENCES])
     more = f"\n    ... {len(unexplained) - SHOWN_DIFFERENCES} more" if len(unexplained) > SHOWN_DIFFERENCES else ""
     return False, f"{len(unexplained)} unlisted differences:\n    {shown}{more}", unexplained, used
@@ -285,6 +287,7 @@ def main():
 
     job = program_job if args.part == "programs" else object_job
     passed, refusals, failures, used, causes = 0, 0, [], set(), collections.Counter()
+    warned = collections.Counter()  # passes with the tool's warnings, by the first warning
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [pool.submit(job, tool, args.target, program, index, args.keep)
                    for program in chosen for index in configs]
@@ -295,6 +298,8 @@ def main():
                 if ok:
                     passed += 1
                     refusals += message.startswith("listed refusal")
+                    if message.startswith("the tool warned"):
+                        warned[cause_of(message.partition("first: ")[2])] += 1
                     continue
                 failures.append(label)
                 print(f"FAIL {title} {label}: {message}", flush=True)
@@ -315,6 +320,10 @@ def main():
         print(f"\n{title}: the most frequent causes (numbers shown as #):")
         for cause, count in causes.most_common(25):
             print(f"  {count:5d}  {cause}")
+    if warned:
+        print(f"\n{title}: {sum(warned.values())} passes where the tool warned; first warnings:")
+        for warning, count in warned.most_common(10):
+            print(f"  {count:5d}  {warning}")
     if refusals:
         print(f"\n{title}: {refusals} of the passes are listed refusals: the tool declined"
               " a line NASM cannot write, so there was nothing to run or compare")
