@@ -1,7 +1,8 @@
 // Speed of the converter on a large compiler-style input, in one run:
 //   - the conversion pass alone (file in, /dev/null out);
-//   - the modern pass (-f elf32) alone on the same bytes, and its time against
-//     the default mode's;
+//   - on the same text written for ELF (or on the given input), the modern
+//     pass (-f elf32) and the default pass, and the one's time against the
+//     other's;
 //   - the ceiling: the same bytes through the same input and output streams,
 //     untranslated;
 //   - the whole quorvex executable in both modes, with a stand-in assembler
@@ -10,6 +11,7 @@
 //
 //   bench_convert [--mib N] [--repeat N] [--keep DIR] [--input FILE.s]
 //   bench_convert --generate FILE MIB                 only write the input
+//   bench_convert --generate-elf FILE MIB             only write the input, for ELF
 //   bench_convert --pass-only FILE [--repeat N]       only time the pass, in seconds
 //   bench_convert --modern-pass-only FILE [--repeat N] only time the elf32 pass
 //   bench_convert --copy-only FILE [--repeat N]       only time the plain copy
@@ -63,9 +65,12 @@ std::FILE* open_checked(const std::string& name, const char* mode) {
   return file;
 }
 
-std::size_t write_input(const std::string& name, std::size_t mib) {
+using quorvex::bench::input_flavour;
+
+std::size_t write_input(const std::string& name, std::size_t mib, input_flavour flavour = input_flavour::coff) {
   std::FILE* file = open_checked(name, "w");
-  std::size_t size = quorvex::bench::generate_input(file, mib * 1024 * 1024);
+  std::size_t size =
+      quorvex::bench::generate_input(file, mib * 1024 * 1024, quorvex::bench::BENCHMARK_SEED, flavour);
   std::fclose(file);
   return size;
 }
@@ -211,8 +216,11 @@ options read_options(int argc, char** argv) {
 }
 
 int run(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--generate") == 0) {
-    std::size_t size = write_input(argv[2], std::strtoul(argv[3], nullptr, 10));
+  bool generate = argc == 4 && std::strcmp(argv[1], "--generate") == 0;
+  bool generate_elf = argc == 4 && std::strcmp(argv[1], "--generate-elf") == 0;
+  if (generate || generate_elf) {
+    std::size_t size = write_input(argv[2], std::strtoul(argv[3], nullptr, 10),
+                                   generate_elf ? input_flavour::elf : input_flavour::coff);
     std::printf("%s: %zu bytes\n", argv[2], size);
     return 0;
   }
@@ -241,40 +249,56 @@ int run(int argc, char** argv) {
     dir = pattern;
   }
   fs::create_directories(dir);
+  // bench.s for the default mode; bench-elf.s, the same text written for ELF,
+  // for both. A given input is both.
   std::string large = dir + "/bench.s";
+  std::string large_elf = dir + "/bench-elf.s";
   std::string small = dir + "/small.s";
+  std::string small_elf = dir + "/small-elf.s";
   std::size_t size = 0;
+  std::size_t elf_size = 0;
   if (opts.input.empty()) {
     size = write_input(large, opts.mib);
+    elf_size = write_input(large_elf, opts.mib, input_flavour::elf);
   } else {
     fs::copy_file(opts.input, large, fs::copy_options::overwrite_existing);
-    size = fs::file_size(large);
+    fs::copy_file(opts.input, large_elf, fs::copy_options::overwrite_existing);
+    size = elf_size = fs::file_size(large);
   }
   std::size_t small_size = write_input(small, 1);
+  write_input(small_elf, 1, input_flavour::elf);
   double mib = static_cast<double>(size) / MIB;
+  double elf_mib = static_cast<double>(elf_size) / MIB;
   std::printf("input: %s, %zu bytes (%.1f MiB); best of %d runs each\n", large.c_str(), size, mib, opts.repeat);
 
   double pass = best_seconds(opts.repeat, [&] { convert_pass(large, devnull); });
-  double modern = best_seconds(opts.repeat, [&] { modern_pass(large, devnull); });
   double copy = best_seconds(opts.repeat, [&] { plain_copy(large, devnull); });
   std::printf("conversion pass:   %8.3f s  %8.1f MiB/s\n", pass, mib / pass);
-  std::printf("elf32 pass:        %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
-              modern, mib / modern, modern / pass);
   std::printf("plain copy:        %8.3f s  %8.1f MiB/s  (ceiling)\n", copy, mib / copy);
   std::printf("pass / ceiling:    %8.2f    (target at least 0.33)\n", copy / pass);
 
   std::string bin_dir = make_standin_assembler(dir);
   double small_mib = static_cast<double>(small_size) / MIB;
-  for (const mode_args* mode : {&DEFAULT_MODE, &ELF32_MODE}) {
-    const char* label = mode == &DEFAULT_MODE ? "default" : "elf32";
-    process_result whole = best_run(opts.repeat, dir, bin_dir, *mode, "bench.s");
-    process_result whole_small = best_run(opts.repeat, dir, bin_dir, *mode, "small.s");
-    std::printf("whole run, %-7s: %8.3f s  %8.1f MiB/s\n", label, whole.seconds, mib / whole.seconds);
-    // The default mode holds nothing that grows; elf32 holds each distinct name once.
-    const char* target = mode == &DEFAULT_MODE ? " (target within 1024)" : " (grows with the distinct names only)";
-    std::printf("peak, %-7s:      %8ld KiB on %.1f MiB, %ld KiB on %.1f MiB: %+ld KiB%s\n", label, whole.max_rss_kib,
-                mib, whole_small.max_rss_kib, small_mib, whole.max_rss_kib - whole_small.max_rss_kib, target);
-  }
+  process_result whole = best_run(opts.repeat, dir, bin_dir, DEFAULT_MODE, "bench.s");
+  process_result whole_small = best_run(opts.repeat, dir, bin_dir, DEFAULT_MODE, "small.s");
+  std::printf("whole run:         %8.3f s  %8.1f MiB/s\n", whole.seconds, mib / whole.seconds);
+  std::printf("peak memory:       %8ld KiB on %.1f MiB, %ld KiB on %.1f MiB: %+ld KiB (target within 1024)\n",
+              whole.max_rss_kib, mib, whole_small.max_rss_kib, small_mib, whole.max_rss_kib - whole_small.max_rss_kib);
+  process_result elf_whole = best_run(opts.repeat, dir, bin_dir, ELF32_MODE, "bench-elf.s");
+  process_result elf_small = best_run(opts.repeat, dir, bin_dir, ELF32_MODE, "small-elf.s");
+  std::printf("whole -f elf32:    %8.3f s  %8.1f MiB/s\n", elf_whole.seconds, elf_mib / elf_whole.seconds);
+  // The mode holds each distinct name once, and the generated text's names grow with it.
+  std::printf("peak -f elf32:     %8ld KiB on %.1f MiB, %ld KiB on 1 MiB: %+ld KiB (its names grow too)\n",
+              elf_whole.max_rss_kib, elf_mib, elf_small.max_rss_kib, elf_whole.max_rss_kib - elf_small.max_rss_kib);
+
+  // Timed after the whole runs: the elf32 pass's names stay in this process's
+  // memory, and a child started after it would count them in its peak.
+  double default_on_elf = best_seconds(opts.repeat, [&] { convert_pass(large_elf, devnull); });
+  double modern = best_seconds(opts.repeat, [&] { modern_pass(large_elf, devnull); });
+  std::printf("on %s (%.1f MiB):\n", fs::path(large_elf).filename().c_str(), elf_mib);
+  std::printf("  default pass:    %8.3f s  %8.1f MiB/s\n", default_on_elf, elf_mib / default_on_elf);
+  std::printf("  elf32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
+              modern, elf_mib / modern, modern / default_on_elf);
 
   std::fclose(devnull);
   if (opts.keep_dir.empty()) fs::remove_all(dir);

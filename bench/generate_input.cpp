@@ -58,15 +58,33 @@ class writer {
   std::size_t written_ = 0;
 };
 
+// What differs between the flavours, as text.
+struct flavour_text {
+  const char* read_only_section;
+  const char* function_type;  // printf format, the function's number twice
+  int common_alignment;       // COFF: a power of two; ELF: bytes
+};
+
+constexpr flavour_text COFF_TEXT = {
+    "\t.section .rdata,\"dr\"\n",
+    "\t.globl\t_func%ld\n\t.def\t_func%ld;\t.scl\t2;\t.type\t32;\t.endef\n",
+    5,
+};
+constexpr flavour_text ELF_TEXT = {
+    "\t.section .rodata\n",
+    "\t.globl\t_func%ld\n\t.type\t_func%ld, @function\n",
+    32,
+};
+
 class function_writer {
  public:
-  function_writer(writer& out, random_numbers& random, long number)
-      : out_(out), random_(random), number_(number) {}
+  function_writer(writer& out, random_numbers& random, long number, const flavour_text& text)
+      : out_(out), random_(random), number_(number), text_(text) {}
 
   void write() {
     write_strings();
     out_.line("\t.text\n\t.p2align 4,,15\n");
-    out_.line("\t.globl\t_func%ld\n\t.def\t_func%ld;\t.scl\t2;\t.type\t32;\t.endef\n", number_, number_);
+    out_.line(text_.function_type, number_, number_);
     out_.line("_func%ld:\n", number_);
     if (random_.below(4) == 0) out_.line("/* function %ld: loop over the table */\n", number_);
     write_prologue();
@@ -85,7 +103,7 @@ class function_writer {
   long label() { return number_ * 100 + next_label_++; }
 
   void write_strings() {
-    out_.line("\t.section .rdata,\"dr\"\n");
+    out_.line("%s", text_.read_only_section);
     out_.line("LC%ld:\n\t.ascii \"%s\"\n", number_, random_.pick(STRING_TEXTS));
   }
 
@@ -125,7 +143,7 @@ class function_writer {
     long cases[4];
     for (long& entry : cases) entry = label();
     out_.line("\tcmpl\t$3, %%eax\n\tja\tL%ld\n\tjmp\t*L%ld(,%%eax,4)\n", cases[3], table);
-    out_.line("\t.section .rdata,\"dr\"\n\t.align 4\nL%ld:\n", table);
+    out_.line("%s\t.align 4\nL%ld:\n", text_.read_only_section, table);
     for (long entry : cases) out_.line("\t.long\tL%ld\n", entry);
     out_.line("\t.text\n");
     for (long entry : cases) out_.line("L%ld:\n\tmovl\t$%d, %%eax\n", entry, random_.below(1000));
@@ -140,23 +158,25 @@ class function_writer {
     out_.line("\t.data\n\t.align 4\n_table%ld:\n\t.long\t", number_);
     for (int i = 0; i < 8; ++i) out_.line(i == 0 ? "%d" : ", %d", random_.below(20000) - 10000);
     out_.line("\n\t.byte\t%d, %d, 0x%x\n", random_.below(256), random_.below(256), random_.below(256));
-    out_.line("\t.comm\t_buffer%ld, %d, 5\n", number_, 16 << random_.below(6));
+    out_.line("\t.comm\t_buffer%ld, %d, %d\n", number_, 16 << random_.below(6), text_.common_alignment);
   }
 
   writer& out_;
   random_numbers& random_;
   long number_;
+  const flavour_text& text_;
   long next_label_ = 0;
 };
 
 }  // namespace
 
-std::size_t generate_input(std::FILE* file, std::size_t min_bytes, unsigned long long seed) {
+std::size_t generate_input(std::FILE* file, std::size_t min_bytes, unsigned long long seed, input_flavour flavour) {
   writer out(file);
   random_numbers random(seed);
-  out.line("\t.file\t\"bench.c\"\n\t.comm\t_counter, 4, 2\n");
+  const flavour_text& text = flavour == input_flavour::elf ? ELF_TEXT : COFF_TEXT;
+  out.line("\t.file\t\"bench.c\"\n\t.comm\t_counter, 4, %d\n", flavour == input_flavour::elf ? 4 : 2);
   for (long number = 0; out.written() < min_bytes; ++number) {
-    function_writer(out, random, number).write();
+    function_writer(out, random, number, text).write();
   }
   return out.written();
 }

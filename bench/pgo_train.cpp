@@ -8,8 +8,9 @@
 // the profile learns the kind of code, not the text that is timed. It is
 // converted to NASM only, so the default dialect's branches weigh most
 // (training it in TASM too took half the gain off the NASM pass); the files
-// are converted in both dialects, so TASM's paths are trained as well. A
-// --seed file is a fuzz seed, whose first byte is the fuzzer's mode and not
+// are converted in both dialects, so TASM's paths are trained as well. The
+// -f elf32 pass, whose code is its own, is trained on every input. A --seed
+// file is a fuzz seed, whose first byte is the fuzzer's mode and not
 // assembly.
 #include <cstdio>
 #include <cstdlib>
@@ -22,21 +23,30 @@
 #include "generate_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/formats.hpp"
 #include "translate/convert.hpp"
 
 namespace {
 
 constexpr unsigned long long TRAINING_SEED = 0x7EA1C0DEull;
 
+// The passes a file is trained with: the default mode in a dialect, or -f elf32.
+enum class pass_mode { nasm, tasm, elf32 };
+
 // One pass over input from where it stands, as the driver converts a file. A
 // fatal condition only ends the pass: the lines before it are trained.
-void convert_from(std::FILE* input, long start, int tasm, std::FILE* devnull, const char* name) {
-  quorvex::tasm_mode = tasm;
+void convert_from(std::FILE* input, long start, pass_mode mode, std::FILE* devnull, const char* name) {
+  quorvex::tasm_mode = mode == pass_mode::tasm;
   std::fseek(input, start, SEEK_SET);
   try {
     quorvex::source in(input);
     quorvex::sink out(devnull);
-    quorvex::convert_file(in, out);
+    if (mode == pass_mode::elf32) {
+      quorvex::modern::convert_file(in, out, quorvex::modern::ELF32, name);
+    } else {
+      quorvex::convert_file(in, out);
+    }
   } catch (const quorvex::fatal_error&) {
     std::fprintf(stderr, "pgo_train: %s ends in a fatal condition\n", name);
   }
@@ -46,8 +56,9 @@ void train_on_file(const char* name, bool seed, std::FILE* devnull) {
   std::FILE* input = std::fopen(name, "r");
   if (input == nullptr) throw std::runtime_error(std::string("cannot open ") + name);
   long start = seed ? 1 : 0;
-  convert_from(input, start, 0, devnull, name);
-  convert_from(input, start, 1, devnull, name);
+  for (pass_mode mode : {pass_mode::nasm, pass_mode::tasm, pass_mode::elf32}) {
+    convert_from(input, start, mode, devnull, name);
+  }
   std::fclose(input);
 }
 
@@ -61,7 +72,8 @@ int run(int argc, char** argv) {
   std::FILE* generated = std::tmpfile();
   if (generated == nullptr) throw std::runtime_error("cannot make a temporary file");
   quorvex::bench::generate_input(generated, std::strtoul(argv[1], nullptr, 10) * 1024 * 1024, TRAINING_SEED);
-  convert_from(generated, 0, 0, devnull, "the generated input");
+  convert_from(generated, 0, pass_mode::nasm, devnull, "the generated input");
+  convert_from(generated, 0, pass_mode::elf32, devnull, "the generated input");
   std::fclose(generated);
 
   for (int i = 2; i < argc; ++i) {

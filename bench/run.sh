@@ -1,14 +1,15 @@
 #!/bin/sh
-# Builds a Release tree in build/bench (with GCC, profile-guided: cmake/pgo.cmake),
-# then on one generated input (BENCH_MIB, default 64 MiB): the benchmark
-# program (both modes) and the peak memory of whole runs with /usr/bin/time -v
-# (large input against 1 MiB). Then the same for
+# Builds a Release tree in build/bench or BENCH_BUILD (with GCC, profile-guided: cmake/pgo.cmake),
+# then on a generated input (BENCH_MIB, default 64 MiB, written for the
+# default mode and once more for ELF): the benchmark program (both modes) and
+# the peak memory of whole runs with /usr/bin/time -v (large input against
+# 1 MiB). Then the same for
 # real compiler output: the GCC and clang seeds of the elf32 mode
 # (fuzz/corpus/convert/modern-*), repeated to the same size, so that its names
 # are the same few on 1 MiB and on 64.
 set -eu
 cd "$(dirname "$0")/.."
-build=build/bench
+build=${BENCH_BUILD:-build/bench}
 mib=${BENCH_MIB:-64}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEX_BENCH=ON -DQUORVEX_TESTS=OFF >/dev/null
@@ -20,8 +21,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT INT TERM
 "$bench" --generate "$scratch/bench.s" "$mib"
 "$bench" --generate "$scratch/small.s" 1
+"$bench" --generate-elf "$scratch/bench-elf.s" "$mib"
+"$bench" --generate-elf "$scratch/small-elf.s" 1
 echo
-"$bench" --input "$scratch/bench.s"
+"$bench" --mib "$mib"
 
 # A nasm that does nothing: the shell's redirection leaves an empty listing.
 mkdir "$scratch/bin"
@@ -45,7 +48,7 @@ report_peak() {
 }
 echo
 report_peak bench.s small.s "default mode" "target within 1024"
-report_peak bench.s small.s "-f elf32" "its names grow with this input" -f elf32
+report_peak bench-elf.s small-elf.s "-f elf32" "its names grow with this input" -f elf32
 
 # Real compiler output: the seeds without their mode byte, doubled up to size.
 for seed in fuzz/corpus/convert/modern-*; do tail -c +2 "$seed"; done >"$scratch/real-small.s"
