@@ -7,13 +7,15 @@ import signal
 import subprocess
 
 MESSAGE_LINES = 6
+# Far beyond what any step takes here: a step that runs this long hangs.
+STEP_SECONDS = 300
+RUN_SECONDS = 60
 REFUSED = 255  # the tool's status for a line it cannot write correctly
 
 
 class StepError(Exception):
     def __init__(self, step, message):
         super().__init__(f"{step}: {message}")
-        self.step = step
 
 
 class Refusal(StepError):
@@ -40,14 +42,14 @@ def describe_status(status):
     return f"status {status}"
 
 
-def run_step(step, argv, cwd, timeout=300, env=None):
+def run_step(step, argv, cwd):
     """Runs argv in cwd; returns the finished process, raises StepError on a
     non-zero status or a timeout."""
     shown = " ".join([os.path.basename(argv[0]), *argv[1:]])
     try:
-        done = subprocess.run(argv, cwd=cwd, capture_output=True, timeout=timeout, env=env)
+        done = subprocess.run(argv, cwd=cwd, capture_output=True, timeout=STEP_SECONDS)
     except subprocess.TimeoutExpired:
-        raise StepError(step, f"{shown}: no end after {timeout} s") from None
+        raise StepError(step, f"{shown}: no end after {STEP_SECONDS} s") from None
     except FileNotFoundError:
         raise StepError(step, f"{argv[0]}: not found") from None
     if done.returncode != 0:
@@ -78,7 +80,11 @@ def convert(tool, target, assembly, folder):
     tool's warnings."""
     name = os.path.basename(assembly)
     shown = f"{os.path.basename(tool)} -f {target.name} {name}"
-    done = subprocess.run([tool, "-f", target.name, name], cwd=folder, capture_output=True, timeout=300)
+    try:
+        done = subprocess.run([tool, "-f", target.name, name], cwd=folder, capture_output=True,
+                              timeout=STEP_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise StepError("convert", f"{shown}: no end after {STEP_SECONDS} s") from None
     said = done.stderr.removeprefix(banner(tool)) + done.stdout
     said = said.decode("utf-8", "replace")
     message = f"{shown}: {describe_status(done.returncode)}\n    {first_lines(said)}"
@@ -106,7 +112,7 @@ def run_program(target, program, folder):
     env = dict(os.environ, WINEDEBUG="-all")
     try:
         done = subprocess.run([*target.runner, program], cwd=folder, capture_output=True,
-                              timeout=60, env=env, stdin=subprocess.DEVNULL)
+                              timeout=RUN_SECONDS, env=env, stdin=subprocess.DEVNULL)
     except subprocess.TimeoutExpired:
-        raise StepError("run", f"{os.path.basename(program)}: no end after 60 s") from None
+        raise StepError("run", f"{os.path.basename(program)}: no end after {RUN_SECONDS} s") from None
     return done.stdout.replace(b"\r\n", b"\n"), done.returncode
