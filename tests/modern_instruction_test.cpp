@@ -227,6 +227,10 @@ constexpr refused_case REFUSED[] = {
     {"vpermt2d %zmm1, %zmm2, %zmm3, %zmm4, %zmm0", "more than four operands"},
     {"movl %eax,, %ebx", "empty operand"},
     {"stos %es:(%edi)", "string instruction without a size"},
+    {"movl %gs:, %eax", "segment override without an address"},
+    {"movl %gs(%eax), %ebx", "register where memory was expected"},
+    {"movl (%eax,%foo), %ebx", "unknown index register"},
+    {"movl %st(8), %eax", "unknown register"},
 };
 
 TEST(ModernInstruction, RefusesWhatNasmCannotWriteWithTheSameMeaning) {

@@ -114,6 +114,7 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
     op.segment = trim(text.substr(1, colon - 1));
     if (classify(op.segment) != register_class::segment) fail("an unknown segment register", whole);
     text = trim(text.substr(colon + 1));
+    if (text.empty()) fail("a segment override without an address", whole);
     open = text.find('(');
   }
   if (open == std::string_view::npos) {

@@ -256,17 +256,17 @@ struct refused_case {
 TEST(RefusedRun, OutputThatIsTheInputOrAWorkFile) {
   const refused_case cases[] = {
       {"symbolic link", [](const temp_dir& dir) { std::filesystem::create_symlink("x.s", dir.file("x.asm")); },
-       "x.s", "FATAL: the output x.asm is the same file as x.s\n"},
+       "x.s", "FATAL: the output x.asm is the input x.s\n"},
       {"hard link", [](const temp_dir& dir) { std::filesystem::create_hard_link(dir.file("x.s"), dir.file("x.asm")); },
-       "x.s", "FATAL: the output x.asm is the same file as x.s\n"},
+       "x.s", "FATAL: the output x.asm is the input x.s\n"},
       {"output is the work file", [](const temp_dir& dir) { dir.write("qvxtmpfl.s", "ret\n"); }, "qvxtmpfl.s",
-       "FATAL: the output qvxtmpfl.asm is the same file as qvxtmpfl.asm\n"},
+       "FATAL: the output qvxtmpfl.asm is the work file qvxtmpfl.asm\n"},
       {"input is the work file",
        [](const temp_dir& dir) {
          dir.write("qvxtmpfl.asm", "ret\n");
          std::filesystem::create_hard_link(dir.file("qvxtmpfl.asm"), dir.file("y.s"));
        },
-       "y.s", "FATAL: the input y.s is the same file as qvxtmpfl.asm\n"},
+       "y.s", "FATAL: the input y.s is the work file qvxtmpfl.asm\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
