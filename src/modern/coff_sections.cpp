@@ -1,5 +1,6 @@
 #include "modern/coff_sections.hpp"
 
+#include "modern/pass.hpp"
 #include "modern/statement_context.hpp"
 
 namespace quorvex::modern {
@@ -17,9 +18,20 @@ std::string_view kind_word(const section_attributes& a) {
 
 }  // namespace
 
+void check_comdat_copy(const section_state& section) {
+  if (!section.in_group || kind_word(section.attributes) == "rdata") return;
+  throw statement_error{"a COMDAT section of code or writable data, whose one copy NASM's win32 output cannot share"};
+}
+
+void coff_link_once(pass& p, std::string_view, int) {
+  p.sections().make_current_comdat();
+  check_comdat_copy(p.sections().current());
+}
+
 void append_coff_section_attributes(const section_state& section, std::string& out) {
   const section_attributes& a = section.attributes;
   if (a.exec && a.write) throw statement_error{"a writable code section, which NASM's win32 output cannot make"};
+  check_comdat_copy(section);
   out += ' ';
   out += kind_word(a);
   // gas starts every COFF section at four bytes and raises it with each

@@ -83,6 +83,17 @@ bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Equal but for the case of letters, as gas reads relocation words.
+bool same_letters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
 bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 class parser {
@@ -239,13 +250,15 @@ class parser {
     return add(leaf(node_kind::symbol, name));
   }
 
-  // A decorated name's last '@' word that is a relocation on this format.
+  // A decorated name's last '@' word that names a relocation ("_x@GOTOFF",
+  // "_x@secrel32"): no compiler decorates a name so, and NASM cannot write it.
   void refuse_unwritable_relocation(std::string_view name) {
     std::size_t at_sign = name.rfind('@');
     if (at_sign == std::string_view::npos || !ctx_.format().at_sign_in_names) return;
     std::string_view word = name.substr(at_sign + 1);
+    if (find_relocation(word) != nullptr) note_relocation(word);
     for (std::string_view relocation : ctx_.format().unwritable_relocations) {
-      if (word != relocation) continue;
+      if (!same_letters(word, relocation)) continue;
       std::string what = "NASM's ";
       what += ctx_.format().name;
       what += " output has no @";

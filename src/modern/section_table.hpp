@@ -54,6 +54,8 @@ class section_table {
   void previous(std::string& out);
 
   const section_state& current() const { return sections_[current_]; }
+  // COFF's .linkonce: the current section is a COMDAT copy from here on.
+  void make_current_comdat() { sections_[current_].in_group = true; }
 
  private:
   struct place {

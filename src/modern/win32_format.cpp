@@ -60,8 +60,7 @@ constexpr directive_row DIRECTIVES[] = {
     row(".int", data, integer_data, 4),
     row(".intel_syntax", symbol, not_expressible),
     row(".lcomm", symbol, local_common_symbol),
-    // COMDAT by .linkonce names its section after the section line: NASM's comdat= is on that line.
-    row(".linkonce", section, not_expressible),
+    row(".linkonce", section, coff_link_once),
     drop(".loc", LOC),
     drop(".loc_mark_labels", LOC),
     row(".long", data, integer_data, 4),

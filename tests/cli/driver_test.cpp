@@ -24,7 +24,7 @@ const std::string USAGE =
     "\t-r\t\tredirect stderr to stdio\n"
     "\t-d level\tsets debug_level to level\n"
     "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32\n";
+    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n";
 
 std::vector<std::string> files_in(const temp_dir& dir) {
   std::vector<std::string> names;

@@ -35,7 +35,7 @@ const std::string USAGE =
     "\t-r\t\tredirect stderr to stdio\n"
     "\t-d level\tsets debug_level to level\n"
     "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32\n";
+    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n";
 
 // What gcc -m32 -O2 -fno-pic -S writes for a main that prints a string.
 const std::string HELLO =

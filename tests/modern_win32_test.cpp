@@ -1,0 +1,261 @@
+// The -f win32 pass in-process: mingw GCC and clang's COFF gas text in, NASM
+// text, declarations, the dropped summary and fatal conditions out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fatal.hpp"
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "modern/convert.hpp"
+#include "modern/formats.hpp"
+#include "support/capture.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+struct converted {
+  std::string prologue;  // above the "%line 0+1" line: the macros and the sections every object has
+  std::string text;      // the input's lines
+  std::vector<std::string> declarations;
+  std::vector<dropped_lines> dropped;
+  std::string messages;
+  int fatal_status = 0;
+};
+
+converted convert(std::string_view gas) {
+  converted result;
+  testing::captured_streams streams(0, 0);
+  std::string all;
+  {
+    source in(gas.data(), gas.size());
+    sink out(all);
+    try {
+      conversion_result conversion = convert_file(in, out, WIN32, "x.s");
+      result.declarations = conversion.declarations;
+      result.dropped = conversion.dropped;
+    } catch (const fatal_error& fatal) {
+      print_fatal(fatal);
+      result.fatal_status = fatal.status;
+    }
+    out.flush();
+  }
+  constexpr std::string_view START = "%line 0+1 x.s\n";
+  std::size_t start = all.find(START);
+  if (start != std::string::npos) {
+    result.prologue = all.substr(0, start);
+    result.text = all.substr(start + START.size());
+  }
+  result.messages = streams.messages();
+  return result;
+}
+
+struct text_case {
+  std::string_view gas;
+  std::string_view nasm;
+};
+
+void expect_texts(std::initializer_list<text_case> cases) {
+  for (const text_case& c : cases) {
+    converted result = convert(c.gas);
+    EXPECT_EQ(result.text, c.nasm) << "input: " << c.gas;
+    EXPECT_EQ(result.fatal_status, 0) << "input: " << c.gas << "\n" << result.messages;
+    EXPECT_EQ(result.messages.find("WARNING"), std::string::npos) << "input: " << c.gas << "\n" << result.messages;
+  }
+}
+
+TEST(Win32Format, IsListedForTheDriver) {
+  bool found = false;
+  for (const object_format* format : ALL_FORMATS) found = found || format->name == "win32";
+  EXPECT_TRUE(found);
+}
+
+TEST(Win32Sections, EveryObjectStartsWithTheThreeSectionsAtGasAlignment) {
+  converted result = convert("");
+  EXPECT_NE(result.prologue.find("section .text code align=4\n"
+                                 "section .data data align=4\n"
+                                 "section .bss bss align=4\n"
+                                 "section .text\n"),
+            std::string::npos)
+      << result.prologue;
+}
+
+TEST(Win32Sections, KindFollowsGasNamesAndMingwFlagLetters) {
+  expect_texts({
+      {"\t.section .rdata,\"dr\"\n", "section .rdata rdata align=4\n"},
+      {"\t.section\t.text.startup,\"x\"\n", "section .text.startup code align=4\n"},
+      {"\t.section .text.unlikely,\"x\"\n", "section .text.unlikely code align=4\n"},
+      {"\t.section .ctors,\"w\"\n", "section .ctors data align=4\n"},
+      {"\t.section .x,\"dw\"\n", "section .x data align=4\n"},
+      // 'd' after 'r' makes it writable again, as gas reads the letters in turn.
+      {"\t.section .x,\"rd\"\n", "section .x data align=4\n"},
+      {"\t.section .x,\"b\"\n", "section .x bss align=4\n"},
+      {"\t.section .x,\"n\"\n", "section .x info align=4\n"},
+      // Only .text, .data, .bss and .rdata are known by name; any other is writable data.
+      {"\t.section .rdata\n", "section .rdata rdata align=4\n"},
+      {"\t.section .text.startup\n", "section .text.startup data align=4\n"},
+      {"\t.section .bss.x\n", "section .bss.x data align=4\n"},
+      {"\t.section .drectve\n", "section .drectve data align=4\n"},
+  });
+}
+
+TEST(Win32Sections, DebugSectionsAreDroppedWithEverythingInThem) {
+  converted result = convert(
+      "\t.section\t.debug_info,\"dr\"\n"
+      "Ldebug_info0:\n"
+      "\t.long\t0x1f\n"
+      "\t.secrel32\tLdebug_abbrev0\n"
+      "\t.text\n"
+      "\tret\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
+  EXPECT_EQ(result.text.find("secrel"), std::string::npos) << result.text;
+  EXPECT_NE(result.text.find("ret\n"), std::string::npos) << result.text;
+  ASSERT_EQ(result.dropped.size(), 1u);
+  EXPECT_EQ(result.dropped[0].kind, ".debug_* sections");
+  EXPECT_EQ(result.dropped[0].lines, 4);
+}
+
+TEST(Win32Sections, AComdatCopyIsAPlainSectionWhoseSymbolStaysLocal) {
+  for (std::string_view gas : {
+           // clang's spelling.
+           "\t.section\t.rdata$.refptr._x,\"dr\",discard,.refptr._x\n"
+           "\t.globl\t.refptr._x\n"
+           ".refptr._x:\n"
+           "\t.long\t_x\n",
+           // gas's.
+           "\t.section\t.rdata$.refptr._x,\"dr\"\n"
+           "\t.linkonce\tdiscard\n"
+           "\t.globl\t.refptr._x\n"
+           ".refptr._x:\n"
+           "\t.long\t_x\n",
+       }) {
+    converted result = convert(gas);
+    EXPECT_EQ(result.fatal_status, 0) << result.messages;
+    EXPECT_NE(result.text.find("section .rdata$.refptr._x rdata align=4\n"), std::string::npos) << result.text;
+    EXPECT_EQ(result.text.find("comdat"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("?refptr._x:\ndd _x\n"), std::string::npos) << result.text;
+    EXPECT_EQ(result.declarations, std::vector<std::string>{"extern _x"});
+  }
+}
+
+TEST(Win32Names, DecorationsKeepTheirSpelling) {
+  expect_texts({
+      {"_f@12:\n\tret\t$12\n", "_f@12:\nret 12\n"},
+      // NASM starts no name with '@' but behind its '$'.
+      {"@f@8:\n\tret\n", "$@f@8:\nret\n"},
+      {"\tcall\t@f@8\n", "call $@f@8\n"},
+      {"\tcall\t_f@12\n", "call _f@12\n"},
+      {"\tcall\t*__imp__GetTickCount@0\n", "call [__imp__GetTickCount@0]\n"},
+      {"\tmovl\t__imp___iob, %eax\n", "mov eax, [__imp___iob]\n"},
+      {"\tpushl\t$_f@12\n", "push dword _f@12\n"},
+      {"\t.long\t@f@8+4\n", "dd $@f@8+4\n"},
+      // mingw's local labels have no dot; clang's do.
+      {"LC0:\n\t.ascii \"a\\0\"\n", "LC0:\ndb \"a\", 0\n"},
+      {"L_.str:\n\t.asciz \"a\"\n", "L_.str:\ndb \"a\", 0\n"},
+  });
+}
+
+TEST(Win32Data, ALineFeedStaysOneByteAndAlignmentCountsBytes) {
+  expect_texts({
+      {"\t.ascii \"%s\\12\\0\"\n", "db \"%s\", 10, 0\n"},
+      {"\t.asciz \"two\\nlines\\n\"\n", "db \"two\", 10, \"lines\", 10, 0\n"},
+      {"\t.data\n\t.align 32\n", "section .data\n??data_align 32, 32, 0\n"},
+      {"\t.align 4\n", "??code_align 4, 4\n"},
+      {"\t.p2align 4,,10\n", "??code_align 16, 10\n"},
+      {"\t.data\n\t.space 6, 0xaa\n", "section .data\ntimes 6 db 0xaa\n"},
+  });
+}
+
+TEST(Win32Symbols, DefBlocksAreDroppedAndExternalClassMakesAGlobal) {
+  converted result = convert(
+      "\t.def\t_visible;\t.scl\t2;\t.type\t32;\t.endef\n"
+      "_visible:\n"
+      "\tcall\t_helper\n"
+      "\t.def\t_helper;\t.scl\t3;\t.type\t32;\t.endef\n"
+      "_helper:\n"
+      "\tret\n"
+      "\t.def\t_puts;\t.scl\t2;\t.type\t32;\t.endef\n"
+      // clang puts each on its own line.
+      "\t.def\t_main;\n"
+      "\t.scl\t2;\n"
+      "\t.type\t32;\n"
+      "\t.endef\n"
+      "_main:\n"
+      "\tjmp\t_puts\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  EXPECT_EQ(result.declarations, (std::vector<std::string>{"global _visible", "extern _puts", "global _main"}));
+  ASSERT_EQ(result.dropped.size(), 1u);
+  EXPECT_EQ(result.dropped[0].kind, ".def");
+  EXPECT_EQ(result.dropped[0].lines, 7);
+  EXPECT_EQ(result.text.find("scl"), std::string::npos) << result.text;
+}
+
+TEST(Win32Symbols, ClangsFeatureSymbolIsAnAbsoluteGlobal) {
+  converted result = convert(
+      "\t.def\t@feat.00;\n"
+      "\t.scl\t3;\n"
+      "\t.type\t0;\n"
+      "\t.endef\n"
+      "\t.globl\t@feat.00\n"
+      ".set @feat.00, 1\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  EXPECT_NE(result.text.find("$@feat.00 equ 1\n"), std::string::npos) << result.text;
+  EXPECT_EQ(result.declarations, std::vector<std::string>{"global $@feat.00"});
+}
+
+TEST(Win32Symbols, CommonAlignmentIsAPowerOfTwoPassedToTheLinker) {
+  converted result = convert("\t.comm\t_block, 32, 5\n\t.comm\t_plain, 12\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  EXPECT_NE(result.text.find("common _block 32\n"
+                             "section .drectve data align=4\n"
+                             "db ' -aligncomm:\"_block\",5'\n"
+                             "section .text\n"),
+            std::string::npos)
+      << result.text;
+  EXPECT_NE(result.text.find("common _plain 12\n"), std::string::npos) << result.text;
+  EXPECT_EQ(result.text.find("aligncomm:\"_plain\""), std::string::npos) << result.text;
+  EXPECT_TRUE(result.declarations.empty());
+}
+
+TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
+  struct fatal_case {
+    std::string_view gas;
+    std::string_view reason;
+  };
+  const fatal_case cases[] = {
+      {"\tmovl\t_x@GOTOFF(%ebx), %eax\n", "a relocation suffix that win32 does not have"},
+      {"\tmovl\t_x@SECREL32(%esi), %eax\n", "no @SECREL32 relocation"},
+      {"\t.long\t_x@secrel32\n", "no @SECREL32 relocation"},
+      {"\tcall\t_f@PLT\n", "a relocation suffix that win32 does not have"},
+      {"\t.weak\t_w\n", "\".weak\", which NASM cannot express"},
+      {"\t.section .x,\"xw\"\n", "a writable code section"},
+      {"\t.section .x,\"s\"\n", "a section flag 's'"},
+      {"\t.linkonce discard\n", "a COMDAT section of code"},
+      {"\t.section .data$v,\"w\",discard,_v\n", "a COMDAT section of code or writable data"},
+      {"\t.section .rdata$r,\"dr\",associative,_f\n", "a section type @associative"},
+      {"\t.scl\t2\n", ".scl outside a .def block"},
+      {"\t.comm\t_c, 4, 16\n", "a common alignment beyond 2**15"},
+  };
+  for (const fatal_case& c : cases) {
+    converted result = convert(std::string("\tnop\n") + std::string(c.gas));
+    EXPECT_EQ(result.fatal_status, 255) << c.gas;
+    EXPECT_NE(result.messages.find("FATAL: x.s:2: "), std::string::npos) << c.gas << "\n" << result.messages;
+    EXPECT_NE(result.messages.find(c.reason), std::string::npos) << c.gas << "\n" << result.messages;
+  }
+}
+
+TEST(Win32Fatal, ElfOnlyDirectivesAreWarnedAboutAndKeptAsComments) {
+  for (std::string_view directive : {".hidden _f", ".size _f, 4", ".symver _f, f@V1"}) {
+    converted result = convert("\t" + std::string(directive) + "\n");
+    EXPECT_EQ(result.fatal_status, 0) << directive;
+    EXPECT_NE(result.messages.find("x.s:1: WARNING: unknown directive"), std::string::npos)
+        << directive << "\n" << result.messages;
+    EXPECT_NE(result.text.find("; " + std::string(directive)), std::string::npos) << result.text;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex::modern

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Directive-level object equality for -f win32: each case is assembled by
+mingw's GNU as and, converted by the real quorvex and assembled by the real
+NASM, and the two COFF objects must agree on sections (kind, characteristics,
+alignment, size, bytes), relocations and external symbols, read and compared
+as the e2e suite does (tests/e2e/coff_view.py, compare_objects.py).
+
+The classes of difference the e2e suite lists for win32 (with their reasons,
+tests/e2e/expected_differences.txt) hold here too. A case lists what else it
+expects in lines "# differs: PATTERN || reason" (PATTERN a Python regular
+expression searched in a difference line); every other difference fails the
+case, and so does a line of the case that no longer matches anything.
+
+Usage: compare_cases.py QUORVEX CASE.s..."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from coff_view import read_coff  # noqa: E402
+from compare_objects import differences  # noqa: E402
+from expected import classify, for_target, read_expected  # noqa: E402
+
+GAS = "i686-w64-mingw32-as"
+OBJDUMP = "i686-w64-mingw32-objdump"
+NOT_RUN = 77
+E2E_EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "expected_differences.txt")
+DIFFERS = re.compile(r"^#\s*differs:\s*(.*?)\s*\|\|")
+
+
+def nasm_spelling_to_gas(name):
+    """NASM's object names gas's local labels with "?" for the leading dot."""
+    return "." + name[1:] if name.startswith("?") else name
+
+
+def run(argv, folder):
+    done = subprocess.run(argv, cwd=folder, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"{' '.join(argv)}: status {done.returncode}\n{done.stdout}{done.stderr}")
+    return done.stdout + done.stderr
+
+
+def compare_case(tool, case, folder, known):
+    """The failures of one case, as lines."""
+    stem = os.path.splitext(os.path.basename(case))[0]
+    shutil.copy(case, os.path.join(folder, stem + ".s"))
+    with open(case, encoding="latin-1") as text:
+        listed = [re.compile(m.group(1)) for m in map(DIFFERS.match, text) if m]
+    run([GAS, "-o", stem + ".gas.o", stem + ".s"], folder)
+    said = run([tool, "-f", "win32", stem + ".s"], folder)
+    run(["nasm", "-f", "win32", "-o", stem + ".nasm.o", stem + ".asm"], folder)
+    failures = [f"the tool warned: {line}" for line in said.splitlines() if "WARNING" in line]
+    paths = (os.path.join(folder, stem + ".gas.o"), os.path.join(folder, stem + ".nasm.o"))
+    found = differences(read_coff(paths[0]), read_coff(paths[1], nasm_spelling_to_gas), paths, OBJDUMP)
+    unexplained, _ = classify(found, known)
+    failures += [f"unlisted: {line}" for line in unexplained if not any(p.search(line) for p in listed)]
+    failures += [f"listed but not found: {p.pattern}" for p in listed if not any(p.search(line) for line in found)]
+    return failures
+
+
+def main():
+    tool, cases = sys.argv[1], sys.argv[2:]
+    missing = [program for program in (GAS, OBJDUMP, "nasm") if shutil.which(program) is None]
+    if missing:
+        print(f"skipped: {', '.join(missing)} not on PATH")
+        return NOT_RUN
+    known = for_target(read_expected(E2E_EXPECTED), "win32")
+    failed = 0
+    for case in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                failures = compare_case(os.path.abspath(tool), case, folder, known)
+            except RuntimeError as error:
+                failures = [str(error)]
+        name = os.path.basename(case)
+        if failures:
+            failed += 1
+            print(f"FAIL {name}:\n    " + "\n    ".join(failures))
+        else:
+            print(f"ok   {name}")
+    print(f"{len(cases) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
