@@ -130,8 +130,11 @@ constexpr section_name_row SECTION_NAMES[] = {
 constexpr section_flag_row SECTION_FLAGS[] = {
     {'a', flag_effect::alloc}, {'w', flag_effect::write}, {'x', flag_effect::exec}, {'T', flag_effect::tls},
     {'G', flag_effect::group},
-    // Merge, strings, link order, retain, exclude: NASM's section line has no word for them;
-    // the bytes and the addresses are the same without.
+    // Merge and strings: NASM could write them, but it refers to a label in a
+    // section by the section and an offset, and a linker that merges entries
+    // cannot tell which entry ".LC0-1" meant; gas keeps the symbol there. The
+    // bytes and addresses are the same without, the linker only merges less.
+    // Link order, retain, exclude: NASM's section line has no word for them.
     {'M', flag_effect::unexpressed}, {'S', flag_effect::unexpressed}, {'o', flag_effect::unexpressed},
     {'R', flag_effect::unexpressed}, {'e', flag_effect::unexpressed}, {'d', flag_effect::unexpressed},
 };

@@ -1,8 +1,8 @@
 """Directive-level object equality: each case is assembled by GNU as and,
 after conversion, by NASM, and the two objects must agree on
 
-- every allocated section (and .note.GNU-stack): type, flags, alignment, size
-  and bytes, the bytes under a relocation left to the relocation check;
+- every allocated section (and .note.GNU-stack): type, flags, alignment, size,
+  entry size and bytes, the bytes under a relocation left to the relocation check;
 - every relocation: section, offset, type, and what it points at (the target
   symbol's section and offset for a symbol defined in the object, its name
   otherwise, plus the addend stored in the bytes);
@@ -22,8 +22,11 @@ import sys
 import tempfile
 
 # What NASM's ELF output cannot say, left out of every comparison:
-# - the merge and strings flags (M, S): the bytes and addresses are the same,
-#   the linker only merges less;
+# - the merge and strings flags (M, S) and the entry size that goes with them:
+#   the pass leaves them out, as NASM names a label in a section by the section
+#   and an offset, which a merging linker cannot map back when it points
+#   outside the entry (".LC0-1"); the bytes and addresses are the same, the
+#   linker only merges less;
 # - COMDAT groups (G, the .group sections): the pass keeps a group's symbols
 #   local, so each object has its own copy of __x86.get_pc_thunk.bx and linked
 #   objects never clash; the group's global symbols are left out;
@@ -53,9 +56,9 @@ class elf_object:
             m = SECTION_LINE.match(line)
             if not m:
                 continue
-            index, name, kind, _, offset, size, _, flags, _, _, align = m.groups()
+            index, name, kind, _, offset, size, entry_size, flags, _, _, align = m.groups()
             self.by_index[index] = name
-            self.sections[name] = {"kind": kind, "flags": flags, "align": int(align),
+            self.sections[name] = {"kind": kind, "flags": flags, "align": int(align), "entry_size": int(entry_size, 16),
                                    "offset": int(offset, 16), "size": int(size, 16)}
         self.symbols = {}
         for line in readelf(["-s"], path).splitlines():
@@ -109,7 +112,8 @@ def section_lines(obj):
     lines = {}
     for name, s in obj.compared_sections().items():
         flags = "".join(c for c in s["flags"] if c not in UNEXPRESSED_FLAGS)
-        lines[name] = f"{s['kind']} flags={flags} align={s['align']} size={s['size']}"
+        entry_size = 0 if "M" in s["flags"] else s["entry_size"]
+        lines[name] = f"{s['kind']} flags={flags} align={s['align']} size={s['size']} entsize={entry_size}"
     return lines
 
 
