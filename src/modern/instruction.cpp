@@ -247,7 +247,8 @@ class instruction_writer {
     std::string_view letter = facts.nasm_letter;
     for (std::size_t i = 0; i < operands.count; ++i) {
       const att_operand& op = operands.items[i];
-      if (op.kind == operand_kind::memory && !op.segment.empty() && op.segment != "es" && op.segment != "ds") {
+      std::string_view segment = op.kind == operand_kind::memory ? op.segment.view() : std::string_view{};
+      if (!segment.empty() && segment != "es" && segment != "ds") {
         out_.append(op.segment);
         out_ += ' ';
       }

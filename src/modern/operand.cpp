@@ -105,7 +105,7 @@ std::string_view register_name(std::string_view text, std::string_view whole) {
 
 void read_memory(std::string_view text, std::string_view whole, att_operand& op) {
   op.kind = operand_kind::memory;
-  op.segment = op.base = op.index = op.scale = {};
+  op.segment = op.base = op.index = op.scale = std::string_view{};
   std::size_t open = text.find('(');
   // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
   if (!text.empty() && text.front() == '%') {
@@ -136,7 +136,8 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   std::size_t second = rest.find(',');
   op.index = register_name(rest.substr(0, second), whole);
   if (second != std::string_view::npos) op.scale = trim(rest.substr(second + 1));
-  if (!op.scale.empty() && op.scale != "1" && op.scale != "2" && op.scale != "4" && op.scale != "8") {
+  std::string_view scale = op.scale;
+  if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
     fail("a scale other than 1, 2, 4 or 8", whole);
   }
   if (!op.base.empty() && classify(op.base) == register_class::none) fail("an unknown base register", whole);
@@ -163,7 +164,7 @@ void read_operand(std::string_view text, att_operand& op) {
   op.indirect = false;
   op.x87_index = -1;
   op.reg_class = register_class::none;
-  op.decorations = {};
+  op.decorations = std::string_view{};
   if (text.empty()) fail("an empty operand", whole);
   if (text.front() == '{') {
     op.kind = operand_kind::rounding;
@@ -188,7 +189,7 @@ void read_operand(std::string_view text, att_operand& op) {
   if (text.front() != '%' && text.find('(') == std::string_view::npos) {
     op.kind = operand_kind::bare;
     op.expression = text;
-    op.segment = op.base = op.index = op.scale = {};
+    op.segment = op.base = op.index = op.scale = std::string_view{};
     return;
   }
   read_memory(text, whole, op);
@@ -212,7 +213,7 @@ void append_decorations(std::string_view decorations, std::string& out) {
 
 void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, std::string& out) {
   // A broadcast names its element count; NASM takes the width from the register.
-  if (!keyword.empty() && op.decorations.find("{1to") == std::string_view::npos) {
+  if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
     out.append(keyword);
     out += ' ';
   }

@@ -2,6 +2,7 @@
 // in NASM's spelling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,21 +22,37 @@ enum class operand_kind : std::uint8_t {
 // What a register is, as far as sizing a memory operand beside it goes.
 enum class register_class : std::uint8_t { none, general8, general16, general32, segment, x87, vector, mask, other };
 
+// A view of part of the statement that, unlike std::string_view, has no member
+// initializers: an operand made of these is trivial to default-construct.
+struct text_view {
+  const char* start;
+  std::size_t length;
+
+  text_view& operator=(std::string_view text) {
+    start = text.data();
+    length = text.size();
+    return *this;
+  }
+  operator std::string_view() const { return {start, length}; }
+  std::string_view view() const { return {start, length}; }
+  bool empty() const { return length == 0; }
+};
+
 // Trivial, so that a statement's operand slots cost nothing until read_operand
 // fills one; it sets the fields of the operand's kind (a register has no
 // displacement, an immediate no register).
 struct att_operand {
   operand_kind kind;
   bool indirect;               // '*' before a branch operand
-  std::string_view reg;        // a register's name without '%' ("st(1)")
+  text_view reg;        // a register's name without '%' ("st(1)")
   int x87_index;               // for %st(i): i; %st alone: 0; else -1
   register_class reg_class;
-  std::string_view expression; // the immediate, the bare expression, or the displacement
-  std::string_view segment;    // "gs" for %gs:...
-  std::string_view base;
-  std::string_view index;
-  std::string_view scale;
-  std::string_view decorations;  // AVX-512 {%k1}{z} or {1to16}, as written after the operand
+  text_view expression; // the immediate, the bare expression, or the displacement
+  text_view segment;    // "gs" for %gs:...
+  text_view base;
+  text_view index;
+  text_view scale;
+  text_view decorations;  // AVX-512 {%k1}{z} or {1to16}, as written after the operand
 };
 
 // Reads one operand (blanks around it already trimmed) into op. Throws
