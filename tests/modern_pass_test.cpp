@@ -263,9 +263,23 @@ TEST(ModernMessages, UnknownDirectivesWarnWithTheirLineAndStayAsComments) {
   EXPECT_EQ(result.text, "nop\n; .frobnicate 1, 2\n");
 }
 
+// gas leaves a use of a weak symbol defined in the same file to the linker;
+// NASM binds it to that definition, which a strong one elsewhere then cannot
+// replace. Said once per symbol, at its first use by an instruction or data.
+TEST(ModernMessages, AUseOfAWeakDefinitionHereIsToldOnce) {
+  converted result = convert(
+      ".globl f\nf: nop\ncall w\n.long w\n"
+      ".weak w\n.type w, @function\nw: ret\n.size w, .-w\n"
+      ".weak quiet\nquiet: ret\n.size quiet, .-quiet\n.set alias, quiet\n");
+  EXPECT_EQ(result.fatal_status, 0);
+  EXPECT_EQ(result.messages,
+            "x.s:3: WARNING: the weak w is defined in this file, and NASM binds this use to that definition: "
+            "a strong w in another object does not replace it here\n");
+}
+
 TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
   struct fatal_case {
-    std::string_view gas;
+    std::string gas;
     std::string_view message;
   };
   const fatal_case cases[] = {
@@ -277,6 +291,7 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
       {".p2align x\n", "FATAL: x.s:1: an alignment that is not a plain number"},
       {".bss\n.long 1\n", "FATAL: x.s:2: a value other than zero"},
+      {"nop\n.ascii \"" + std::string(statement_reader::MAX_LINE, 'a') + "\"\n", "FATAL: x.s:2: a line longer than a mebibyte"},
       {"movl %gs:x@ntpoff, %eax\n", "FATAL: x.s:1: NASM has no R_386_TLS_LE relocation"},
   };
   for (const fatal_case& c : cases) {

@@ -54,11 +54,28 @@ const directive_row* find_directive(std::span<const directive_row> rows, std::st
 pass::pass(sink& text, const object_format& format, std::string_view input_name)
     : text_(text), format_(format), input_name_(input_name), sections_(*format.sections, out_) {}
 
-void pass::note_use(std::string_view gas_name) { symbols_.at(gas_name).used = true; }
+void pass::note_use(std::string_view gas_name) {
+  symbol_facts& facts = symbols_.at(gas_name);
+  facts.used = true;
+  if (counting_references_ && facts.first_reference_line == 0) facts.first_reference_line = line_;
+}
 
-void pass::warn(std::string_view what) const {
-  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line_,
+void pass::warn_at(long line, std::string_view what) const {
+  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line,
                static_cast<int>(what.size()), what.data());
+}
+
+void pass::warn_about_weak_definitions() const {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (!facts.weak || !facts.defined || facts.first_reference_line == 0) return;
+    // gas leaves such a use to the linker; NASM binds it to the definition here.
+    std::string what = "the weak ";
+    what += name;
+    what += " is defined in this file, and NASM binds this use to that definition: a strong ";
+    what += name;
+    what += " in another object does not replace it here";
+    warn_at(facts.first_reference_line, what);
+  });
 }
 
 void pass::append_value(std::string_view gas_expression, std::string& text) {
@@ -117,7 +134,9 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   // Data goes on the line of the labels before it ("?LC0: db ..."); a label
   // line ends before anything else.
   if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
+  counting_references_ = row->effect == directive_effect::data;
   row->handler(*this, arguments, row->parameter);
+  counting_references_ = true;
   if (row->effect == directive_effect::section && sections_.current().dropped) {
     drop_line(format_.dropped_section_kind);
   }
@@ -213,6 +232,7 @@ conversion_result pass::run(source& in) {
       finish_line(line_);
     }
     write_local_commons();
+    warn_about_weak_definitions();
   } catch (const statement_error& error) {
     std::string message = "FATAL: ";
     message += input_name_;

@@ -35,8 +35,9 @@ class pass final : public statement_context {
   section_table& sections() { return sections_; }
   // The statement being converted, as the input has it.
   std::string_view statement() const { return statement_; }
-  // "INPUT:LINE: WARNING: what" on msg_stream.
-  void warn(std::string_view what) const;
+  // "INPUT:LINE: WARNING: what" on msg_stream, for the current line or another.
+  void warn(std::string_view what) const { warn_at(line_, what); }
+  void warn_at(long line, std::string_view what) const;
   // Appends a gas expression in NASM's spelling, its names noted.
   void append_value(std::string_view gas_expression, std::string& text);
   // A label name no gas name can spell ("??1", "??2", ...).
@@ -59,6 +60,7 @@ class pass final : public statement_context {
   void finish_line(long line);
   void write_line_mark(long line, int step);
   void write_local_commons();
+  void warn_about_weak_definitions() const;
 
   struct local_common {
     std::string nasm_name;
@@ -75,6 +77,7 @@ class pass final : public statement_context {
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
+  bool counting_references_ = true;  // false while a symbol or section directive names symbols
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   std::string described_symbol_;

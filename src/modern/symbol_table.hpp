@@ -26,6 +26,7 @@ struct symbol_facts {
   symbol_visibility visibility = symbol_visibility::normal;
   std::string size;           // NASM expression of .size, empty when none
   const std::string* alias_of = nullptr;  // .set NAME, OTHER: gas gives NAME OTHER's type and size
+  long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
 };
 
 class symbol_table {
@@ -39,6 +40,12 @@ class symbol_table {
   // for each name used (or declared global) and never defined; global with
   // type, binding, visibility and size for each global defined here.
   void append_declarations(std::vector<std::string>& lines) const;
+
+  // Calls visit(gas_name, facts) for each symbol in first-use order.
+  template <class Visit>
+  void visit_in_order(Visit visit) const {
+    for (const map::value_type* item : order_) visit(std::string_view(item->first), item->second);
+  }
 
  private:
   struct name_hash {
