@@ -110,12 +110,13 @@ constexpr section_name_row SECTION_NAMES[] = {
     {"", prefix, DATA, false},
 };
 
-// gas's COFF letters. 'n' and 'e' (not loaded, excluded) leave nothing loaded;
-// 's' (shared), 'y' (not readable) and the alignment digits NASM cannot say.
+// gas's COFF letters. 'n', 'e' and 'y' (not loaded, excluded, not readable: clang's
+// .drectve is "yn") leave nothing loaded; 's' (shared) and the alignment digits
+// NASM cannot say.
 constexpr section_flag_row SECTION_FLAGS[] = {
     {'b', flag_effect::bss},   {'d', flag_effect::data},      {'e', flag_effect::unexpressed},
     {'n', flag_effect::unexpressed}, {'r', flag_effect::read_only}, {'w', flag_effect::write},
-    {'x', flag_effect::exec},
+    {'x', flag_effect::exec},        {'y', flag_effect::unexpressed},
 };
 
 // The selection words after the flags, as clang writes them.

@@ -1,4 +1,5 @@
 # Sections by name and by mingw's flag letters, with the alignments gas gives them.
+# differs: ^section \.drectve: flags remove vs info remove$ || NASM's one word for a section that is not loaded, info, adds IMAGE_SCN_LNK_INFO; the linker reads .drectve by its name and keeps neither
 	.text
 	nop
 	.data
@@ -24,3 +25,8 @@
 	.text
 	.align 8
 	ret
+# What __declspec(dllexport) writes: the linker reads .drectve by its name.
+	.section	.drectve,"yn"
+	.ascii	" -export:exported"
+	.section .drectve
+	.ascii " -export:\"other\""
