@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "modern/formats.hpp"
+#include "modern/mnemonic_facts.hpp"
+#include "x86/size_letters.hpp"
 
 namespace quorvex::modern {
 namespace {
@@ -186,6 +188,34 @@ TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
   for (const instruction_case& c : INSTRUCTIONS) {
     EXPECT_EQ(translate(c.att), c.nasm) << c.att;
   }
+}
+
+// The statement's one lookup and the shared size-letter lookup read the same
+// rows: every spelling with a letter cuts the same letter and names the same size.
+TEST(ModernInstruction, TheMnemonicTableAgreesWithTheSizeLetters) {
+  for (const x86::size_letter_row& row : x86::SIZE_LETTER_ROWS) {
+    for (char letter : row.letters) {
+      std::string word(row.base);
+      word += letter;
+      const mnemonic_facts* facts = find_mnemonic(word);
+      x86::sized_mnemonic split = x86::split_size_letter(word);
+      ASSERT_NE(facts, nullptr) << word;
+      EXPECT_EQ(facts->cut, 1) << word;
+      EXPECT_EQ(facts->size, split.size) << word;
+      EXPECT_EQ(facts->family, row.family) << word;
+    }
+    const mnemonic_facts* whole = find_mnemonic(row.base);
+    ASSERT_NE(whole, nullptr) << row.base;
+    EXPECT_EQ(whole->cut, 0) << row.base;
+    EXPECT_EQ(whole->size, 0) << row.base;
+  }
+  EXPECT_EQ(find_mnemonic("pcmpgtb"), nullptr);
+  EXPECT_EQ(find_mnemonic("averyveryverylongword"), nullptr);
+  EXPECT_EQ(find_mnemonic(""), nullptr);
+  EXPECT_TRUE(find_mnemonic("jnae")->has(BIT_DIRECT_BRANCH));
+  EXPECT_TRUE(find_mnemonic("rep")->has(BIT_PREFIX));
+  EXPECT_EQ(find_mnemonic("cmovnel")->size, 4);
+  EXPECT_EQ(find_mnemonic("fildll")->size, 8);
 }
 
 TEST(ModernInstruction, AppendsToWhatTheCallerHasWritten) {
