@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <new>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/fatal.hpp"
@@ -23,9 +25,14 @@ int pass_count = 0;
 
 namespace {
 
-// The names of extern_names again, for a lookup that does not scan the list.
-// Like the comparison of C strings they replace, they end at a NUL.
-std::unordered_set<std::string> declared_set;
+// The names of extern_names again, for a lookup that does not scan the list
+// and, through string_view keys, makes no copy of the name it looks for. Like
+// the comparison of C strings they replace, they end at a NUL.
+struct name_hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_set<std::string, name_hash, std::equal_to<>> declared_set;
 
 constexpr char NASM_OPEN_QUOTE = '`';
 constexpr char NASM_CLOSE_QUOTE = '\'';
@@ -123,7 +130,7 @@ void reset_externs() {
   pass_count = 0;
 }
 
-int is_declared_extern(const char* name) { return declared_set.contains(name) ? 1 : 0; }
+int is_declared_extern(const char* name) { return declared_set.contains(std::string_view(name)) ? 1 : 0; }
 
 listing_summary scan_listing(source& listing, sink& out) {
   listing_summary summary;
