@@ -68,7 +68,7 @@ std::string_view trim(std::string_view text) {
 
 // Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
 std::string_view cut_decorations(std::string_view& text) {
-  if (text.back() != '}') return {};
+  if (text.empty() || text.back() != '}') return {};
   std::size_t brace = text.find('{');
   if (brace == std::string_view::npos) return {};
   std::string_view decorations = text.substr(brace);
@@ -137,6 +137,7 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   op.index = register_name(rest.substr(0, second), whole);
   if (second != std::string_view::npos) op.scale = trim(rest.substr(second + 1));
   std::string_view scale = op.scale;
+  if (op.index.empty() && !scale.empty()) fail("a scale without an index", whole);
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
     fail("a scale other than 1, 2, 4 or 8", whole);
   }
