@@ -5,7 +5,7 @@
 # the peak memory of whole runs with /usr/bin/time -v (large input against
 # 1 MiB). Then the same for
 # real compiler output: the GCC and clang seeds of the elf32 mode
-# (fuzz/corpus/convert/modern-*), repeated to the same size, so that its names
+# (fuzz/corpus/convert/modern-*, mode byte 4 to 7), repeated to the same size, so that its names
 # are the same few on 1 MiB and on 64.
 set -eu
 cd "$(dirname "$0")/.."
@@ -50,8 +50,11 @@ echo
 report_peak bench.s small.s "default mode" "target within 1024"
 report_peak bench-elf.s small-elf.s "-f elf32" "its names grow with this input" -f elf32
 
-# Real compiler output: the seeds without their mode byte, doubled up to size.
-for seed in fuzz/corpus/convert/modern-*; do tail -c +2 "$seed"; done >"$scratch/real-small.s"
+# Real compiler output: the elf32 seeds (mode byte 4 to 7) without their mode
+# byte, doubled up to size.
+for seed in fuzz/corpus/convert/modern-*; do
+  case $(head -c 1 "$seed") in [4-7]) tail -c +2 "$seed" ;; esac
+done >"$scratch/real-small.s"
 cp "$scratch/real-small.s" "$scratch/real.s"
 while [ "$(wc -c <"$scratch/real-small.s")" -lt 1048576 ]; do
   cat "$scratch/real-small.s" "$scratch/real-small.s" >"$scratch/double.s"

@@ -1,6 +1,6 @@
 // How the fuzz inputs are laid out. Both targets take their first byte as the
 // mode; the seeds use digits there to stay readable ('0' to '3': the default
-// mode, '4' to '7': elf32, '8' and '9': the next format).
+// mode, '4' to '7': elf32, '8' and '9': win32).
 #pragma once
 
 #include <cstddef>

@@ -40,8 +40,8 @@ TEST(NasmWarning, PutsEachMessageOnTheFileAndLineNasmNames) {
   for (const warning_case& c : CASES) EXPECT_EQ(nasm_warning(c.message, "in.s"), c.warning) << c.message;
 }
 
-// A directory of its own for the files NASM reads and for stand-in programs,
-// with PATH put back at the end.
+// A directory of its own for the files NASM reads, for stand-in programs and
+// (as TMPDIR) for the check's own files, with PATH and TMPDIR put back at the end.
 class NasmRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,9 +50,19 @@ class NasmRun : public ::testing::Test {
     dir_ = pattern;
     const char* path = std::getenv("PATH");
     saved_path_ = path != nullptr ? path : "";
+    const char* tmp = std::getenv("TMPDIR");
+    had_tmpdir_ = tmp != nullptr;
+    saved_tmpdir_ = had_tmpdir_ ? tmp : "";
+    std::filesystem::create_directories(dir_ + "/tmp");
+    setenv("TMPDIR", (dir_ + "/tmp").c_str(), 1);
   }
   void TearDown() override {
     setenv("PATH", saved_path_.c_str(), 1);
+    if (had_tmpdir_) {
+      setenv("TMPDIR", saved_tmpdir_.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
     std::filesystem::remove_all(dir_);
   }
 
@@ -68,27 +78,25 @@ class NasmRun : public ::testing::Test {
     chmod(path.c_str(), 0755);
     setenv("PATH", (dir_ + "/bin").c_str(), 1);
   }
-  // Files in the temporary directory that a check would leave behind.
-  static int scratch_files() {
-    const char* tmp = std::getenv("TMPDIR");
+  // Files left in the check's temporary directory.
+  int scratch_files() const {
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(tmp != nullptr && *tmp ? tmp : "/tmp")) {
-      if (entry.path().filename().string().rfind("qvxcheck-", 0) == 0) ++count;
-    }
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_ + "/tmp")) ++count;
     return count;
   }
 
   std::string dir_;
   std::string saved_path_;
+  bool had_tmpdir_ = false;
+  std::string saved_tmpdir_;
 };
 
 TEST_F(NasmRun, AcceptsWhatNasmAssemblesAndLeavesNoFiles) {
   std::string file = write("good.asm", "section .text\nglobal f\nf:\n\tret\n");
-  int before = scratch_files();
   testing::captured_streams streams(0, 0);
   EXPECT_EQ(run_nasm({"elf32", file, "good.s"}), nasm_verdict::accepted);
   EXPECT_EQ(streams.messages(), "");
-  EXPECT_EQ(scratch_files(), before);
+  EXPECT_EQ(scratch_files(), 0);
 }
 
 TEST_F(NasmRun, RejectionNamesTheLinesThatLineDirectivesGive) {
@@ -104,6 +112,7 @@ TEST_F(NasmRun, RejectionNamesTheLinesThatLineDirectivesGive) {
   EXPECT_EQ(streams.messages(),
             "bad.s:41: WARNING: nasm: error: invalid combination of opcode and operands\n"
             "bad.s:43: WARNING: nasm: error: invalid combination of opcode and operands\n");
+  EXPECT_EQ(scratch_files(), 0);
 }
 
 TEST_F(NasmRun, NasmWarningsAloneStillAccept) {
@@ -145,7 +154,7 @@ TEST_F(NasmRun, StandInSeesOneRunWithUniqueFilesAndNoInput) {
   std::getline(args, object);
   std::getline(args, input);
   EXPECT_EQ(format_option + " " + format + " " + output_option, "-f elf32 -o");
-  EXPECT_NE(object.find("qvxcheck-"), std::string::npos) << object;
+  EXPECT_EQ(object.rfind(dir_ + "/tmp/qvxcheck-", 0), 0u) << object;
   EXPECT_FALSE(std::filesystem::exists(object)) << object;
   EXPECT_EQ(input, file);
 }
@@ -161,7 +170,6 @@ TEST_F(NasmRun, AFailureStatusWithoutMessagesIsARejection) {
 TEST_F(NasmRun, NasmKilledByASignalIsFatal) {
   use_standin("kill -KILL $$\n");
   std::string file = write("x.asm", "");
-  int before = scratch_files();
   testing::captured_streams streams(0, 0);
   try {
     run_nasm({"elf32", file, "x.s"});
@@ -170,7 +178,7 @@ TEST_F(NasmRun, NasmKilledByASignalIsFatal) {
     EXPECT_EQ(fatal.status, 255);
     EXPECT_EQ(fatal.message, "FATAL: nasm was ended by signal 9 (Killed)\n");
   }
-  EXPECT_EQ(scratch_files(), before);
+  EXPECT_EQ(scratch_files(), 0);
 }
 
 }  // namespace

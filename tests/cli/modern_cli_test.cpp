@@ -1,4 +1,4 @@
-// The -f elf32 run of the real executable, checked by the real NASM (and by
+// The -f run of the real executable (elf32, win32), checked by the real NASM (and by
 // stand-ins for a NASM that rejects, is missing or is killed), in a directory
 // of its own.
 #include <sys/stat.h>
@@ -65,6 +65,53 @@ const std::string HELLO =
     "\t.size\tmain, .-main\n"
     "\t.ident\t\"GCC: (Debian 12.2.0-14) 12.2.0\"\n"
     "\t.section\t.note.GNU-stack,\"\",@progbits\n";
+
+// What MinGW's gcc -O2 -S writes for the same program.
+const std::string HELLO_WIN32 =
+    "\t.file\t\"hello.c\"\n"
+    "\t.text\n"
+    "\t.def\t___main;\t.scl\t2;\t.type\t32;\t.endef\n"
+    "\t.section .rdata,\"dr\"\n"
+    "LC0:\n"
+    "\t.ascii \"hello\\0\"\n"
+    "\t.section\t.text.startup,\"x\"\n"
+    "\t.p2align 4\n"
+    "\t.globl\t_main\n"
+    "\t.def\t_main;\t.scl\t2;\t.type\t32;\t.endef\n"
+    "_main:\n"
+    "LFB0:\n"
+    "\t.cfi_startproc\n"
+    "\tpushl\t%ebp\n"
+    "\t.cfi_def_cfa_offset 8\n"
+    "\t.cfi_offset 5, -8\n"
+    "\tmovl\t%esp, %ebp\n"
+    "\t.cfi_def_cfa_register 5\n"
+    "\tandl\t$-16, %esp\n"
+    "\tsubl\t$16, %esp\n"
+    "\tcall\t___main\n"
+    "\tmovl\t$LC0, (%esp)\n"
+    "\tcall\t_puts\n"
+    "\txorl\t%eax, %eax\n"
+    "\tleave\n"
+    "\t.cfi_restore 5\n"
+    "\t.cfi_def_cfa 4, 4\n"
+    "\tret\n"
+    "\t.cfi_endproc\n"
+    "LFE0:\n"
+    "\t.ident\t\"GCC: (GNU) 12-win32\"\n"
+    "\t.def\t_puts;\t.scl\t2;\t.type\t32;\t.endef\n";
+
+struct success_case {
+  const char* format;
+  const std::string& text;
+  const char* declaration;                // one of the lines above the text
+  std::vector<const char*> dropped_kinds;  // what the dropped line counts
+};
+
+const success_case SUCCESSES[] = {
+    {"elf32", HELLO, "extern puts", {"5 .cfi", "1 .file", "1 .ident"}},
+    {"win32", HELLO_WIN32, "extern _puts", {"7 .cfi", "1 .file", "1 .ident", "3 .def"}},
+};
 
 // A label defined twice at two places: NASM rejects the second, on the line
 // given, after a few dropped lines or after many.
@@ -171,38 +218,40 @@ class ModernRun : public ::testing::Test {
 
 TEST_F(ModernRun, WritesHeaderExternsDroppedLineThenTextThatNasmAssembles) {
   ASSERT_FALSE(real_nasm().empty());
-  dir_.write("hello.s", HELLO);
-  tool_run run = quorvex({"-f", "elf32", "hello.s"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("hello.s => hello.asm"), std::string::npos) << run.err;
-  EXPECT_TRUE(run.err.ends_with("All done!\n")) << run.err;
+  for (const success_case& c : SUCCESSES) {
+    SCOPED_TRACE(c.format);
+    dir_.write("hello.s", c.text);
+    tool_run run = quorvex({"-f", c.format, "hello.s"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("hello.s => hello.asm"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("All done!\n")) << run.err;
 
-  std::string output = dir_.read("hello.asm");
-  ASSERT_TRUE(output.starts_with(HEADER)) << output;
-  // Under the header: the declarations, then one line for all that was
-  // dropped (5 .cfi_* lines, the .file and the .ident), then an empty line.
-  std::vector<std::string> below = lines_of(output.substr(HEADER.size()));
-  auto dropped = std::find_if(below.begin(), below.end(),
-                              [](const std::string& line) { return line.starts_with("; dropped: "); });
-  ASSERT_NE(dropped, below.end()) << output;
-  for (const char* kind : {"5 .cfi", "1 .file", "1 .ident"}) {
-    EXPECT_NE(dropped->find(kind), std::string::npos) << *dropped;
-  }
-  std::vector<std::string> declarations(below.begin(), dropped);
-  EXPECT_NE(std::find(declarations.begin(), declarations.end(), "extern puts"), declarations.end()) << output;
-  for (const std::string& line : declarations) {
-    EXPECT_TRUE(line.starts_with("extern ") || line.starts_with("global ")) << line;
-  }
-  ASSERT_NE(dropped + 1, below.end());
-  EXPECT_EQ(dropped[1], "");
-  EXPECT_EQ(std::count(below.begin(), below.end(), *dropped), 1);
-  expect_nothing_left({"hello.asm", "hello.s"});
+    std::string output = dir_.read("hello.asm");
+    ASSERT_TRUE(output.starts_with(HEADER)) << output;
+    // Under the header: the declarations, then one line for all that was
+    // dropped, then an empty line.
+    std::vector<std::string> below = lines_of(output.substr(HEADER.size()));
+    auto dropped = std::find_if(below.begin(), below.end(),
+                                [](const std::string& line) { return line.starts_with("; dropped: "); });
+    ASSERT_NE(dropped, below.end()) << output;
+    for (const char* kind : c.dropped_kinds) EXPECT_NE(dropped->find(kind), std::string::npos) << *dropped;
+    std::vector<std::string> declarations(below.begin(), dropped);
+    EXPECT_NE(std::find(declarations.begin(), declarations.end(), c.declaration), declarations.end()) << output;
+    for (const std::string& line : declarations) {
+      EXPECT_TRUE(line.starts_with("extern ") || line.starts_with("global ")) << line;
+    }
+    ASSERT_NE(dropped + 1, below.end());
+    EXPECT_EQ(dropped[1], "");
+    EXPECT_EQ(std::count(below.begin(), below.end(), *dropped), 1);
+    expect_nothing_left({"hello.asm", "hello.s"});
 
-  // The output is NASM's to assemble as it stands.
-  tool_run nasm = run_program(real_nasm(), {"-f", "elf32", "-o", "hello.o", "hello.asm"}, dir_.path());
-  EXPECT_EQ(nasm.status, 0) << nasm.out << nasm.err;
-  EXPECT_TRUE(dir_.exists("hello.o"));
+    // The output is NASM's to assemble as it stands.
+    tool_run nasm = run_program(real_nasm(), {"-f", c.format, "-o", "hello.o", "hello.asm"}, dir_.path());
+    EXPECT_EQ(nasm.status, 0) << nasm.out << nasm.err;
+    EXPECT_TRUE(dir_.exists("hello.o"));
+    std::filesystem::remove(dir_.file("hello.o"));
+  }
 }
 
 TEST_F(ModernRun, TextNasmRejectsEndsWithStatusTwoAndNamesTheInputLine) {
