@@ -115,6 +115,18 @@ TEST_F(NasmRun, RejectionNamesTheLinesThatLineDirectivesGive) {
   EXPECT_EQ(scratch_files(), 0);
 }
 
+TEST_F(NasmRun, AFileNamedLikeAnOptionIsStillAFile) {
+  write("-x.asm", "section .text\n\tret\n");
+  std::filesystem::path start = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  testing::captured_streams streams(0, 0);
+  nasm_verdict verdict = run_nasm({"elf32", "-x.asm", "-x.s"});
+  std::string messages = streams.messages();
+  std::filesystem::current_path(start);
+  EXPECT_EQ(verdict, nasm_verdict::accepted);
+  EXPECT_EQ(messages, "");
+}
+
 TEST_F(NasmRun, NasmWarningsAloneStillAccept) {
   std::string file = write("w.asm", "section .data\n%line 8+1 w.s\n\tdw 70000\n");
   testing::captured_streams streams(0, 0);

@@ -159,7 +159,8 @@ nasm_verdict run_nasm(const nasm_request& request) {
   scratch_file object("object");
   scratch_file messages("messages");
   std::string format(request.format);
-  std::string file = request.assembly_file;
+  // NASM would take a name that starts with '-' for an option.
+  std::string file = request.assembly_file.starts_with('-') ? "./" + request.assembly_file : request.assembly_file;
   char program[] = "nasm";
   char format_option[] = "-f";
   char output_option[] = "-o";
