@@ -59,7 +59,7 @@ constexpr expression_case EXPRESSIONS[] = {
     {" a + 4 ", "a+4"}, {"( a )", "a"},
     // Relocations: the suffix becomes a wrt after the whole expression.
     {".L5@GOTOFF", "?L5 wrt ..gotoff"}, {"foo@GOTOFF+4", "foo+4 wrt ..gotoff"}, {"foo@gotoff", "foo wrt ..gotoff"},
-    {"foo@GOT", "foo wrt ..got"}, {"f@PLT", "f wrt ..plt"}, {"x@INDNTPOFF", "x wrt ..tlsie"},
+    {"foo@GOT", "foo wrt ..got"}, {"x@INDNTPOFF", "x wrt ..tlsie"},
     {"x@indntpoff", "x wrt ..tlsie"},
     // gas counts the GOT from the start of the instruction, NASM from the field.
     {"_GLOBAL_OFFSET_TABLE_", "_GLOBAL_OFFSET_TABLE_+$$-$ wrt ..gotpc"},
@@ -81,6 +81,20 @@ constexpr expression_case SUM_TERMS[] = {
 TEST(ModernExpression, ASumTermIsGroupedWhereNasmWouldBindTheBase) {
   for (const expression_case& c : SUM_TERMS) {
     EXPECT_EQ(translate(c.gas, expression_place::sum_term), c.nasm) << c.gas;
+  }
+}
+
+TEST(ModernExpression, PltIsWrittenOnlyAsABranchTarget) {
+  EXPECT_EQ(translate("f@PLT", expression_place::branch_target), "f wrt ..plt");
+  for (expression_place place : {expression_place::alone, expression_place::sum_term}) {
+    recording_context ctx;
+    std::string out;
+    try {
+      append_expression("f@PLT", ctx, out, place);
+      ADD_FAILURE() << "f@PLT was translated outside a branch";
+    } catch (const statement_error& error) {
+      EXPECT_NE(error.reason.find("R_386_PLT32"), std::string::npos) << error.reason;
+    }
   }
 }
 
@@ -125,8 +139,8 @@ TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   recording_context ctx(format);
   std::string out;
   try {
-    append_expression("f@PLT", ctx, out);
-    ADD_FAILURE() << "f@PLT was translated";
+    append_expression("f@GOT", ctx, out);
+    ADD_FAILURE() << "f@GOT was translated";
   } catch (const statement_error& error) {
     EXPECT_NE(error.reason.find("win32"), std::string::npos) << error.reason;
   }

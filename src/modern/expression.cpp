@@ -98,7 +98,8 @@ bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >
 
 class parser {
  public:
-  parser(std::string_view text, statement_context& ctx) : text_(text), ctx_(ctx) {}
+  parser(std::string_view text, statement_context& ctx, expression_place place)
+      : text_(text), ctx_(ctx), place_(place) {}
 
   int parse_all() {
     int root = parse_level(LOWEST_GAS_LEVEL);
@@ -285,12 +286,21 @@ class parser {
       what += ')';
       fail(what, text_);
     }
+    if (row->branch_only && place_ != expression_place::branch_target) {
+      std::string what = "@";
+      what += row->gas_suffix;
+      what += " outside a call or jump target (NASM makes ";
+      what += row->relocation;
+      what += " only for a call or jump)";
+      fail(what, text_);
+    }
     if (relocation_ != nullptr) fail("two relocation suffixes", text_);
     relocation_ = row;
   }
 
   std::string_view text_;
   statement_context& ctx_;
+  expression_place place_;
   std::size_t at_ = 0;
   node nodes_[MAX_NODES];
   std::size_t count_ = 0;
@@ -407,7 +417,7 @@ bool append_single_term(std::string_view text, statement_context& ctx, std::stri
 void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
                        expression_place place) {
   if (append_single_term(gas_expression, ctx, out)) return;
-  parser tree(gas_expression, ctx);
+  parser tree(gas_expression, ctx, place);
   int root = tree.parse_all();
   writer text(tree, out);
   bool grouped = place == expression_place::sum_term && nasm_level(tree.at(root)) < NASM_SUM_LEVEL;

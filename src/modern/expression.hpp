@@ -15,10 +15,11 @@ namespace quorvex::modern {
 // Throws statement_error for what the format cannot express.
 void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out);
 
-// Where an expression stands: alone, or as the last term of a sum NASM reads on
+// Where an expression stands: alone; as the last term of a sum NASM reads on
 // its left ("[ebx+" ... "]"), where an operator binding more loosely than '+'
-// needs parentheses.
-enum class expression_place { alone, sum_term };
+// needs parentheses; or as the target of a direct call or jump, the one place
+// NASM writes @PLT.
+enum class expression_place { alone, sum_term, branch_target };
 
 void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
                        expression_place place);

@@ -219,7 +219,7 @@ class instruction_writer {
         return;
       case operand_kind::bare:
         if (facts.has(BIT_DIRECT_BRANCH) && !op.indirect) {
-          append_expression(op.expression, ctx_, to);
+          append_expression(op.expression, ctx_, to, expression_place::branch_target);
           return;
         }
         break;

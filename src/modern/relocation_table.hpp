@@ -10,6 +10,7 @@ struct relocation_row {
   std::string_view gas_suffix;  // after '@', as GCC and clang write it (either case is read)
   std::string_view nasm_wrt;    // NASM's special symbol after "wrt", empty when NASM has none
   std::string_view relocation;  // the relocation gas makes, for messages
+  bool branch_only = false;     // NASM writes it only as a call or jump target
 };
 
 inline constexpr relocation_row RELOCATIONS[] = {
@@ -17,7 +18,9 @@ inline constexpr relocation_row RELOCATIONS[] = {
     // gas makes R_386_GOT32X for the loads a linker may relax, NASM R_386_GOT32: the
     // same GOT slot either way.
     {"GOT", "..got", "R_386_GOT32"},
-    {"PLT", "..plt", "R_386_PLT32"},
+    // NASM makes R_386_PLT32 only for a PC-relative field: "call f wrt ..plt",
+    // never "dd f wrt ..plt" or "mov eax, f wrt ..plt".
+    {"PLT", "..plt", "R_386_PLT32", true},
     {"GOTPC", "..gotpc", "R_386_GOTPC"},
     {"INDNTPOFF", "..tlsie", "R_386_TLS_IE"},
     {"NTPOFF", "", "R_386_TLS_LE"},
