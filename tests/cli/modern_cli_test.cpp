@@ -325,7 +325,7 @@ TEST_F(ModernRun, BadFormatOrFormatWithTasmShowsTheUsage) {
 TEST_F(ModernRun, FailedRunLeavesTheOldOutputAsItWas) {
   // More text than the file size limit below lets the run write.
   std::string big;
-  for (int i = 0; i < 400; ++i) big += "\tmovl\t%eax, %ebx\n";
+  for (int i = 0; i < 4000; ++i) big += "\tmovl\t%eax, %ebx\n";
   dir_.write("big.s", "\t.text\nf:\n" + big + "\tret\n");
   dir_.write("big.asm", "old\n");
   // A write past the limit fails (EFBIG; the signal it would raise is ignored),
