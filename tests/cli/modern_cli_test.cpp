@@ -305,6 +305,16 @@ TEST_F(ModernRun, NasmKilledByASignalIsFatal) {
   expect_nothing_left({"hello.asm", "hello.s"});
 }
 
+TEST_F(ModernRun, TerminatedDuringTheCheckLeavesNoCheckFiles) {
+  dir_.write("hello.s", HELLO);
+  // The check's NASM stops quorvex itself, while the check's files exist.
+  tool_run run = quorvex({"-f", "elf32", "hello.s"}, standin_nasm("kill -TERM $PPID\nsleep 1\n"));
+  EXPECT_EQ(run.status, -1) << run.err;
+  // The output was complete before the check began.
+  EXPECT_TRUE(dir_.read("hello.asm").starts_with(HEADER));
+  expect_nothing_left({"hello.asm", "hello.s"});
+}
+
 TEST_F(ModernRun, BadFormatOrFormatWithTasmShowsTheUsage) {
   const std::vector<std::vector<std::string>> CASES = {
       {"-f", "coff", "hello.s"},
