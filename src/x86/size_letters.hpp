@@ -4,7 +4,10 @@
 // mnemonic as it stands ("pcmpgtb", "setb", "fucomip"), else `base` is the
 // mnemonic without its letter and `size` the operand size in bytes ("movl" ->
 // "mov", 4). `row` tells the family, for a caller that spells the size itself
-// (x87 words, string instructions). One hash lookup, no allocation.
+// (x87 words, string instructions). One hash lookup, no allocation. A mode
+// with its own compile-time mnemonic table can read SIZE_LETTER_ROWS,
+// LONG_LONG_BASES, CMOV_ROW and letter_size instead, as the modern modes'
+// mnemonic_facts.cpp does, so that both lookups stand on the same rows.
 #pragma once
 
 #include <cstdint>
