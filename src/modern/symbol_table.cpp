@@ -1,6 +1,8 @@
 #include "modern/symbol_table.hpp"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "modern/names.hpp"
 
@@ -15,31 +17,71 @@ constexpr std::array<std::string_view, 4> VISIBILITY_WORDS = {"", " hidden", " i
 
 }  // namespace
 
-symbol_table::map::value_type& symbol_table::entry(std::string_view gas_name) {
-  auto found = symbols_.find(gas_name);
-  if (found != symbols_.end()) return *found;
-  auto [inserted, _] = symbols_.emplace(std::string(gas_name), symbol_facts{});
-  order_.push_back(&*inserted);
-  return *inserted;
+namespace {
+
+constexpr std::size_t NAME_BLOCK = 64 * 1024;
+
+}  // namespace
+
+std::size_t symbol_table::slot_of(std::string_view gas_name, std::size_t hash) const {
+  std::size_t mask = slots_.size() - 1;
+  auto low_hash = static_cast<std::uint32_t>(hash);
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const slot& here = slots_[at];
+    if (here.entry == 0) return at;
+    if (here.hash == low_hash && entries_[here.entry - 1].name == gas_name) return at;
+  }
 }
 
-symbol_facts& symbol_table::at(std::string_view gas_name) { return entry(gas_name).second; }
+std::string_view symbol_table::keep(std::string_view gas_name) {
+  if (gas_name.size() > block_left_) {
+    std::size_t size = std::max(NAME_BLOCK, gas_name.size());
+    name_blocks_.push_back(std::make_unique<char[]>(size));
+    block_end_ = name_blocks_.back().get();
+    block_left_ = size;
+  }
+  char* copy = block_end_;
+  std::copy(gas_name.begin(), gas_name.end(), copy);
+  block_end_ += gas_name.size();
+  block_left_ -= gas_name.size();
+  return {copy, gas_name.size()};
+}
 
-const std::string* symbol_table::key_of(std::string_view gas_name) { return &entry(gas_name).first; }
+void symbol_table::grow() {
+  std::vector<slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  std::size_t mask = slots_.size() - 1;
+  for (const slot& moved : old) {
+    if (moved.entry == 0) continue;
+    std::size_t at = entries_[moved.entry - 1].hash & mask;
+    while (slots_[at].entry != 0) at = (at + 1) & mask;
+    slots_[at] = moved;
+  }
+}
 
-const symbol_facts* symbol_table::find(const std::string& gas_name) const {
-  auto found = symbols_.find(gas_name);
-  return found == symbols_.end() ? nullptr : &found->second;
+symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
+  std::size_t hash = std::hash<std::string_view>{}(gas_name);
+  std::size_t at = slot_of(gas_name, hash);
+  if (slots_[at].entry != 0) return entries_[slots_[at].entry - 1];
+  entries_.push_back({keep(gas_name), hash, symbol_facts{}});
+  slots_[at] = {static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(hash)};
+  if (entries_.size() * 2 > slots_.size()) grow();
+  return entries_.back();
+}
+
+const symbol_facts* symbol_table::find(std::string_view gas_name) const {
+  std::uint32_t entry = slots_[slot_of(gas_name, std::hash<std::string_view>{}(gas_name))].entry;
+  return entry == 0 ? nullptr : &entries_[entry - 1].facts;
 }
 
 void symbol_table::append_declarations(std::vector<std::string>& lines) const {
-  for (const map::value_type* item : order_) {
-    const symbol_facts& facts = item->second;
+  for (const named_facts& item : entries_) {
+    const symbol_facts& facts = item.facts;
     if (facts.common) continue;  // its common line in the text declares it
     if (!facts.defined) {
       if (!facts.used && !facts.global && !facts.weak) continue;
       std::string line = "extern ";
-      append_nasm_name(item->first, line);
+      append_nasm_name(item.name, line);
       // ":weak hidden", ":hidden", ":weak": NASM's words after an extern's name.
       std::string_view visibility = VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
       if (facts.weak || !visibility.empty()) line += ':';
@@ -52,14 +94,14 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
     if ((!facts.global && !facts.weak) || facts.in_group) continue;
     symbol_type type = facts.type;
     const std::string* size = &facts.size;
-    if (facts.alias_of != nullptr) {
-      if (const symbol_facts* target = find(*facts.alias_of)) {
+    if (!facts.alias_of.empty()) {
+      if (const symbol_facts* target = find(facts.alias_of)) {
         if (type == symbol_type::none) type = target->type;
         if (size->empty()) size = &target->size;
       }
     }
     std::string line = "global ";
-    append_nasm_name(item->first, line);
+    append_nasm_name(item.name, line);
     // NASM reads a binding or visibility word only after a type.
     if (type == symbol_type::none && (facts.weak || facts.visibility != symbol_visibility::normal)) {
       type = symbol_type::notype;

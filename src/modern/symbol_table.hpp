@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quorvex::modern {
@@ -25,16 +25,16 @@ struct symbol_facts {
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
   std::string size;           // NASM expression of .size, empty when none
-  const std::string* alias_of = nullptr;  // .set NAME, OTHER: gas gives NAME OTHER's type and size
+  std::string_view alias_of;  // .set NAME, OTHER: gas gives NAME OTHER's type and size (the table's copy)
   long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
 };
 
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
-  symbol_facts& at(std::string_view gas_name);
-  // The entry's key, which lives as long as the table.
-  const std::string* key_of(std::string_view gas_name);
+  symbol_facts& at(std::string_view gas_name) { return entry(gas_name).facts; }
+  // The table's own copy of a name, which lives as long as the table.
+  std::string_view key_of(std::string_view gas_name) { return entry(gas_name).name; }
 
   // The declaration lines the text needs above it, in first-use order: extern
   // for each name used (or declared global) and never defined; global with
@@ -44,21 +44,36 @@ class symbol_table {
   // Calls visit(gas_name, facts) for each symbol in first-use order.
   template <class Visit>
   void visit_in_order(Visit visit) const {
-    for (const map::value_type* item : order_) visit(std::string_view(item->first), item->second);
+    for (const named_facts& item : entries_) visit(item.name, item.facts);
   }
 
  private:
-  struct name_hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  struct named_facts {
+    std::string_view name;  // in names_
+    std::size_t hash;
+    symbol_facts facts;
   };
-  using map = std::unordered_map<std::string, symbol_facts, name_hash, std::equal_to<>>;
 
-  map::value_type& entry(std::string_view gas_name);
-  const symbol_facts* find(const std::string& gas_name) const;
+  named_facts& entry(std::string_view gas_name);
+  const symbol_facts* find(std::string_view gas_name) const;
+  std::size_t slot_of(std::string_view gas_name, std::size_t hash) const;
+  std::string_view keep(std::string_view gas_name);
+  void grow();
 
-  map symbols_;
-  std::vector<const map::value_type*> order_;
+  // First-use order; a deque, so that facts stay where they are as names come.
+  std::deque<named_facts> entries_;
+  // Open addressing, never more than half full: each slot holds one more than
+  // an index into entries_ (0: empty) and the low half of the name's hash, so
+  // that a probe reads an entry only when the hashes agree.
+  struct slot {
+    std::uint32_t entry;
+    std::uint32_t hash;
+  };
+  std::vector<slot> slots_ = std::vector<slot>(1024);
+  // The names' characters, in blocks that never move.
+  std::vector<std::unique_ptr<char[]>> name_blocks_;
+  std::size_t block_left_ = 0;
+  char* block_end_ = nullptr;
 };
 
 }  // namespace quorvex::modern
