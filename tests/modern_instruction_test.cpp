@@ -262,6 +262,7 @@ constexpr refused_case REFUSED[] = {
     {"stos %es:(%edi)", "string instruction without a size"},
     {"movl %gs:, %eax", "segment override without an address"},
     {"movl (%eax,,4), %ebx", "scale without an index"},
+    {"averyveryveryveryverylongword %eax", "unknown mnemonic"},
     {"call *", "empty operand"},
     {"jmp *{%k1}", "empty operand"},
     {"movl %gs(%eax), %ebx", "register where memory was expected"},

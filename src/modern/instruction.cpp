@@ -40,11 +40,10 @@ std::string_view trim(std::string_view text) {
 // The first word of text, lower-cased into buffer; text keeps what follows.
 std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC>& buffer, std::string_view statement) {
   std::size_t end = 0;
-  while (end < text.size() && !is_blank(text[end])) ++end;
-  if (end > buffer.size()) fail("an unknown mnemonic", statement);
-  for (std::size_t i = 0; i < end; ++i) {
-    char c = text[i];
-    buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (; end < text.size() && !is_blank(text[end]); ++end) {
+    if (end == buffer.size()) fail("an unknown mnemonic", statement);
+    char c = text[end];
+    buffer[end] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
   text = trim(text.substr(end));
   return {buffer.data(), end};
