@@ -156,8 +156,27 @@ class instruction_writer {
       out_ += "st0";
       return;
     }
-    // Written in AT&T's order, so that names are noted as they are met, then
-    // placed in NASM's.
+    write_operands(facts, operands, memory_size, intel_order);
+    write_implicit_operand(facts, operands);
+  }
+
+ private:
+  // Names are noted in AT&T's order, as they are met: operands go straight out
+  // in NASM's order when at most one of them can name anything, else through
+  // the scratch buffer in AT&T's order and then placed in NASM's.
+  void write_operands(const mnemonic_facts& facts, const operand_list& operands, int memory_size, bool intel_order) {
+    std::size_t naming = 0;
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      if (operands.items[i].kind != operand_kind::reg && operands.items[i].kind != operand_kind::rounding) ++naming;
+    }
+    auto at_place = [&](std::size_t place) { return intel_order ? place : operands.count - 1 - place; };
+    if (naming <= 1) {
+      for (std::size_t place = 0; place < operands.count; ++place) {
+        if (place > 0) out_ += ", ";
+        write_operand(facts, operands.items[at_place(place)], memory_size, out_);
+      }
+      return;
+    }
     std::string& scratch = operand_scratch();
     scratch.clear();
     std::array<std::size_t, MAX_OPERANDS + 1> ends{};
@@ -167,13 +186,11 @@ class instruction_writer {
     }
     for (std::size_t place = 0; place < operands.count; ++place) {
       if (place > 0) out_ += ", ";
-      std::size_t index = intel_order ? place : operands.count - 1 - place;
+      std::size_t index = at_place(place);
       out_.append(scratch, ends[index], ends[index + 1] - ends[index]);
     }
-    write_implicit_operand(facts, operands);
   }
 
- private:
   // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
   int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
     if (facts.has(BIT_UNSIZED_MEMORY)) return 0;
