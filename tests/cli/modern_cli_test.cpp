@@ -254,6 +254,21 @@ TEST_F(ModernRun, WritesHeaderExternsDroppedLineThenTextThatNasmAssembles) {
   }
 }
 
+TEST_F(ModernRun, NothingDroppedWritesNoDroppedLine) {
+  dir_.write("plain.s", "\t.text\n\t.globl\tf\nf:\n\tcall\tg\n\tret\n");
+  tool_run run = quorvex({"-f", "elf32", "plain.s"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string output = dir_.read("plain.asm");
+  ASSERT_TRUE(output.starts_with(HEADER)) << output;
+  EXPECT_EQ(output.find("; dropped"), std::string::npos) << output;
+  // The declarations, then the empty line that ends them.
+  std::vector<std::string> below = lines_of(output.substr(HEADER.size()));
+  auto empty = std::find(below.begin(), below.end(), "");
+  ASSERT_NE(empty, below.end()) << output;
+  std::vector<std::string> declarations(below.begin(), empty);
+  EXPECT_NE(std::find(declarations.begin(), declarations.end(), "extern g"), declarations.end()) << output;
+}
+
 TEST_F(ModernRun, TextNasmRejectsEndsWithStatusTwoAndNamesTheInputLine) {
   ASSERT_FALSE(real_nasm().empty());
   for (const rejected_case& c : REJECTED) {
