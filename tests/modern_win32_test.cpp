@@ -236,6 +236,8 @@ TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
       {"\t.linkonce discard\n", "a COMDAT section of code"},
       {"\t.section .data$v,\"w\",discard,_v\n", "a COMDAT section of code or writable data"},
       {"\t.section .rdata$r,\"dr\",associative,_f\n", "a section type @associative"},
+      {"\t.section .rdata,\"dr\"; .section .rdata,\"dr\",discard,__real@3ff0000000000000\n",
+       "a COMDAT section named like a plain one"},
       {"\t.scl\t2\n", ".scl outside a .def block"},
       {"\t.comm\t_c, 4, 16\n", "a common alignment beyond 2**15"},
   };

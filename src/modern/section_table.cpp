@@ -30,7 +30,14 @@ section_table::section_table(const section_rules& rules, std::string& out) : rul
 }
 
 std::size_t section_table::declare(const section_request& request, std::string& out) {
-  if (auto found = index_.find(request.name); found != index_.end()) return found->second;
+  if (auto found = index_.find(request.name); found != index_.end()) {
+    // COFF may name a COMDAT copy like a plain section (".rdata" with a symbol):
+    // NASM's one section of that name cannot be both.
+    if (request.comdat && !sections_[found->second].in_group) {
+      throw statement_error{"a COMDAT section named like a plain one before it, which NASM cannot keep apart"};
+    }
+    return found->second;
+  }
   section_state section;
   section.name = request.name;
   for (const section_name_row& row : rules_.names) {
@@ -72,9 +79,8 @@ std::size_t section_table::declare(const section_request& request, std::string& 
     if (type == nullptr) throw statement_error{"a section type @" + std::string(request.type) + " this format does not have"};
     section.attributes.contents = type->contents;
   }
-  // NASM refers to its own symbols through their sections: a reference into a
-  // COMDAT copy the linker drops would point at nothing, so the copy is written
-  // as a plain section whose symbols stay local.
+  // A COFF COMDAT section is a copy whose symbols stay local, as ELF's groups
+  // (coff_sections.hpp says why).
   if (request.comdat) section.in_group = true;
   sections_.push_back(std::move(section));
   std::size_t index = sections_.size() - 1;
