@@ -1,6 +1,9 @@
 #include "modern/statement_reader.hpp"
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <cstdint>
 
 #include "modern/statement_context.hpp"
 
@@ -19,6 +22,16 @@ constexpr std::array<bool, 256> SPECIAL = [] {
 }();
 
 }  // namespace
+
+void statement_reader::store_gathered(std::uint64_t gathered, int count) {
+  if (MAX_LINE - size_ < static_cast<std::size_t>(count)) too_long();
+  if (std::endian::native == std::endian::little && count == 8) {
+    std::memcpy(text_.get() + size_, &gathered, 8);
+    size_ += 8;
+    return;
+  }
+  for (int i = 0; i < count; ++i) text_[size_++] = static_cast<char>(gathered >> (8 * i));
+}
 
 void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
 
@@ -92,16 +105,22 @@ bool statement_reader::next_line() {
   ++line_number_;
   while (c != END_OF_INPUT && c != '\n') {
     if (state_ == state::normal && !SPECIAL[static_cast<unsigned char>(c)]) {
-      // Most characters of most lines: nothing to decide but the copy.
+      // Most characters of most lines: nothing to decide but the copy. They
+      // gather eight at a time in a register, since every store of a single
+      // character could alias the input's position and make it reload.
       slash_before_ = quote_just_closed_ = false;
-      char* out = text_.get();
-      std::size_t size = size_;
+      std::uint64_t gathered = 0;
+      int count = 0;
       do {
-        if (size == MAX_LINE) too_long();
-        out[size++] = static_cast<char>(c);
+        gathered |= static_cast<std::uint64_t>(c) << (8 * count);
+        if (++count == 8) {
+          store_gathered(gathered, count);
+          gathered = 0;
+          count = 0;
+        }
         c = in_.get();
       } while (c != END_OF_INPUT && !SPECIAL[static_cast<unsigned char>(c)]);
-      size_ = size;
+      store_gathered(gathered, count);
       continue;
     }
     take_special(static_cast<char>(c));

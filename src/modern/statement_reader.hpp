@@ -3,6 +3,7 @@
 // statements, strings and character constants kept whole ("a;b#c" is data).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,6 +39,8 @@ class statement_reader {
     text_[size_++] = c;
   }
   [[noreturn]] static void too_long();
+  // Appends the count characters gathered in gathered, the first in the lowest byte.
+  void store_gathered(std::uint64_t gathered, int count);
   void end_statement();
 
   source& in_;
