@@ -141,6 +141,23 @@ TEST(Win32Sections, AComdatCopyIsAPlainSectionWhoseSymbolStaysLocal) {
   }
 }
 
+TEST(Win32Sections, AOneOnlySectionIsPlainAndItsSymbolGlobal) {
+  for (std::string_view gas : {
+           "\t.section\t.text$f,\"xr\",one_only,_f\n"
+           "\t.globl\t_f\n"
+           "_f:\n",
+           "\t.section\t.text$f,\"xr\"\n"
+           "\t.linkonce\tone_only\n"
+           "\t.globl\t_f\n"
+           "_f:\n",
+       }) {
+    converted result = convert(gas);
+    EXPECT_EQ(result.fatal_status, 0) << result.messages;
+    EXPECT_NE(result.text.find("section .text$f code align=4\n"), std::string::npos) << result.text;
+    EXPECT_EQ(result.declarations, std::vector<std::string>{"global _f"});
+  }
+}
+
 TEST(Win32Names, DecorationsKeepTheirSpelling) {
   expect_texts({
       {"_f@12:\n\tret\t$12\n", "_f@12:\nret 12\n"},
@@ -239,6 +256,7 @@ TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
       {"\t.section .rdata,\"dr\"; .section .rdata,\"dr\",discard,__real@3ff0000000000000\n",
        "a COMDAT section named like a plain one"},
       {"\t.scl\t2\n", ".scl outside a .def block"},
+      {"\t.linkonce\tnewest\n", "an unknown .linkonce selection \"newest\""},
       {"\t.comm\t_c, 4, 16\n", "a common alignment beyond 2**15"},
   };
   for (const fatal_case& c : cases) {

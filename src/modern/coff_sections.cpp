@@ -23,7 +23,11 @@ void check_comdat_copy(const section_state& section) {
   throw statement_error{"a COMDAT section of code or writable data, whose one copy NASM's win32 output cannot share"};
 }
 
-void coff_link_once(pass& p, std::string_view, int) {
+void coff_link_once(pass& p, std::string_view arguments, int) {
+  std::string_view word = arguments.empty() ? "discard" : arguments;  // gas's default selection
+  const comdat_row* selection = find_comdat_selection(*p.format().sections, word);
+  if (selection == nullptr) throw statement_error{"an unknown .linkonce selection \"" + std::string(word) + '"'};
+  if (!selection->one_of_copies) return;
   p.sections().make_current_comdat();
   check_comdat_copy(p.sections().current());
 }

@@ -23,7 +23,8 @@ void append_coff_section_attributes(const section_state& section, std::string& o
 // compare, nor for data it writes. Throws statement_error for those.
 void check_comdat_copy(const section_state& section);
 
-// .linkonce [SELECTION]: the current section becomes a COMDAT copy.
+// .linkonce [SELECTION]: the current section becomes a COMDAT copy (a one_only
+// section stays what it is).
 void coff_link_once(pass& p, std::string_view arguments, int unused);
 
 }  // namespace quorvex::modern

@@ -77,6 +77,14 @@ struct section_type_row {
   section_contents contents;
 };
 
+// A COFF COMDAT selection word (after the flags of ".section NAME,"dr",discard,SYMBOL",
+// or after .linkonce), and whether the linker keeps one of many copies: not for
+// "one_only", whose section must be the only one, which a plain section says too.
+struct comdat_row {
+  std::string_view word;
+  bool one_of_copies;
+};
+
 // Appends a section's attributes to its first section line, after the name.
 using section_line_writer = void (*)(const section_state& section, std::string& out);
 
@@ -84,9 +92,16 @@ struct section_rules {
   std::span<const section_name_row> names;  // the first row that matches counts
   std::span<const section_flag_row> flags;
   std::span<const section_type_row> types;
-  // COFF's COMDAT selection words after the flags (".section NAME,"dr",discard,SYMBOL").
-  std::span<const std::string_view> comdat_selections = {};
+  std::span<const comdat_row> comdat_selections = {};
   section_line_writer append_attributes = nullptr;  // null: ELF's words
 };
+
+// The row of a COMDAT selection word, or null.
+inline const comdat_row* find_comdat_selection(const section_rules& rules, std::string_view word) {
+  for (const comdat_row& row : rules.comdat_selections) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
 
 }  // namespace quorvex::modern

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> STANDARD_SECTIONS = {".text", ".data", ".bss"};
 
-bool is_comdat_selection(const section_rules& rules, std::string_view word) {
-  for (std::string_view selection : rules.comdat_selections) {
-    if (selection == word) return true;
-  }
-  return false;
-}
-
 // ".section NAME[,"FLAGS"[,@TYPE[,...]]]" in its words; on COFF
 // ".section NAME,"FLAGS",SELECTION,SYMBOL" for a COMDAT section.
 section_request read_request(std::string_view arguments, const section_rules& rules) {
@@ -33,9 +26,9 @@ section_request read_request(std::string_view arguments, const section_rules& ru
   request.has_flags = true;
   request.flags = unquoted(flags);
   std::string_view type = next_argument(arguments);
-  if (is_comdat_selection(rules, type)) {
+  if (const comdat_row* selection = find_comdat_selection(rules, type)) {
     if (next_argument(arguments).empty()) throw statement_error{"a COMDAT section without its symbol"};
-    request.comdat = true;
+    request.comdat = selection->one_of_copies;
     return request;
   }
   if (!type.empty() && (type.front() == '@' || type.front() == '%')) type.remove_prefix(1);

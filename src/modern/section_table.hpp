@@ -19,7 +19,7 @@ struct section_request {
   bool has_flags = false;
   std::string_view flags;
   std::string_view type;
-  bool comdat = false;  // a COFF COMDAT section, with a selection word and a symbol
+  bool comdat = false;  // a COFF COMDAT section of which the linker keeps one copy
 };
 
 // The request of a directive that gives only a name (".text", ".bss").

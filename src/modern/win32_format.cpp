@@ -119,8 +119,11 @@ constexpr section_flag_row SECTION_FLAGS[] = {
     {'x', flag_effect::exec},        {'y', flag_effect::unexpressed},
 };
 
-// The selection words after the flags, as clang writes them.
-constexpr std::string_view COMDAT_SELECTIONS[] = {"one_only", "discard", "same_size", "same_contents", "largest"};
+// The selection words, as clang writes them after the flags and gas after .linkonce.
+// clang's -ffunction-sections gives every function and datum a "one_only" section.
+constexpr comdat_row COMDAT_SELECTIONS[] = {
+    {"one_only", false}, {"discard", true}, {"same_size", true}, {"same_contents", true}, {"largest", true},
+};
 
 constexpr section_rules COFF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, {}, COMDAT_SELECTIONS,
                                          append_coff_section_attributes};

@@ -1,5 +1,6 @@
 # clang's pointer copies in COMDAT sections (gas reads the selection from
 # .linkonce), and code that reaches a variable through one.
+# differs: ^section \.text\$_only: flags comdat exec read vs exec read$ || a one_only section is the only one of its name: a plain section, its symbol global, says the same to the linker
 	.text
 	.globl	_get
 _get:
@@ -11,3 +12,11 @@ _get:
 	.globl	.refptr._shared
 .refptr._shared:
 	.long	_shared
+# clang's -ffunction-sections: each function in a section of its own that must
+# be the only one (one_only), its symbol global.
+	.section	.text$_only,"xr"
+	.linkonce	one_only
+	.globl	_only
+_only:
+	call	_get
+	ret
