@@ -156,6 +156,9 @@ TEST(ConvertFile, WritesNasmReservedNamesWithTheirPrefix) {
   } cases[] = {
       {"gs:", "$gs:\t; basic label\n", "gs:\t; basic label\n"},
       {"pushl gs", "push \tDWORD [$gs]\n", "push \tDWORD PTR gs\n"},
+      // After an operand that cut the size letter.
+      {"movl %eax,byte", "mov \tDWORD [$byte],\teax\n", "mov \tDWORD PTR byte,\teax\n"},
+      {"movl $4,near+4", "mov \tDWORD [$near+4],\t4\n", "mov \tDWORD PTR near+4,\t4\n"},
       {"movl $eax,%ecx", "mov \tecx,\tDWORD $eax\n", "mov \tecx,\t(offset eax)\n"},
       {"call add", "call \t$add\n", nullptr},
       {"jmp short", "jmp \t$short\n", nullptr},

@@ -112,8 +112,7 @@ std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry&
 // instruction, and a word that is no mnemonic ("#" lines) is copied as it
 // stands.
 bool takes_memory_symbol(std::string_view mnemonic, const mnemonic_entry& facts) {
-  if (!is_mnemonic_spelling(mnemonic)) return false;
-  return !facts.has(FACT_LINE_PREFIX) && !is_direct_branch(mnemonic);
+  return !facts.has(FACT_LINE_PREFIX) && !is_direct_branch(mnemonic) && is_mnemonic_spelling(mnemonic);
 }
 
 void write_bracketed(sink& out, std::string_view text) {
@@ -198,8 +197,7 @@ bool is_double_shift_by_cl(const mnemonic_entry& facts, const operands& line) {
   bool renamed = word_facts.has(FACT_SECOND_RENAME);
   const mnemonic_entry& operand_facts = renamed ? look_up_mnemonic({word, length}) : word_facts;
   bool sized = size_letter_of_word({word, length}, operand_facts).sized;
-  bool names = operands_hold_names({word, length}, operand_facts.has(FACT_LINE_PREFIX));
-  line_mnemonic operand_view{word, length, sized, 0, names};
+  line_mnemonic operand_view{word, length, sized, 0, operand_facts.has(FACT_LINE_PREFIX)};
   int n = 0;
   while (translate_operand(line.text[n], in, operand_view, line.kind[n], line.length[n])) {
     if (++n == MAX_OPERANDS) throw fatal_error{100, "FATAL: n == 3 at line 736", 0};

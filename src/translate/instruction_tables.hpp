@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "translate/character_classes.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex {
@@ -165,7 +166,7 @@ constexpr auto find_row(std::string_view word) {
 inline constexpr bool is_mnemonic_spelling(std::string_view word) {
   if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
   for (char c : word) {
-    if ((c < 'a' || c > 'z') && (c < '0' || c > '9')) return false;
+    if (!is_in_class(c, CHAR_MNEMONIC)) return false;
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #include "translate/kept_directives.hpp"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -21,6 +23,27 @@ constexpr std::string_view DATA_OR_SYMBOL_DIRECTIVES[] = {
 
 constexpr std::size_t DIRECTIVE_COUNT = std::size(DATA_OR_SYMBOL_DIRECTIVES);
 
+// An open-addressing table of the words above by their length and their
+// second and last characters, 1 + the row in each taken slot: one comparison
+// settles most comment lines, which compilers write by the thousand
+// (".cfi_...", ".uleb128").
+constexpr std::size_t SLOT_COUNT = 64;
+
+constexpr std::size_t first_slot(std::string_view word) {
+  return (word.size() * 31 + static_cast<unsigned char>(word[1]) * 7 + static_cast<unsigned char>(word.back())) %
+         SLOT_COUNT;
+}
+
+constexpr std::array<std::uint8_t, SLOT_COUNT> SLOTS = [] {
+  std::array<std::uint8_t, SLOT_COUNT> slots{};
+  for (std::size_t row = 0; row < DIRECTIVE_COUNT; ++row) {
+    std::size_t slot = first_slot(DATA_OR_SYMBOL_DIRECTIVES[row]);
+    while (slots[slot] != 0) slot = (slot + 1) % SLOT_COUNT;
+    slots[slot] = static_cast<std::uint8_t>(row + 1);
+  }
+  return slots;
+}();
+
 unsigned long kept_lines[DIRECTIVE_COUNT] = {};
 
 }  // namespace
@@ -30,9 +53,11 @@ void reset_kept_directives() {
 }
 
 void note_kept_directive(std::string_view word) {
-  for (std::size_t i = 0; i < DIRECTIVE_COUNT; ++i) {
-    if (DATA_OR_SYMBOL_DIRECTIVES[i] != word) continue;
-    ++kept_lines[i];
+  if (word.size() < 2) return;
+  for (std::size_t slot = first_slot(word); SLOTS[slot] != 0; slot = (slot + 1) % SLOT_COUNT) {
+    std::size_t row = SLOTS[slot] - 1u;
+    if (DATA_OR_SYMBOL_DIRECTIVES[row] != word) continue;
+    ++kept_lines[row];
     return;
   }
 }

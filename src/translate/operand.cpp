@@ -7,6 +7,7 @@
 #include "base/settings.hpp"
 #include "lex/short_copy.hpp"
 #include "lex/token.hpp"
+#include "translate/character_classes.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
 #include "x86/nasm_reserved.hpp"
@@ -50,7 +51,8 @@ struct text_end {
   char* at;
   // Where a NUL copied from the input ends the text as its readers see it.
   char* hidden_from = nullptr;
-  bool holds_names = true;
+  // The line's mnemonic, asked whether the operand holds names; none: it does.
+  const line_mnemonic* mnemonic = nullptr;
 
   void add(char c) {
     *at++ = c;
@@ -72,26 +74,32 @@ struct text_end {
   // that it reserves (NASM only; a digit run such as "0x1f" is no name, and a
   // "#" starts a comment that the line keeps as it stands).
   void add_names(std::string_view s) {
-    if (tasm_mode || !holds_names) return add(s);
+    if (tasm_mode) return add(s);
     std::size_t written = 0;
-    for (std::size_t i = 0; i < s.size() && s[i] != '#';) {
-      if (!is_name_character(s[i])) {
-        ++i;
+    std::size_t end = s.size();
+    for (std::size_t i = 0; i < end;) {
+      // A data line's comment often follows a long run of blanks.
+      if (!is_in_class(s[i], CHAR_NAME)) {
+        while (i < end && !is_in_class(s[i], CHAR_NAME) && s[i] != '#') ++i;
+        if (i < end && s[i] == '#') break;
         continue;
       }
       std::size_t start = i;
-      while (i < s.size() && is_name_character(s[i])) ++i;
+      // Four characters a step while they last: names are runs of a few dozen.
+      while (i + 4 <= end && (CHARACTER_CLASSES[static_cast<unsigned char>(s[i])] &
+                              CHARACTER_CLASSES[static_cast<unsigned char>(s[i + 1])] &
+                              CHARACTER_CLASSES[static_cast<unsigned char>(s[i + 2])] &
+                              CHARACTER_CLASSES[static_cast<unsigned char>(s[i + 3])] & CHAR_NAME) != 0) {
+        i += 4;
+      }
+      while (i < end && is_in_class(s[i], CHAR_NAME)) ++i;
       if (!x86::is_nasm_reserved(s.substr(start, i - start))) continue;
+      if (mnemonic != nullptr && !operands_hold_names(*mnemonic)) break;
       add(s.substr(written, start - written));
       add('$');
       written = start;
     }
     add(s.substr(written));
-  }
-  static bool is_name_character(char c) {
-    // "%" keeps a register ("%ebx" in an odd reference) out of the names.
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '$' || c == '?' || c == '@' || c == '%';
   }
   void add_plus_unless_open() {
     if (at[-1] != '[') add('+');
@@ -283,8 +291,10 @@ operand_kind translate_term(char* text, char* term) {
   return append_term(end, {term, token_length(term)});
 }
 
-bool operands_hold_names(std::string_view word, bool is_line_prefix) {
-  if (is_line_prefix) return false;
+bool operands_hold_names(const line_mnemonic& mnemonic) {
+  // An earlier operand of the line may have cut the size letter.
+  std::string_view word(mnemonic.word, mnemonic.suffix_cut ? mnemonic.length - 1 : mnemonic.length);
+  if (mnemonic.line_prefix) return false;
   return !is_instruction_word(word) || is_mnemonic_spelling(word);
 }
 
@@ -292,10 +302,10 @@ line_mnemonic view_of_word(char* word, int suffix_cut) {
   std::size_t length = token_length(word);
   std::string_view text(word, length);
   // A directive word has no facts.
-  if (!is_instruction_word(text)) return {word, length, false, suffix_cut, operands_hold_names(text, false)};
+  if (!is_instruction_word(text)) return {word, length, false, suffix_cut, false};
   const mnemonic_entry& facts = look_up_mnemonic(text);
   bool sized = !suffix_cut && size_letter_of_word(text, facts).sized;
-  return {word, length, sized, suffix_cut, operands_hold_names(text, facts.has(FACT_LINE_PREFIX))};
+  return {word, length, sized, suffix_cut, facts.has(FACT_LINE_PREFIX)};
 }
 
 int translate_operand(char* text, source& in, char* word, operand_kind& kind, int& suffix_cut) {
@@ -311,7 +321,7 @@ int translate_operand(char* text, source& in, line_mnemonic& mnemonic, operand_k
   char buffer[TOKEN_SIZE];
   term_text term{buffer, 0};
   text_end end{text};
-  end.holds_names = mnemonic.holds_names;
+  end.mnemonic = &mnemonic;
   *text = '\0';
   int slot = 0;
   int result = 0;

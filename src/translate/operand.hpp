@@ -41,19 +41,20 @@ int translate_operand(char* text, source& in, char* word, operand_kind& kind, in
 // The mnemonic of an instruction line as its operands see it, for a caller that
 // has looked it up already: its buffer, its length before the suffix cut,
 // whether its last letter is a size letter (the size-letter rows), the line's
-// suffix_cut flag, and whether the operands hold names (NASM's "$" goes before
-// those it reserves): not so for a prefix, whose operand is an instruction, nor
-// for a word that is no mnemonic ("#" lines).
+// suffix_cut flag, and whether the word is a prefix (LINE_PREFIXES), whose
+// operand is an instruction and holds no names.
 struct line_mnemonic {
   char* word;
   std::size_t length;
   bool sized;
   int suffix_cut;
-  bool holds_names;
+  bool line_prefix;
 };
 
-// Whether the operands of the line of this first word hold names (line_mnemonic).
-bool operands_hold_names(std::string_view word, bool is_line_prefix);
+// Whether the operands of the line hold names, which get NASM's "$" where NASM
+// reserves them: a directive's do, and an instruction's unless its word is a
+// prefix or no mnemonic ("#", "mul:b"). Asked only once such a name is met.
+bool operands_hold_names(const line_mnemonic& mnemonic);
 
 // The view of a word that nobody has looked up, with the line's suffix_cut flag.
 line_mnemonic view_of_word(char* word, int suffix_cut);

@@ -307,7 +307,7 @@ constexpr std::string_view RESERVED[] = {
     "zmm7", "zmm8", "zmm9", "zword",
 };
 
-constexpr std::size_t LONGEST_WORD = 17;
+constexpr std::size_t LONGEST_WORD = detail::LONGEST_RESERVED;
 constexpr int SLOT_BITS = 13;
 constexpr std::size_t SLOT_COUNT = std::size_t{1} << SLOT_BITS;
 
@@ -340,18 +340,21 @@ constexpr std::array<std::uint16_t, SLOT_COUNT> build_slots() {
 
 constexpr std::array<std::uint16_t, SLOT_COUNT> SLOTS = build_slots();
 
-// Only these can begin a reserved word; "_" only as the "__" of NASM's
-// "__utf16__" family, so a C name such as "_foo" is settled at once.
-constexpr bool may_begin_reserved(std::string_view name) {
-  char c = lower(name[0]);
-  if (c == '_') return name.size() > 1 && name[1] == '_';
-  return c >= 'a' && c <= 'z';
+constexpr detail::pair_bits build_pairs() {
+  detail::pair_bits bits{};
+  for (std::string_view word : RESERVED) {
+    if (word.size() < 2) throw "a reserved word has at least two characters";
+    unsigned pair = detail::pair_of(word);
+    bits[pair / 64] |= std::uint64_t{1} << (pair % 64);
+  }
+  return bits;
 }
 
 }  // namespace
 
-bool is_nasm_reserved(std::string_view name) {
-  if (name.size() < 2 || name.size() > LONGEST_WORD || !may_begin_reserved(name)) return false;
+constexpr detail::pair_bits detail::RESERVED_PAIRS = build_pairs();
+
+bool detail::is_in_reserved_table(std::string_view name) {
   char buffer[LONGEST_WORD];
   for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = lower(name[i]);
   std::string_view key(buffer, name.size());
