@@ -266,6 +266,7 @@ TEST(TranslateInstruction, KeepsNamesWhoseLastLetterIsNoSize) {
       // ... those to an integer name the register by their letter.
       {"cvttsd2sil 4(%esp),%eax", "cvttsd2si \teax,\t[4+esp]\n", nullptr, {CUPBOARD}, {CUPBOARD}},
       {"cvtsd2sil _d,%edx", "cvtsd2si \tedx,\t[_d]\n", "cvtsd2si \tedx,\t_d\n", {JUJU}, {}},
+      {"vcvttss2sil (%eax),%ecx", "vcvttss2si \tecx,\t[eax]\n", nullptr, {CUPBOARD}, {CUPBOARD}},
       {"sub %eax,%ebx", "sub \tebx,\teax\n", nullptr, {}, {}},
       {"subb %al,_x", "sub \tBYTE [_x],\tal\n", "sub \tBYTE PTR _x,\tal\n", {JUJU}, {}},
       {"sbb _x,%eax", "sbb \teax,\t[_x]\n", "sbb \teax,\t_x\n", {CUPBOARD, JUJU}, {CUPBOARD}},

@@ -95,14 +95,9 @@ inline constexpr size_keyword BRANCH_SIZE_KEYWORD = {NO_SIZE_LETTER, "DWORD ", "
 inline constexpr std::string_view DIRECT_BRANCH_PREFIXES[] = {"j", "call", "loop"};
 
 // The size letters that the shared table (x86/size_letters.hpp) does not hold
-// yet: bound's letter names the register, that of the conversions to an integer
-// the destination register (UNSIZED_MEMORY_WORDS).
+// yet: bound's letter names the register (UNSIZED_MEMORY_WORDS).
 inline constexpr x86::size_letter_row DEFAULT_MODE_SIZE_LETTER_ROWS[] = {
     {"bound", x86::letter_family::integer, "wl"},
-    {"cvtsd2si", x86::letter_family::sse_integer, "l"},
-    {"cvttsd2si", x86::letter_family::sse_integer, "l"},
-    {"cvtss2si", x86::letter_family::sse_integer, "l"},
-    {"cvttss2si", x86::letter_family::sse_integer, "l"},
 };
 
 // Shifts and rotates: with a single operand AT&T shifts by one.
@@ -131,7 +126,8 @@ inline constexpr std::string_view COUNT_IN_CL_WORDS[] = {"shld", "shrd"};
 // Bases whose size letter names the register; the memory operand has a size of
 // its own that NASM takes only without a keyword.
 inline constexpr std::string_view UNSIZED_MEMORY_WORDS[] = {
-    "lar", "lsl", "bound", "cvtsd2si", "cvttsd2si", "cvtss2si", "cvttss2si",
+    "lar",        "lsl",        "bound",     "cvtsd2si",   "cvttsd2si", "cvtss2si",
+    "cvttss2si",  "vcvtsd2si",  "vcvttsd2si", "vcvtss2si", "vcvttss2si",
 };
 
 // Settled by the length first, then by one comparison of the characters.
