@@ -27,13 +27,15 @@ std::int64_t plain_count(std::string_view text, std::string_view what) {
   return *value;
 }
 
-}  // namespace
-
-std::string coff_object_name(std::string_view gas_name) {
+// The name as it stands in NASM's object: its NASM spelling without the '$'
+// that only tells NASM's reader it is a name ("@f@8" for "$@f@8").
+std::string object_name(std::string_view gas_name) {
   std::string name = nasm_name(gas_name);
   if (name.front() == '$') name.erase(0, 1);
   return name;
 }
+
+}  // namespace
 
 void coff_symbol_definition(pass& p, std::string_view arguments, int kind) {
   p.drop_line(kind);
@@ -71,7 +73,7 @@ void coff_common_symbol(pass& p, std::string_view arguments, int) {
   // NASM's common line takes no alignment on COFF: the linker's request goes
   // where gas puts it.
   p.sections().push(section_named(".drectve"), out);
-  out += "db ' -aligncomm:\"" + coff_object_name(name) + "\"," + std::to_string(power) + "'\n";
+  out += "db ' -aligncomm:\"" + object_name(name) + "\"," + std::to_string(power) + "'\n";
   p.sections().pop(out);
 }
 

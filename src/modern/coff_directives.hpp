@@ -1,8 +1,7 @@
 // The directives only COFF has, as mingw GCC and clang write them for 32-bit
-// Windows, and the object-file spelling of a name that COFF's lines need.
+// Windows.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace quorvex::modern {
@@ -20,9 +19,5 @@ void coff_definition_end(pass& p, std::string_view arguments, int kind);
 // .comm NAME, SIZE[, POWER]: COFF counts the alignment as a power of two, and
 // gas passes it to the linker in .drectve ("-aligncomm:NAME,POWER").
 void coff_common_symbol(pass& p, std::string_view arguments, int unused);
-
-// The name as it stands in NASM's object: its NASM spelling without the '$'
-// that only tells NASM's reader it is a name ("@f@8" for "$@f@8").
-std::string coff_object_name(std::string_view gas_name);
 
 }  // namespace quorvex::modern
