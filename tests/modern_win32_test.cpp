@@ -248,6 +248,8 @@ TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
       {"\t.long\t_x@secrel32\n", "no @SECREL32 relocation"},
       {"\tcall\t_f@PLT\n", "a relocation suffix that win32 does not have"},
       {"\t.weak\t_w\n", "\".weak\", which NASM cannot express"},
+      {"\t.secrel32\t_x\n", "\".secrel32\", which NASM cannot express"},
+      {"\t.rva\t_x\n", "\".rva\", which NASM cannot express"},
       {"\t.section .x,\"xw\"\n", "a writable code section"},
       {"\t.section .x,\"s\"\n", "a section flag 's'"},
       {"\t.linkonce discard\n", "a COMDAT section of code"},

@@ -69,7 +69,11 @@ constexpr directive_row DIRECTIVES[] = {
     row(".previous", section, previous_section),
     row(".pushsection", section, push_section),
     row(".quad", data, integer_data, 8),
+    // Image- and section-relative words: NASM's win32 output has neither relocation
+    // (the .secrel32 words of -g output go with their debug sections).
+    row(".rva", data, not_expressible),
     row(".scl", symbol, coff_storage_class, DEFINITION),
+    row(".secrel32", data, not_expressible),
     row(".section", section, section_switch),
     row(".set", symbol, set_symbol),
     row(".short", data, integer_data, 2),
