@@ -9,12 +9,15 @@
 // converted to NASM only, so the default dialect's branches weigh most
 // (training it in TASM too took half the gain off the NASM pass); the files
 // are converted in both dialects, so TASM's paths are trained as well. The
-// -f elf32 pass, whose code is its own, is trained on every input. A --seed
+// -f passes, whose code is their own, are trained on every file, and on the
+// generated input written for their object format: -f elf32 refuses the COFF
+// text at its first .section, which would leave that pass untrained. A --seed
 // file is a fuzz seed, whose first byte is the fuzzer's mode and not
 // assembly.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -31,8 +34,8 @@ namespace {
 
 constexpr unsigned long long TRAINING_SEED = 0x7EA1C0DEull;
 
-// The passes a file is trained with: the default mode in a dialect, or -f elf32.
-enum class pass_mode { nasm, tasm, elf32 };
+// The passes a file is trained with: the default mode in a dialect, or a -f format.
+enum class pass_mode { nasm, tasm, elf32, win32 };
 
 // One pass over input from where it stands, as the driver converts a file. A
 // fatal condition only ends the pass: the lines before it are trained.
@@ -42,8 +45,9 @@ void convert_from(std::FILE* input, long start, pass_mode mode, std::FILE* devnu
   try {
     quorvex::source in(input);
     quorvex::sink out(devnull);
-    if (mode == pass_mode::elf32) {
-      quorvex::modern::convert_file(in, out, quorvex::modern::ELF32, name);
+    if (mode == pass_mode::elf32 || mode == pass_mode::win32) {
+      const auto& format = mode == pass_mode::elf32 ? quorvex::modern::ELF32 : quorvex::modern::WIN32;
+      quorvex::modern::convert_file(in, out, format, name);
     } else {
       quorvex::convert_file(in, out);
     }
@@ -56,10 +60,20 @@ void train_on_file(const char* name, bool seed, std::FILE* devnull) {
   std::FILE* input = std::fopen(name, "r");
   if (input == nullptr) throw std::runtime_error(std::string("cannot open ") + name);
   long start = seed ? 1 : 0;
-  for (pass_mode mode : {pass_mode::nasm, pass_mode::tasm, pass_mode::elf32}) {
+  for (pass_mode mode : {pass_mode::nasm, pass_mode::tasm, pass_mode::elf32, pass_mode::win32}) {
     convert_from(input, start, mode, devnull, name);
   }
   std::fclose(input);
+}
+
+// The generated input of about bytes, written for one object format, through the passes that read it.
+void train_on_generated(std::size_t bytes, quorvex::bench::input_flavour flavour, std::initializer_list<pass_mode> modes,
+                        std::FILE* devnull) {
+  std::FILE* generated = std::tmpfile();
+  if (generated == nullptr) throw std::runtime_error("cannot make a temporary file");
+  quorvex::bench::generate_input(generated, bytes, TRAINING_SEED, flavour);
+  for (pass_mode mode : modes) convert_from(generated, 0, mode, devnull, "the generated input");
+  std::fclose(generated);
 }
 
 int run(int argc, char** argv) {
@@ -69,12 +83,9 @@ int run(int argc, char** argv) {
   quorvex::msg_stream = devnull;
   quorvex::console_stream = devnull;
 
-  std::FILE* generated = std::tmpfile();
-  if (generated == nullptr) throw std::runtime_error("cannot make a temporary file");
-  quorvex::bench::generate_input(generated, std::strtoul(argv[1], nullptr, 10) * 1024 * 1024, TRAINING_SEED);
-  convert_from(generated, 0, pass_mode::nasm, devnull, "the generated input");
-  convert_from(generated, 0, pass_mode::elf32, devnull, "the generated input");
-  std::fclose(generated);
+  std::size_t bytes = std::strtoul(argv[1], nullptr, 10) * 1024 * 1024;
+  train_on_generated(bytes, quorvex::bench::input_flavour::coff, {pass_mode::nasm, pass_mode::win32}, devnull);
+  train_on_generated(bytes, quorvex::bench::input_flavour::elf, {pass_mode::elf32}, devnull);
 
   for (int i = 2; i < argc; ++i) {
     bool seed = std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc;
