@@ -3,7 +3,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-need_packages $TEST_PACKAGES
+need_i386
+need_packages $TEST_PACKAGES $WINE_PACKAGES
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
