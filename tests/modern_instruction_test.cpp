@@ -102,6 +102,8 @@ constexpr instruction_case INSTRUCTIONS[] = {
     {"popw %es", "o16 pop es"},
     {"pushl %fs", "push fs"},
     {"ljmp $0x10, $foo", "jmp 0x10:foo"},
+    // Not a far pointer: written as it stands, for NASM to refuse.
+    {"lcall $v,%st", "call st0, v"},
     {"lcall *(%eax)", "call far [eax]"},
     {"lretl", "retf"},
     {"iretl", "iretd"},

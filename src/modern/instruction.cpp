@@ -126,7 +126,8 @@ class instruction_writer {
       write_string_instruction(nasm, facts, operands);
       return;
     }
-    if (facts.has(BIT_FAR) && operands.count == 2 && operands.items[0].kind == operand_kind::immediate) {
+    if (facts.has(BIT_FAR) && operands.count == 2 && operands.items[0].kind == operand_kind::immediate &&
+        operands.items[1].kind == operand_kind::immediate) {
       write_far_pointer(nasm, operands);
       return;
     }

@@ -165,7 +165,7 @@ void read_operand(std::string_view text, att_operand& op) {
   op.indirect = false;
   op.x87_index = -1;
   op.reg_class = register_class::none;
-  op.decorations = std::string_view{};
+  op.expression = op.decorations = std::string_view{};
   if (text.empty()) fail("an empty operand", whole);
   if (text.front() == '{') {
     op.kind = operand_kind::rounding;
