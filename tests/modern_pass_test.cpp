@@ -101,6 +101,12 @@ TEST(ModernStatements, CommentsSeparatorsAndStringsSplitAsGasReadsThem) {
       {".byte ';', '#, '\\n\n", {".byte ';', '#, '\\n", "|"}},
       {"movb $'/, %al /* c */\n", {"movb $'/, %al", "|"}},
       {"a\r\nb", {"a", "|", "b", "|"}},
+      // Separators, comments and quotes inside a word, and columns of blanks.
+      {"nop;ret;\n", {"nop", "ret", "|"}},
+      {"a/*x;y*/b # c\n", {"a b", "|"}},
+      {"\tmovl\t$'a,%eax;ret\n", {"movl\t$'a,%eax", "ret", "|"}},
+      {"\t.loc 0 1 2        # s.c:1:2\n", {".loc 0 1 2", "|"}},
+      {"#\tcomment\twith  tabs\nnop\n", {"|", "nop", "|"}},
   };
   for (const split_case& c : cases) EXPECT_EQ(statements_of(c.text), c.statements) << c.text;
 }

@@ -1,6 +1,8 @@
 #include "modern/pass.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
@@ -15,9 +17,21 @@ namespace quorvex::modern {
 
 namespace {
 
-bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.'; }
+// What a character can be in a name: its first character, or one after it.
+enum name_place : unsigned char { NAME_START = 1, NAME_REST = 2 };
+constexpr std::array<unsigned char, 256> NAME_PLACES = [] {
+  std::array<unsigned char, 256> places{};
+  for (int c = 0; c < 256; ++c) {
+    bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+    bool rest = start || (c >= '0' && c <= '9') || c == '$';
+    places[static_cast<std::size_t>(c)] = static_cast<unsigned char>((start ? NAME_START : 0) | (rest ? NAME_REST : 0));
+  }
+  return places;
+}();
 
-bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9') || c == '$'; }
+bool is_name_start(char c) { return (NAME_PLACES[static_cast<unsigned char>(c)] & NAME_START) != 0; }
+
+bool is_name_char(char c) { return (NAME_PLACES[static_cast<unsigned char>(c)] & NAME_REST) != 0; }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -31,6 +45,14 @@ std::size_t name_length(std::string_view text, bool at_sign) {
   std::size_t length = 1;
   while (length < text.size() && (is_name_char(text[length]) || decoration(text[length]))) ++length;
   return length;
+}
+
+// The line ends in text, counted up to two.
+int line_ends_up_to_two(std::string_view text) {
+  const void* first = std::memchr(text.data(), '\n', text.size());
+  if (first == nullptr) return 0;
+  std::size_t after = static_cast<std::size_t>(static_cast<const char*>(first) - text.data()) + 1;
+  return std::memchr(text.data() + after, '\n', text.size() - after) == nullptr ? 1 : 2;
 }
 
 std::string_view without_leading_blanks(std::string_view text) {
@@ -148,9 +170,10 @@ void pass::join_label_line() {
 
 void pass::convert_statement(std::string_view statement) {
   statement_ = statement;
-  // Labels first, several on a line if need be.
+  // Labels first, several on a line if need be; the name that is no label stays measured.
+  std::size_t length = 0;
   for (;;) {
-    std::size_t length = name_length(statement, format_.at_sign_in_names);
+    length = name_length(statement, format_.at_sign_in_names);
     if (length == 0 || length >= statement.size() || statement[length] != ':') break;
     if (sections_.current().dropped) {
       drop_line(format_.dropped_section_kind);
@@ -164,7 +187,6 @@ void pass::convert_statement(std::string_view statement) {
   if (statement.front() >= '0' && statement.front() <= '9') {
     throw statement_error{"a numeric local label, which NASM cannot spell"};
   }
-  std::size_t length = name_length(statement, format_.at_sign_in_names);
   if (length > 0 && statement.front() == '.') {
     convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
     if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
@@ -199,7 +221,7 @@ void pass::write_line_mark(long line, int step) {
 void pass::finish_line(long line) {
   if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
   dropped_kind_ = -1;
-  long lines = std::count(out_.begin(), out_.end(), '\n');
+  int lines = line_ends_up_to_two(out_);
   if (lines == 0) return;  // the next text line catches up
   if (lines > 1) {
     // Every line of this input line's text counts as the input line.

@@ -1,9 +1,7 @@
 #include "modern/statement_reader.hpp"
 
 #include <array>
-#include <bit>
-#include <cstring>
-#include <cstdint>
+#include <string_view>
 
 #include "modern/statement_context.hpp"
 
@@ -21,16 +19,55 @@ constexpr std::array<bool, 256> SPECIAL = [] {
   return special;
 }();
 
+// The two special characters a run of the source stops at; the others it
+// takes along and the reader looks for afterwards.
+constexpr int RUN_STOP_COMMENT = '#';
+constexpr int RUN_STOP_STRING = '"';
+
+// The place of the first special character in a run, or its length.
+std::size_t first_special(const char* run, std::size_t length) {
+  std::size_t at = 0;
+  while (at < length && !SPECIAL[static_cast<unsigned char>(run[at])]) ++at;
+  return at;
+}
+
 }  // namespace
 
-void statement_reader::store_gathered(std::uint64_t gathered, int count) {
-  if (MAX_LINE - size_ < static_cast<std::size_t>(count)) too_long();
-  if (std::endian::native == std::endian::little && count == 8) {
-    std::memcpy(text_.get() + size_, &gathered, 8);
-    size_ += 8;
-    return;
+int statement_reader::take_plain_run() {
+  for (;;) {
+    std::size_t start = size_;
+    source::run run = in_.take_run(RUN_STOP_COMMENT, RUN_STOP_STRING, text_.get() + start,
+                                   static_cast<int>(MAX_LINE - start));
+    auto length = static_cast<std::size_t>(run.length);
+    size_ += length;
+    std::size_t special = first_special(text_.get() + start, length);
+    if (special < length) {
+      // The run holds a ';', quote, '/' or '*': from there on, each character
+      // goes through the states again. The text is read ahead of where it is
+      // stored, since no character stores more than itself.
+      size_ = start + special;
+      for (std::size_t at = start + special; at < start + length; ++at) take_special(text_[at]);
+      return run.next != source::NOT_TAKEN ? run.next : in_.get();
+    }
+    int c = run.next != source::NOT_TAKEN ? run.next : in_.get();
+    // The blanks between words, and the columns of blanks before a comment.
+    while (c == ' ' || c == '\t') {
+      put(static_cast<char>(c));
+      c = in_.get();
+    }
+    if (c == END_OF_INPUT || SPECIAL[static_cast<unsigned char>(c)]) return c;
+    put(static_cast<char>(c));
   }
-  for (int i = 0; i < count; ++i) text_[size_++] = static_cast<char>(gathered >> (8 * i));
+}
+
+int statement_reader::skip_comment() {
+  // The runs only fill the room after the line's text, which stays as it is.
+  for (;;) {
+    source::run run = in_.take_run(' ', ' ', text_.get() + size_, static_cast<int>(MAX_LINE - size_));
+    int c = run.next != source::NOT_TAKEN ? run.next : in_.get();
+    while (c == ' ' || c == '\t') c = in_.get();
+    if (c == END_OF_INPUT || c == '\n') return c;
+  }
 }
 
 void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
@@ -105,22 +142,15 @@ bool statement_reader::next_line() {
   ++line_number_;
   while (c != END_OF_INPUT && c != '\n') {
     if (state_ == state::normal && !SPECIAL[static_cast<unsigned char>(c)]) {
-      // Most characters of most lines: nothing to decide but the copy. They
-      // gather eight at a time in a register, since every store of a single
-      // character could alias the input's position and make it reload.
+      // Most characters of most lines: nothing to decide but the copy, which
+      // the source makes a word at a time up to the next blank.
       slash_before_ = quote_just_closed_ = false;
-      std::uint64_t gathered = 0;
-      int count = 0;
-      do {
-        gathered |= static_cast<std::uint64_t>(c) << (8 * count);
-        if (++count == 8) {
-          store_gathered(gathered, count);
-          gathered = 0;
-          count = 0;
-        }
-        c = in_.get();
-      } while (c != END_OF_INPUT && !SPECIAL[static_cast<unsigned char>(c)]);
-      store_gathered(gathered, count);
+      put(static_cast<char>(c));
+      c = take_plain_run();
+      continue;
+    }
+    if (state_ == state::line_comment) {
+      c = skip_comment();
       continue;
     }
     take_special(static_cast<char>(c));

@@ -3,7 +3,7 @@
 // statements, strings and character constants kept whole ("a;b#c" is data).
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -39,8 +39,11 @@ class statement_reader {
     text_[size_++] = c;
   }
   [[noreturn]] static void too_long();
-  // Appends the count characters gathered in gathered, the first in the lowest byte.
-  void store_gathered(std::uint64_t gathered, int count);
+  // Takes the ordinary characters and blanks that follow the one just stored,
+  // the words as runs of the source; returns the character after them.
+  int take_plain_run();
+  // Passes over the rest of a '#' comment; returns the line end or END_OF_INPUT.
+  int skip_comment();
   void end_statement();
 
   source& in_;
