@@ -67,14 +67,6 @@ node infix(const infix_operator* op, int left, int right) {
 
 constexpr std::size_t MAX_NODES = 64;
 
-[[noreturn]] void fail(std::string_view what, std::string_view expression) {
-  std::string reason(what);
-  reason += " in \"";
-  reason += expression;
-  reason += '"';
-  throw statement_error{std::move(reason)};
-}
-
 bool is_symbol_start(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
 }
@@ -104,7 +96,7 @@ class parser {
   int parse_all() {
     int root = parse_level(LOWEST_GAS_LEVEL);
     skip_blanks();
-    if (at_ < text_.size()) fail("unexpected text", text_);
+    if (at_ < text_.size()) refuse("unexpected text", text_);
     return root;
   }
 
@@ -121,7 +113,7 @@ class parser {
   }
 
   int add(const node& n) {
-    if (count_ == MAX_NODES) fail("too many terms", text_);
+    if (count_ == MAX_NODES) refuse("too many terms", text_);
     nodes_[count_] = n;
     return static_cast<int>(count_++);
   }
@@ -150,13 +142,13 @@ class parser {
 
   int parse_unary() {
     skip_blanks();
-    if (at_ == text_.size()) fail("missing term", text_);
+    if (at_ == text_.size()) refuse("missing term", text_);
     char c = text_[at_];
     // Unary operators and parentheses recurse before they make a node (if
     // any): their depth has a bound of its own, so that no input nests the
     // parser's recursion without end.
     if (c == '-' || c == '~' || c == '!' || c == '+' || c == '(') {
-      if (++depth_ > MAX_NODES) fail("operators or parentheses nested too deep", text_);
+      if (++depth_ > MAX_NODES) refuse("operators or parentheses nested too deep", text_);
     }
     if (c == '-' || c == '~' || c == '!' || c == '+') {
       ++at_;
@@ -169,15 +161,15 @@ class parser {
       int inner = parse_level(LOWEST_GAS_LEVEL);
       --depth_;
       skip_blanks();
-      if (at_ == text_.size() || text_[at_] != ')') fail("unbalanced parentheses", text_);
+      if (at_ == text_.size() || text_[at_] != ')') refuse("unbalanced parentheses", text_);
       ++at_;
       return inner;
     }
     if (c == '\'') return parse_character();
     if (is_digit(c)) return parse_number();
     if (is_symbol_start(c) || is_decoration(c)) return parse_symbol();
-    if (c == '"') fail("a quoted symbol name", text_);
-    fail("unexpected text", text_);
+    if (c == '"') refuse("a quoted symbol name", text_);
+    refuse("unexpected text", text_);
   }
 
   int parse_number() {
@@ -185,7 +177,7 @@ class parser {
     if (text_.substr(at_, 2) == "0x" || text_.substr(at_, 2) == "0X") {
       at_ += 2;
       while (at_ < text_.size() && is_hex_digit(text_[at_])) ++at_;
-      if (at_ == start + 2) fail("a hexadecimal number without digits", text_);
+      if (at_ == start + 2) refuse("a hexadecimal number without digits", text_);
     } else if ((text_.substr(at_, 2) == "0b" || text_.substr(at_, 2) == "0B") && at_ + 2 < text_.size() &&
                (text_[at_ + 2] == '0' || text_[at_ + 2] == '1')) {
       at_ += 2;
@@ -194,12 +186,12 @@ class parser {
       while (at_ < text_.size() && is_digit(text_[at_])) ++at_;
     }
     if (at_ < text_.size() && is_symbol_char(text_[at_])) {
-      fail("a numeric local label or malformed number", text_);
+      refuse("a numeric local label or malformed number", text_);
     }
     std::string_view digits = text_.substr(start, at_ - start);
     if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) {
       for (char d : digits) {
-        if (d > '7') fail("an octal number with a digit above 7", text_);
+        if (d > '7') refuse("an octal number with a digit above 7", text_);
       }
     }
     return add(leaf(node_kind::number, digits));
@@ -208,10 +200,10 @@ class parser {
   int parse_character() {
     // gas: a quote and one character (or escape), no closing quote needed.
     ++at_;
-    if (at_ >= text_.size()) fail("an empty character constant", text_);
+    if (at_ >= text_.size()) refuse("an empty character constant", text_);
     std::uint64_t value = static_cast<unsigned char>(text_[at_++]);
     if (value == '\\') {
-      if (at_ >= text_.size()) fail("an unfinished escape", text_);
+      if (at_ >= text_.size()) refuse("an unfinished escape", text_);
       char e = text_[at_++];
       switch (e) {
         case 'b': value = 8; break;
@@ -221,7 +213,7 @@ class parser {
         case 't': value = 9; break;
         case '\\': case '\'': case '"': value = static_cast<unsigned char>(e); break;
         default:
-          if (e < '0' || e > '7') fail("an unknown escape", text_);
+          if (e < '0' || e > '7') refuse("an unknown escape", text_);
           value = static_cast<std::uint64_t>(e - '0');
           for (int more = 0; more < 2 && at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '7'; ++more) {
             value = value * 8 + static_cast<std::uint64_t>(text_[at_++] - '0');
@@ -265,18 +257,18 @@ class parser {
       what += " output has no @";
       what += relocation;
       what += " relocation";
-      fail(what, text_);
+      refuse(what, text_);
     }
   }
 
   void note_relocation(std::string_view suffix) {
     const relocation_row* row = find_relocation(suffix);
-    if (row == nullptr) fail("an unknown relocation suffix", text_);
+    if (row == nullptr) refuse("an unknown relocation suffix", text_);
     if (!ctx_.format().has_pic_relocations) {
       std::string what = "a relocation suffix that ";
       what += ctx_.format().name;
       what += " does not have";
-      fail(what, text_);
+      refuse(what, text_);
     }
     if (row->nasm_wrt.empty()) {
       std::string what = "NASM has no ";
@@ -284,7 +276,7 @@ class parser {
       what += " relocation (@";
       what += row->gas_suffix;
       what += ')';
-      fail(what, text_);
+      refuse(what, text_);
     }
     if (row->branch_only && place_ != expression_place::branch_target) {
       std::string what = "@";
@@ -292,9 +284,9 @@ class parser {
       what += " outside a call or jump target (NASM makes ";
       what += row->relocation;
       what += " only for a call or jump)";
-      fail(what, text_);
+      refuse(what, text_);
     }
-    if (relocation_ != nullptr) fail("two relocation suffixes", text_);
+    if (relocation_ != nullptr) refuse("two relocation suffixes", text_);
     relocation_ = row;
   }
 

@@ -14,14 +14,6 @@ namespace {
 constexpr std::size_t MAX_OPERANDS = 4;
 constexpr std::size_t MAX_MNEMONIC = 24;
 
-[[noreturn]] void fail(std::string_view what, std::string_view statement) {
-  std::string reason(what);
-  reason += " in \"";
-  reason += statement;
-  reason += '"';
-  throw statement_error{std::move(reason)};
-}
-
 // The operands of the statement being written; kept between calls so that a
 // statement allocates nothing once the buffer has grown.
 std::string& operand_scratch() {
@@ -41,7 +33,7 @@ std::string_view trim(std::string_view text) {
 std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC>& buffer, std::string_view statement) {
   std::size_t end = 0;
   for (; end < text.size() && !is_blank(text[end]); ++end) {
-    if (end == buffer.size()) fail("an unknown mnemonic", statement);
+    if (end == buffer.size()) refuse("an unknown mnemonic", statement);
     char c = text[end];
     buffer[end] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
@@ -82,8 +74,8 @@ void read_operands(std::string_view text, std::string_view statement, operand_li
       continue;
     }
     if (depth > 0 && i < text.size()) continue;
-    if (depth != 0) fail("unbalanced parentheses or braces", statement);
-    if (list.count == MAX_OPERANDS) fail("more than four operands", statement);
+    if (depth != 0) refuse("unbalanced parentheses or braces", statement);
+    if (list.count == MAX_OPERANDS) refuse("more than four operands", statement);
     read_operand(trim(text.substr(start, i - start)), list.items[list.count++]);
     if (i >= text.size()) return;
     start = i + 1;
@@ -274,7 +266,7 @@ class instruction_writer {
         letter = size == 1 ? "b" : size == 2 ? "w" : size == 4 ? "d" : "";
       }
     }
-    if (letter.empty()) fail("a string instruction without a size", statement_);
+    if (letter.empty()) refuse("a string instruction without a size", statement_);
     out_.append(nasm);
     out_.append(letter);
   }
@@ -307,7 +299,7 @@ void append_instruction(std::string_view statement, statement_context& ctx, std:
     word = take_word(rest, buffer, statement);
     facts = find_mnemonic(word);
   }
-  if (word.empty()) fail("a missing mnemonic", statement);
+  if (word.empty()) refuse("a missing mnemonic", statement);
   operand_list operands;
   read_operands(rest, statement, operands);
   instruction_writer(statement, ctx, out).write(word, facts != nullptr ? *facts : PLAIN_WORD, operands);

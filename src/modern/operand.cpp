@@ -52,14 +52,6 @@ register_class classify(std::string_view name) {
   return register_class::none;
 }
 
-[[noreturn]] void fail(std::string_view what, std::string_view text) {
-  std::string reason(what);
-  reason += " in \"";
-  reason += text;
-  reason += '"';
-  throw statement_error{std::move(reason)};
-}
-
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -92,14 +84,14 @@ void read_register(std::string_view name, std::string_view whole, att_operand& o
     return;
   }
   op.reg_class = classify(name);
-  if (op.reg_class == register_class::none) fail("an unknown register", whole);
+  if (op.reg_class == register_class::none) refuse("an unknown register", whole);
   op.reg = name;
 }
 
 std::string_view register_name(std::string_view text, std::string_view whole) {
   text = trim(text);
   if (text.empty()) return {};
-  if (text.front() != '%') fail("a register without '%'", whole);
+  if (text.front() != '%') refuse("a register without '%'", whole);
   return text.substr(1);
 }
 
@@ -110,11 +102,11 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
   if (!text.empty() && text.front() == '%') {
     std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) fail("a register where memory was expected", whole);
+    if (colon == std::string_view::npos) refuse("a register where memory was expected", whole);
     op.segment = trim(text.substr(1, colon - 1));
-    if (classify(op.segment) != register_class::segment) fail("an unknown segment register", whole);
+    if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
     text = trim(text.substr(colon + 1));
-    if (text.empty()) fail("a segment override without an address", whole);
+    if (text.empty()) refuse("a segment override without an address", whole);
     open = text.find('(');
   }
   if (open == std::string_view::npos) {
@@ -137,12 +129,12 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   op.index = register_name(rest.substr(0, second), whole);
   if (second != std::string_view::npos) op.scale = trim(rest.substr(second + 1));
   std::string_view scale = op.scale;
-  if (op.index.empty() && !scale.empty()) fail("a scale without an index", whole);
+  if (op.index.empty() && !scale.empty()) refuse("a scale without an index", whole);
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
-    fail("a scale other than 1, 2, 4 or 8", whole);
+    refuse("a scale other than 1, 2, 4 or 8", whole);
   }
-  if (!op.base.empty() && classify(op.base) == register_class::none) fail("an unknown base register", whole);
-  if (!op.index.empty() && classify(op.index) == register_class::none) fail("an unknown index register", whole);
+  if (!op.base.empty() && classify(op.base) == register_class::none) refuse("an unknown base register", whole);
+  if (!op.index.empty() && classify(op.index) == register_class::none) refuse("an unknown index register", whole);
 }
 
 // Whether a '%' operand is a register alone: no ':' of a segment override, no
@@ -166,7 +158,7 @@ void read_operand(std::string_view text, att_operand& op) {
   op.x87_index = -1;
   op.reg_class = register_class::none;
   op.expression = op.decorations = std::string_view{};
-  if (text.empty()) fail("an empty operand", whole);
+  if (text.empty()) refuse("an empty operand", whole);
   if (text.front() == '{') {
     op.kind = operand_kind::rounding;
     op.decorations = text;
@@ -177,7 +169,7 @@ void read_operand(std::string_view text, att_operand& op) {
     text = trim(text.substr(1));
   }
   op.decorations = cut_decorations(text);
-  if (text.empty()) fail("an empty operand", whole);
+  if (text.empty()) refuse("an empty operand", whole);
   if (text.front() == '$') {
     op.kind = operand_kind::immediate;
     op.expression = trim(text.substr(1));

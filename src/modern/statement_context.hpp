@@ -28,4 +28,13 @@ struct statement_error {
   std::string reason;
 };
 
+// Throws the statement_error "WHAT in "TEXT"".
+[[noreturn]] inline void refuse(std::string_view what, std::string_view text) {
+  std::string reason(what);
+  reason += " in \"";
+  reason += text;
+  reason += '"';
+  throw statement_error{std::move(reason)};
+}
+
 }  // namespace quorvex::modern
