@@ -2,6 +2,7 @@
 // Each format fills them in its own module; the pass only reads them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,10 +29,31 @@ struct directive_row {
   std::string_view name;     // as gas reads it, with the leading '.'
   directive_effect effect;
   directive_handler handler;  // null for a dropped row
-  int parameter;
-  std::string_view dropped_kind;  // the summary's name for a dropped row
-  bool is_prefix;                 // the row stands for every directive that starts with name
+  int parameter;              // for a dropped row, its index in the format's dropped kinds
+  bool is_prefix;             // the row stands for every directive that starts with name
 };
+
+// A row that its handler carries out.
+constexpr directive_row row(std::string_view name, directive_effect effect, directive_handler handler,
+                            int parameter = 0) {
+  return {name, effect, handler, parameter, false};
+}
+
+// A row of lines the pass drops, counted as the format's dropped kind number kind.
+constexpr directive_row drop(std::string_view name, int kind, bool is_prefix = false) {
+  return {name, directive_effect::dropped, nullptr, kind, is_prefix};
+}
+
+// What the lookup and the summary count on: rows sorted by name, and every
+// dropped row naming one of the format's dropped_kinds kinds.
+constexpr bool directive_rows_are_sound(std::span<const directive_row> rows, std::size_t dropped_kinds) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0 && !(rows[i - 1].name < rows[i].name)) return false;
+    bool counted = rows[i].parameter >= 0 && static_cast<std::size_t>(rows[i].parameter) < dropped_kinds;
+    if (rows[i].effect == directive_effect::dropped && !counted) return false;
+  }
+  return true;
+}
 
 // How NASM describes a section's contents.
 enum class section_contents : std::uint8_t { progbits, nobits, note, init_array, fini_array, preinit_array };

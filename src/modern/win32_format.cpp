@@ -17,15 +17,8 @@ using enum directive_effect;
 // The kinds of dropped line, in the summary's order.
 constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".def",
                                                            ".addrsig*", ".debug_* sections"};
+static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
 constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, DEFINITION = 4, ADDRSIG = 5, DEBUG_SECTIONS = 6;
-
-constexpr directive_row row(std::string_view name, directive_effect effect, directive_handler handler,
-                            int parameter = 0) {
-  return {name, effect, handler, parameter, {}, false};
-}
-constexpr directive_row drop(std::string_view name, int kind, bool is_prefix = false) {
-  return {name, dropped, nullptr, kind, DROPPED_KINDS[static_cast<std::size_t>(kind)], is_prefix};
-}
 
 // Sorted by name (the lookup halves the table); a prefix row sorts before the names it covers.
 // ELF's visibility, .size, .symver and .type NAME,@KIND are not COFF's; they stay unknown.
@@ -91,8 +84,7 @@ constexpr directive_row DIRECTIVES[] = {
     row(".word", data, integer_data, 2),
     row(".zero", data, space_data),
 };
-static_assert(std::is_sorted(std::begin(DIRECTIVES), std::end(DIRECTIVES),
-                             [](const directive_row& a, const directive_row& b) { return a.name < b.name; }));
+static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
 using enum section_contents;
 using enum name_match;
