@@ -60,9 +60,28 @@ std::string_view without_leading_blanks(std::string_view text) {
   return text;
 }
 
-const directive_row* find_directive(std::span<const directive_row> rows, std::string_view name) {
-  auto at = std::lower_bound(rows.begin(), rows.end(), name,
-                             [](const directive_row& row, std::string_view key) { return row.name < key; });
+// Directive names all start with '.', so sorted rows are sorted by the
+// character after it (0 for "." alone), which picks the rows to search.
+std::size_t directive_key(std::string_view name) { return name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0; }
+
+}  // namespace
+
+pass::directive_index pass::index_directives(std::span<const directive_row> rows) {
+  directive_index starts{};
+  std::size_t row = 0;
+  for (std::size_t key = 0; key < starts.size(); ++key) {
+    while (row < rows.size() && directive_key(rows[row].name) < key) ++row;
+    starts[key] = static_cast<std::uint16_t>(row);
+  }
+  return starts;
+}
+
+const directive_row* pass::find_directive(std::string_view name) const {
+  std::span<const directive_row> rows = format_.directives;
+  std::size_t key = directive_key(name);
+  // The sorted rows with this key, where the search over all of them would land too.
+  auto at = std::lower_bound(rows.begin() + directive_starts_[key], rows.begin() + directive_starts_[key + 1], name,
+                             [](const directive_row& row, std::string_view wanted) { return row.name < wanted; });
   if (at != rows.end() && at->name == name) return &*at;
   // A prefix row sorts right before the names it stands for.
   if (at == rows.begin()) return nullptr;
@@ -71,10 +90,12 @@ const directive_row* find_directive(std::span<const directive_row> rows, std::st
   return nullptr;
 }
 
-}  // namespace
-
 pass::pass(sink& text, const object_format& format, std::string_view input_name)
-    : text_(text), format_(format), input_name_(input_name), sections_(*format.sections, out_) {}
+    : text_(text),
+      format_(format),
+      directive_starts_(index_directives(format.directives)),
+      input_name_(input_name),
+      sections_(*format.sections, out_) {}
 
 void pass::note_use(std::string_view gas_name) {
   symbol_facts& facts = symbols_.at(gas_name);
@@ -135,7 +156,7 @@ void pass::write_local_commons() {
 }
 
 void pass::convert_directive(std::string_view name, std::string_view arguments) {
-  const directive_row* row = find_directive(format_.directives, name);
+  const directive_row* row = find_directive(name);
   if (row == nullptr) {
     if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
     std::string what = "unknown directive ";

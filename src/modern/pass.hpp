@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -55,6 +56,13 @@ class pass final : public statement_context {
  private:
   void convert_statement(std::string_view statement);
   void convert_directive(std::string_view name, std::string_view arguments);
+  // For each character after a directive's '.' (0 for a name without one, 256
+  // past the last), the first of the format's directive rows whose name has
+  // that character there or a later one.
+  using directive_index = std::array<std::uint16_t, 257>;
+  static directive_index index_directives(std::span<const directive_row> rows);
+  // The format's row for a directive name (a prefix row for the names it stands for), or null.
+  const directive_row* find_directive(std::string_view name) const;
   // Lets what comes next share the line of the label just written.
   void join_label_line();
   void finish_line(long line);
@@ -70,6 +78,7 @@ class pass final : public statement_context {
 
   sink& text_;
   const object_format& format_;
+  directive_index directive_starts_;
   std::string_view input_name_;
   std::string out_;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
