@@ -18,45 +18,14 @@
 #include "modern/formats.hpp"
 #include "modern/statement_reader.hpp"
 #include "support/capture.hpp"
+#include "support/modern_convert.hpp"
 
 namespace quorvex::modern {
 namespace {
 
-struct converted {
-  std::string text;  // below the "%line 0+1" line that starts the input's lines
-  std::string prologue;
-  std::vector<std::string> declarations;
-  std::vector<dropped_lines> dropped;
-  std::string messages;
-  int fatal_status = 0;
-};
+using converted = testing::modern_conversion;
 
-converted convert(std::string_view gas) {
-  converted result;
-  testing::captured_streams streams(0, 0);
-  std::string all;
-  {
-    source in(gas.data(), gas.size());
-    sink out(all);
-    try {
-      conversion_result conversion = convert_file(in, out, ELF32, "x.s");
-      result.declarations = conversion.declarations;
-      result.dropped = conversion.dropped;
-    } catch (const fatal_error& fatal) {
-      print_fatal(fatal);
-      result.fatal_status = fatal.status;
-    }
-    out.flush();
-  }
-  constexpr std::string_view START = "%line 0+1 x.s\n";
-  std::size_t start = all.find(START);
-  if (start != std::string::npos) {
-    result.prologue = all.substr(0, start);
-    result.text = all.substr(start + START.size());
-  }
-  result.messages = streams.messages();
-  return result;
-}
+converted convert(std::string_view gas) { return testing::convert_modern(gas, ELF32); }
 
 // gas text and the NASM text it becomes (the lines of the input only).
 struct text_case {

@@ -12,45 +12,14 @@
 #include "modern/convert.hpp"
 #include "modern/formats.hpp"
 #include "support/capture.hpp"
+#include "support/modern_convert.hpp"
 
 namespace quorvex::modern {
 namespace {
 
-struct converted {
-  std::string prologue;  // above the "%line 0+1" line: the macros and the sections every object has
-  std::string text;      // the input's lines
-  std::vector<std::string> declarations;
-  std::vector<dropped_lines> dropped;
-  std::string messages;
-  int fatal_status = 0;
-};
+using converted = testing::modern_conversion;
 
-converted convert(std::string_view gas) {
-  converted result;
-  testing::captured_streams streams(0, 0);
-  std::string all;
-  {
-    source in(gas.data(), gas.size());
-    sink out(all);
-    try {
-      conversion_result conversion = convert_file(in, out, WIN32, "x.s");
-      result.declarations = conversion.declarations;
-      result.dropped = conversion.dropped;
-    } catch (const fatal_error& fatal) {
-      print_fatal(fatal);
-      result.fatal_status = fatal.status;
-    }
-    out.flush();
-  }
-  constexpr std::string_view START = "%line 0+1 x.s\n";
-  std::size_t start = all.find(START);
-  if (start != std::string::npos) {
-    result.prologue = all.substr(0, start);
-    result.text = all.substr(start + START.size());
-  }
-  result.messages = streams.messages();
-  return result;
-}
+converted convert(std::string_view gas) { return testing::convert_modern(gas, WIN32); }
 
 struct text_case {
   std::string_view gas;

@@ -1,0 +1,37 @@
+#include "support/modern_convert.hpp"
+
+#include "base/fatal.hpp"
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "support/capture.hpp"
+
+namespace quorvex::testing {
+
+modern_conversion convert_modern(std::string_view gas, const modern::object_format& format) {
+  modern_conversion result;
+  captured_streams streams(0, 0);
+  std::string all;
+  {
+    source in(gas.data(), gas.size());
+    sink out(all);
+    try {
+      modern::conversion_result conversion = modern::convert_file(in, out, format, "x.s");
+      result.declarations = conversion.declarations;
+      result.dropped = conversion.dropped;
+    } catch (const fatal_error& fatal) {
+      print_fatal(fatal);
+      result.fatal_status = fatal.status;
+    }
+    out.flush();
+  }
+  constexpr std::string_view START = "%line 0+1 x.s\n";
+  std::size_t start = all.find(START);
+  if (start != std::string::npos) {
+    result.prologue = all.substr(0, start);
+    result.text = all.substr(start + START.size());
+  }
+  result.messages = streams.messages();
+  return result;
+}
+
+}  // namespace quorvex::testing
