@@ -5,26 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/fixed_texts.hpp"
 #include "cli/run_tool.hpp"
 
 namespace quorvex::testing {
 namespace {
-
-const std::string BANNER =
-    "\n"
-    "Quorvex v0.2.0\n"
-    "Written by the Quorvex developers\n"
-    "Free software: use, change and share it under the terms in the file 'notes.'\n"
-    "Home page: the Quorvex developers' source tree, where the file 'notes.' lives\n"
-    "Read the file 'notes.'\n"
-    "\n";
-
-const std::string USAGE =
-    "usage: quorvex [options] <attfile.s>\n"
-    "\t-r\t\tredirect stderr to stdio\n"
-    "\t-d level\tsets debug_level to level\n"
-    "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n";
 
 std::vector<std::string> files_in(const temp_dir& dir) {
   std::vector<std::string> names;

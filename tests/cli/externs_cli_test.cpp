@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/fixed_texts.hpp"
 #include "cli/run_tool.hpp"
 
 extern char** environ;
@@ -29,18 +30,6 @@ extern char** environ;
 namespace quorvex::testing {
 namespace {
 
-const std::string HEADER =
-    "; This file was automatically generated using quorvex\n"
-    "; Please see documentation, assuming there is any, if\n"
-    "; quorvex does something wrong\n"
-    "; Written by the Quorvex developers\n"
-    "; with fixes and ideas from everyone among the Quorvex developers\n"
-    "; Copyright the Quorvex developers; see the file 'notes.'\n"
-    ";\n"
-    "; I MAKE NO WARRANTIES OF ANY KIND REGARDING THIS PRODUCT\n"
-    "; IN FACT I CAN GUARANTEE THAT IN SOME CASES IT WILL *NOT*\n"
-    "; WORK CORRECTLY!\n"
-    "\n";
 const std::string HEADER_FIRST_LINE = "; This file was automatically generated using quorvex\n";
 const std::string NASM_COMMAND = "nasm -s -fobj qvxtmpfl.asm > qvxtmpfl.lst";
 const std::string TASM_COMMAND = "tasm /ml qvxtmpfl.asm > qvxtmpfl.lst";

@@ -12,30 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/fixed_texts.hpp"
 #include "cli/run_tool.hpp"
 
 namespace quorvex::testing {
 namespace {
-
-const std::string HEADER =
-    "; This file was automatically generated using quorvex\n"
-    "; Please see documentation, assuming there is any, if\n"
-    "; quorvex does something wrong\n"
-    "; Written by the Quorvex developers\n"
-    "; with fixes and ideas from everyone among the Quorvex developers\n"
-    "; Copyright the Quorvex developers; see the file 'notes.'\n"
-    ";\n"
-    "; I MAKE NO WARRANTIES OF ANY KIND REGARDING THIS PRODUCT\n"
-    "; IN FACT I CAN GUARANTEE THAT IN SOME CASES IT WILL *NOT*\n"
-    "; WORK CORRECTLY!\n"
-    "\n";
-
-const std::string USAGE =
-    "usage: quorvex [options] <attfile.s>\n"
-    "\t-r\t\tredirect stderr to stdio\n"
-    "\t-d level\tsets debug_level to level\n"
-    "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n";
 
 // What gcc -m32 -O2 -fno-pic -S writes for a main that prints a string.
 const std::string HELLO =
