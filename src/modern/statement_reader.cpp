@@ -51,10 +51,13 @@ int statement_reader::take_plain_run() {
     }
     int c = run.next != source::NOT_TAKEN ? run.next : in_.get();
     // The blanks between words, and the columns of blanks before a comment.
+    std::size_t blanks_start = size_;
     while (c == ' ' || c == '\t') {
       put(static_cast<char>(c));
       c = in_.get();
     }
+    // Blanks that end the line's last statement go now, not one by one as it ends.
+    if (c == '#' || c == '\n' || c == END_OF_INPUT) size_ = blanks_start;
     if (c == END_OF_INPUT || SPECIAL[static_cast<unsigned char>(c)]) return c;
     put(static_cast<char>(c));
   }
