@@ -113,7 +113,7 @@ void symbol_size(pass& p, std::string_view arguments, int) {
     p.out() += label + ":\n";
     nasm = with_here_as(nasm, label);
   }
-  p.symbols().at(name).size = std::move(nasm);
+  p.symbols().set_size(name, std::move(nasm));
 }
 
 void common_symbol(pass& p, std::string_view arguments, int) {
@@ -159,7 +159,7 @@ void set_symbol(pass& p, std::string_view arguments, int) {
   std::string_view target = unquoted(value);
   bool plain_name = !target.empty() && target.find_first_of(" \t+-*/()@") == std::string_view::npos &&
                     !(target.front() >= '0' && target.front() <= '9') && target != ".";
-  if (plain_name) p.symbols().at(name).alias_of = p.symbols().key_of(target);
+  if (plain_name) p.symbols().set_alias(name, target);
 }
 
 }  // namespace quorvex::modern

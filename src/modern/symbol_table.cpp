@@ -53,7 +53,7 @@ void symbol_table::grow() {
   std::size_t mask = slots_.size() - 1;
   for (const slot& moved : old) {
     if (moved.entry == 0) continue;
-    std::size_t at = entries_[moved.entry - 1].hash & mask;
+    std::size_t at = moved.hash & mask;
     while (slots_[at].entry != 0) at = (at + 1) & mask;
     slots_[at] = moved;
   }
@@ -63,15 +63,29 @@ symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
   std::size_t hash = std::hash<std::string_view>{}(gas_name);
   std::size_t at = slot_of(gas_name, hash);
   if (slots_[at].entry != 0) return entries_[slots_[at].entry - 1];
-  entries_.push_back({keep(gas_name), hash, symbol_facts{}});
+  entries_.push_back({keep(gas_name), symbol_facts{}});
   slots_[at] = {static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(hash)};
   if (entries_.size() * 2 > slots_.size()) grow();
   return entries_.back();
 }
 
-const symbol_facts* symbol_table::find(std::string_view gas_name) const {
-  std::uint32_t entry = slots_[slot_of(gas_name, std::hash<std::string_view>{}(gas_name))].entry;
-  return entry == 0 ? nullptr : &entries_[entry - 1].facts;
+void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
+  symbol_facts& facts = at(gas_name);
+  if (facts.size_text != 0) {
+    size_texts_[facts.size_text - 1] = std::move(nasm_size);
+    return;
+  }
+  size_texts_.push_back(std::move(nasm_size));
+  facts.size_text = static_cast<std::uint32_t>(size_texts_.size());
+}
+
+void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
+  std::uint32_t target_entry = slots_[slot_of(target, std::hash<std::string_view>{}(target))].entry;
+  if (target_entry == 0) {
+    entry(target);
+    target_entry = static_cast<std::uint32_t>(entries_.size());
+  }
+  at(gas_name).alias_entry = target_entry;
 }
 
 void symbol_table::append_declarations(std::vector<std::string>& lines) const {
@@ -93,12 +107,11 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
     // A COMDAT copy stays local: every object keeps its own, and they never clash.
     if ((!facts.global && !facts.weak) || facts.in_group) continue;
     symbol_type type = facts.type;
-    const std::string* size = &facts.size;
-    if (!facts.alias_of.empty()) {
-      if (const symbol_facts* target = find(facts.alias_of)) {
-        if (type == symbol_type::none) type = target->type;
-        if (size->empty()) size = &target->size;
-      }
+    std::string_view size = size_text(facts);
+    if (facts.alias_entry != 0) {
+      const symbol_facts& target = entries_[facts.alias_entry - 1].facts;
+      if (type == symbol_type::none) type = target.type;
+      if (size.empty()) size = size_text(target);
     }
     std::string line = "global ";
     append_nasm_name(item.name, line);
@@ -109,9 +122,9 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
     line += TYPE_WORDS[static_cast<std::size_t>(type)];
     if (facts.weak) line += " weak";
     line += VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
-    if (!size->empty()) {
+    if (!size.empty()) {
       line += " (";
-      line += *size;
+      line += size;
       line += ')';
     }
     lines.push_back(std::move(line));

@@ -15,6 +15,11 @@ enum class symbol_type : std::uint8_t { none, function, object, tls_object, noty
 enum class symbol_visibility : std::uint8_t { normal, hidden, internal, is_protected };
 
 struct symbol_facts {
+  long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
+  // The symbol_table's own: which of its .size texts and which entry .set
+  // made this an alias of, each counted from 1 (0: none).
+  std::uint32_t size_text = 0;
+  std::uint32_t alias_entry = 0;
   bool defined = false;  // a label, .set/.equ/=, .comm in the file
   bool used = false;     // an operand or a data value names it
   bool global = false;   // .globl
@@ -24,17 +29,16 @@ struct symbol_facts {
   bool in_group = false;  // defined in a COMDAT group section, which NASM cannot write
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
-  std::string size;           // NASM expression of .size, empty when none
-  std::string_view alias_of;  // .set NAME, OTHER: gas gives NAME OTHER's type and size (the table's copy)
-  long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
 };
 
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
   symbol_facts& at(std::string_view gas_name) { return entry(gas_name).facts; }
-  // The table's own copy of a name, which lives as long as the table.
-  std::string_view key_of(std::string_view gas_name) { return entry(gas_name).name; }
+  // .size NAME, EXPR: the NASM expression of its size.
+  void set_size(std::string_view gas_name, std::string nasm_size);
+  // .set NAME, OTHER: gas gives NAME OTHER's type and size.
+  void set_alias(std::string_view gas_name, std::string_view target);
 
   // The declaration lines the text needs above it, in first-use order: extern
   // for each name used (or declared global) and never defined; global with
@@ -49,22 +53,26 @@ class symbol_table {
 
  private:
   struct named_facts {
-    std::string_view name;  // in names_
-    std::size_t hash;
+    std::string_view name;  // in name_blocks_
     symbol_facts facts;
   };
 
   named_facts& entry(std::string_view gas_name);
-  const symbol_facts* find(std::string_view gas_name) const;
+  std::string_view size_text(const symbol_facts& facts) const {
+    return facts.size_text == 0 ? std::string_view() : std::string_view(size_texts_[facts.size_text - 1]);
+  }
   std::size_t slot_of(std::string_view gas_name, std::size_t hash) const;
   std::string_view keep(std::string_view gas_name);
   void grow();
 
   // First-use order; a deque, so that facts stay where they are as names come.
   std::deque<named_facts> entries_;
+  // The .size texts, only for the symbols that have one.
+  std::deque<std::string> size_texts_;
   // Open addressing, never more than half full: each slot holds one more than
   // an index into entries_ (0: empty) and the low half of the name's hash, so
-  // that a probe reads an entry only when the hashes agree.
+  // that a probe reads an entry only when the hashes agree; the low half also
+  // places the slot in a table of up to 2^32 slots.
   struct slot {
     std::uint32_t entry;
     std::uint32_t hash;
