@@ -217,6 +217,13 @@ TEST(TranslateOperand, HandlesTheOddFormsAsTheyStand) {
       {"   \n", "", nullptr, OPK_NONE, 0},
       // A name that NASM reserves gets its "$" (NASM only).
       {"ret", "$ret", "ret", OPK_SYM, 0},
+      // A one-name term is looked up whole, after its dots became "_"; a term
+      // with more in it, name by name.
+      {"bb0.reset", "$bb0_reset", "bb0_reset", OPK_SYM, 0},
+      {"$cpu.read", "DWORD $cpu_read", "(offset cpu_read)", OPK_ADDR, 0},
+      {"EAX-.L1", "$EAX-_L1", "EAX-_L1", OPK_SYM, 0},
+      {"_x+EAX*4", "_x+$EAX*4", "_x+EAX*4", OPK_SYM, 0},
+      {"fs$x", "fs$x", nullptr, OPK_SYM, 0},
   };
   for (const auto& c : cases) {
     for (int tasm = 0; tasm <= 1; ++tasm) {

@@ -101,6 +101,13 @@ struct text_end {
     }
     add(s.substr(written));
   }
+  // A term that is one name: one look in the table, as add_names makes for it.
+  void add_name(std::string_view name) {
+    if (!tasm_mode && x86::is_nasm_reserved(name) && (mnemonic == nullptr || operands_hold_names(*mnemonic))) {
+      add('$');
+    }
+    add(name);
+  }
   void add_plus_unless_open() {
     if (at[-1] != '[') add('+');
   }
@@ -133,6 +140,22 @@ void rewrite_dots(term_text term) {
   if (find_char(term, '.') < term.length) dots_to_underscores(term.at);
 }
 
+// The classes of all the characters of a term, in one walk.
+unsigned classes_of(term_text term) {
+  unsigned classes = 0;
+  for (std::size_t i = 0; i < term.length; ++i) classes |= CHARACTER_CLASSES[static_cast<unsigned char>(term.at[i])];
+  return classes;
+}
+
+// A symbol term, its dots rewritten. Most terms are a single name, which
+// needs no walk to find where each name starts.
+[[gnu::noinline]] void add_symbol_term(text_end& text, term_text term) {
+  unsigned classes = classes_of(term);
+  if ((classes & CHAR_DOT) != 0) dots_to_underscores(term.at);
+  if ((classes & CHAR_BETWEEN) != 0) return text.add_names(term.view());
+  text.add_name(term.view());
+}
+
 operand_kind append_term(text_end& text, term_text term) {
   for (;;) {
     if (term.length == 0) return OPK_NONE;
@@ -151,9 +174,8 @@ operand_kind append_term(text_end& text, term_text term) {
         return OPK_NUM;
       }
       debug_msg(2, "{offset?}");
-      rewrite_dots(rest);
       text.add(tasm_mode ? "(offset " : "DWORD ");
-      text.add_names(rest.view());
+      add_symbol_term(text, rest);
       if (tasm_mode) text.add(')');
       return OPK_ADDR;
     }
@@ -164,12 +186,13 @@ operand_kind append_term(text_end& text, term_text term) {
       return OPK_NUM;
     }
     debug_msg(2, "{Eh?}");
-    rewrite_dots(term);
     if (term.at[0] != '*') {
-      text.add_names(term.view());
+      add_symbol_term(text, term);
       return OPK_SYM;
     }
     debug_msg(2, "{'*' delimited absolute call/jump}");
+    // What follows the "*" is read with its dots rewritten, a register too.
+    rewrite_dots(term);
     term = term.rest();
   }
 }
