@@ -49,6 +49,10 @@ std::size_t name_length(std::string_view text, bool at_sign) {
 
 // The line ends in text, counted up to two.
 int line_ends_up_to_two(std::string_view text) {
+  // Almost always the text is whole lines, and one of them.
+  if (!text.empty() && text.back() == '\n') {
+    return std::memchr(text.data(), '\n', text.size() - 1) == nullptr ? 1 : 2;
+  }
   const void* first = std::memchr(text.data(), '\n', text.size());
   if (first == nullptr) return 0;
   std::size_t after = static_cast<std::size_t>(static_cast<const char*>(first) - text.data()) + 1;
