@@ -63,6 +63,21 @@ TEST(ConvertFile, SkipsComments) {
   }
 }
 
+// The first word is searched eight bytes at a time: "/*" at every place of
+// words of every length around those loads opens a comment, "*/" does not.
+TEST(ConvertFile, FindsAnOpeningAtEveryPlaceOfTheFirstWord) {
+  for (std::size_t size = 2; size <= 24; ++size) {
+    for (std::size_t at = 0; at + 2 <= size; ++at) {
+      std::string word(size, 'a');
+      word.replace(at, 2, "/*");
+      SCOPED_TRACE(word);
+      EXPECT_EQ(convert_text(word + "\n*/ret\n").output, "ret\n \n");
+      word.replace(at, 2, "*/");
+      EXPECT_NE(convert_text(word + "\nret\n").output.find("\nret\n"), std::string::npos);
+    }
+  }
+}
+
 TEST(ConvertFile, CommentOpenAtTheEndIsFatal) {
   struct fatal_case {
     const char* input;

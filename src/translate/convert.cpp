@@ -1,5 +1,8 @@
 #include "translate/convert.hpp"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/fatal.hpp"
@@ -28,12 +31,49 @@ void skip_comment(source& in) {
   }
 }
 
-// A plain loop: the word is short, a library search costs more.
-bool opens_comment(std::string_view word) {
+bool opens_comment_bytewise(std::string_view word) {
   for (std::size_t i = 1; i < word.size(); ++i) {
     if (word[i - 1] == '/' && word[i] == '*') return true;
   }
   return false;
+}
+
+// The top bit of each byte of chunk that equals its byte of pattern (no
+// carry crosses a byte, so no byte is marked for its neighbour).
+constexpr std::uint64_t equal_bytes(std::uint64_t chunk, std::uint64_t pattern) {
+  constexpr std::uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7Full;
+  std::uint64_t differ = chunk ^ pattern;
+  return ~(((differ & LOW_SEVEN) + LOW_SEVEN) | differ | LOW_SEVEN);
+}
+
+// Whether "/*" stands in eight bytes, the first of them lowest. Most words
+// have no "*", which one test settles.
+constexpr bool holds_comment_start(std::uint64_t chunk) {
+  std::uint64_t stars = equal_bytes(chunk, 0x2A2A2A2A2A2A2A2Aull);
+  if (stars == 0) return false;
+  return (equal_bytes(chunk, 0x2F2F2F2F2F2F2F2Full) << 8 & stars) != 0;
+}
+
+std::uint64_t eight_bytes(const char* from) {
+  std::uint64_t chunk;
+  std::memcpy(&chunk, from, sizeof chunk);
+  return chunk;
+}
+
+// Every line's first word is searched, so the search takes eight bytes at a
+// time, overlapping by one so that every pair of neighbours stands inside one
+// load. word has eight bytes set at least (convert_line sets them).
+bool opens_comment(const char* word, std::size_t size) {
+  if constexpr (std::endian::native != std::endian::little) return opens_comment_bytewise({word, size});
+  if (size <= 8) {
+    std::uint64_t chunk = eight_bytes(word);
+    if (size < 8) chunk &= (std::uint64_t{1} << (8 * size)) - 1;
+    return holds_comment_start(chunk);
+  }
+  for (std::size_t from = 0; from + 8 <= size; from += 7) {
+    if (holds_comment_start(eight_bytes(word + from))) return true;
+  }
+  return holds_comment_start(eight_bytes(word + size - 8));
 }
 
 bool is_label(std::string_view word) { return !word.empty() && word.back() == ':'; }
@@ -42,11 +82,13 @@ bool is_label(std::string_view word) { return !word.empty() && word.back() == ':
 
 int convert_line(source& in, sink& out) {
   char word[TOKEN_SIZE];
+  // A short word leaves the rest of its first eight bytes as they were.
+  std::memset(word, 0, 8);
   auto [delimiter, length] = read_measured_token(word, in, TOKEN_SIZE, '\0', '\0', 0);
   debug_msg(2, "%s%c", word, delimiter);
 
   std::string_view text(word, static_cast<std::size_t>(length));
-  if (opens_comment(text)) {
+  if (opens_comment(word, text.size())) {
     skip_comment(in);
     return -1;
   }

@@ -142,8 +142,15 @@ void rewrite_dots(term_text term) {
 
 // The classes of all the characters of a term, in one walk.
 unsigned classes_of(term_text term) {
+  const auto* at = reinterpret_cast<const unsigned char*>(term.at);
   unsigned classes = 0;
-  for (std::size_t i = 0; i < term.length; ++i) classes |= CHARACTER_CLASSES[static_cast<unsigned char>(term.at[i])];
+  std::size_t i = 0;
+  // Four a step: the names compilers write run to a dozen characters and more.
+  for (; i + 4 <= term.length; i += 4) {
+    classes |= CHARACTER_CLASSES[at[i]] | CHARACTER_CLASSES[at[i + 1]] | CHARACTER_CLASSES[at[i + 2]] |
+               CHARACTER_CLASSES[at[i + 3]];
+  }
+  for (; i < term.length; ++i) classes |= CHARACTER_CLASSES[at[i]];
   return classes;
 }
 

@@ -313,9 +313,26 @@ constexpr std::size_t SLOT_COUNT = std::size_t{1} << SLOT_BITS;
 
 constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Every character a reserved word may have, as the word has it (lower case),
+// and 0 for the others: a name with one of those ("printf@PLT") is no word.
+constexpr std::array<char, 256> WORD_CHARACTERS = [] {
+  std::array<char, 256> characters{};
+  for (int c = 0; c < 256; ++c) {
+    char lowered = lower(static_cast<char>(c));
+    bool kept = (lowered >= 'a' && lowered <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if (kept) characters[static_cast<std::size_t>(c)] = lowered;
+  }
+  return characters;
+}();
+
+constexpr std::uint32_t HASH_START = 2166136261u;
+constexpr std::uint32_t add_to_hash(std::uint32_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
 constexpr std::uint32_t hash_of(std::string_view lower_word) {
-  std::uint32_t hash = 2166136261u;
-  for (char c : lower_word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::uint32_t hash = HASH_START;
+  for (char c : lower_word) hash = add_to_hash(hash, c);
   return hash;
 }
 
@@ -329,7 +346,9 @@ constexpr std::array<std::uint16_t, SLOT_COUNT> build_slots() {
     if (word.size() > LONGEST_WORD) throw "a reserved word is longer than LONGEST_WORD";
     if (row > 0 && !(RESERVED[row - 1] < word)) throw "the reserved words must be sorted and distinct";
     for (char c : word) {
-      if (c != lower(c)) throw "the reserved words are written in lower case";
+      if (c != WORD_CHARACTERS[static_cast<unsigned char>(c)]) {
+        throw "the reserved words are written in lower case letters, digits and '_'";
+      }
     }
     std::size_t slot = first_slot(hash_of(word));
     while (slots[slot] != 0) slot = (slot + 1) % SLOT_COUNT;
@@ -356,9 +375,15 @@ constexpr detail::pair_bits detail::RESERVED_PAIRS = build_pairs();
 
 bool detail::is_in_reserved_table(std::string_view name) {
   char buffer[LONGEST_WORD];
-  for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = lower(name[i]);
+  std::uint32_t hash = HASH_START;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = WORD_CHARACTERS[static_cast<unsigned char>(name[i])];
+    if (c == 0) return false;
+    buffer[i] = c;
+    hash = add_to_hash(hash, c);
+  }
   std::string_view key(buffer, name.size());
-  for (std::size_t slot = first_slot(hash_of(key)); SLOTS[slot] != 0; slot = (slot + 1) % SLOT_COUNT) {
+  for (std::size_t slot = first_slot(hash); SLOTS[slot] != 0; slot = (slot + 1) % SLOT_COUNT) {
     if (RESERVED[SLOTS[slot] - 1] == key) return true;
   }
   return false;
