@@ -1,14 +1,26 @@
 #!/bin/sh
-# Builds quorvex and converts examples/hello.s into examples/hello.asm with the real NASM.
+# Builds quorvex and converts the bundled examples with the real NASM:
+# examples/hello.s in the default mode, and examples/hello_elf32.s (what
+# "gcc -m32 -O2 -S" writes for a small C program) with -f elf32, which NASM
+# then assembles and gcc links and runs.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-need_packages $BUILD_PACKAGES nasm
+need_packages $BUILD_PACKAGES nasm gcc-multilib
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUORVEX_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)"
+# No profile-guided training here: the example wants a quick build.
+cmake -S . -B build/example -DCMAKE_BUILD_TYPE=Release -DQUORVEX_TESTS=OFF -DQUORVEX_PGO=OFF >/dev/null
+cmake --build build/example -j "$(nproc)"
 
 cd examples
-../build/release/quorvex hello.s
+../build/example/quorvex hello.s
 echo "---- examples/hello.asm ----"
 cat hello.asm
+
+../build/example/quorvex -f elf32 hello_elf32.s
+echo "---- examples/hello_elf32.asm (from the %line mark on) ----"
+sed -n '/^%line/,$p' hello_elf32.asm
+nasm -f elf32 -o hello_elf32.o hello_elf32.asm
+gcc -m32 -o hello_elf32 hello_elf32.o
+echo "---- examples/hello_elf32, assembled by NASM and linked ----"
+./hello_elf32
