@@ -54,7 +54,7 @@ constexpr expression_case EXPRESSIONS[] = {
     {"1&&2", "1&&2"}, {"0||1&&2", "0||1&&2"}, {"(0||1)&&2", "(0||1)&&2"},
     // Unary operators.
     {"-4", "-4"}, {"-(4)", "-4"}, {"- -4", "-(-4)"}, {"~0", "~0"}, {"!0", "!0"}, {"-(a+b)", "-(a+b)"},
-    {"+4", "+4"},
+    {"+4", "+4"}, {"-0", "-0"}, {"-017", "-0o17"}, {"-0x1f", "-0x1f"}, {"-0b1", "-0b1"}, {"0xaBc9", "0xaBc9"},
     // Blanks.
     {" a + 4 ", "a+4"}, {"( a )", "a"},
     // Relocations: the suffix becomes a wrt after the whole expression.
@@ -114,7 +114,8 @@ TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {
 
 TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
   for (std::string_view gas : {"x@NTPOFF", "x@TLSGD", "x@foo", "a@GOT+b@GOT", "1f", "2b", "08", "0x", "\"a\"",
-                               "(1", "1)", "", "+", "1+", "a b", "'", "'\\q", "0f1.5"}) {
+                               "(1", "1)", "", "+", "1+", "a b", "'", "'\\q", "0f1.5",
+                               "0x1g", "0xg", "0x_", "-08", "-1f", "-"}) {
     recording_context ctx;
     std::string out;
     EXPECT_THROW(append_expression(gas, ctx, out), statement_error) << gas;

@@ -67,13 +67,33 @@ node infix(const infix_operator* op, int left, int right) {
 
 constexpr std::size_t MAX_NODES = 64;
 
-bool is_symbol_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+// What a character can be in a name or a number, looked up once per character.
+enum char_bits : std::uint8_t { SYMBOL_START = 1, SYMBOL_CHAR = 2, DIGIT = 4, HEX_DIGIT = 8 };
+
+constexpr auto CHAR_BITS = [] {
+  std::array<std::uint8_t, 256> bits{};
+  for (int c = 'a'; c <= 'z'; ++c) bits[c] = bits[c - 'a' + 'A'] = SYMBOL_START | SYMBOL_CHAR;
+  for (int c = '0'; c <= '9'; ++c) bits[c] = SYMBOL_CHAR | DIGIT | HEX_DIGIT;
+  for (int c = 'a'; c <= 'f'; ++c) bits[c] = bits[c - 'a' + 'A'] = SYMBOL_START | SYMBOL_CHAR | HEX_DIGIT;
+  bits['_'] = bits['.'] = SYMBOL_START | SYMBOL_CHAR;
+  bits['$'] = SYMBOL_CHAR;
+  return bits;
+}();
+
+bool has_bits(char c, std::uint8_t bits) { return (CHAR_BITS[static_cast<unsigned char>(c)] & bits) != 0; }
+
+bool is_symbol_start(char c) { return has_bits(c, SYMBOL_START); }
+
+bool is_symbol_char(char c) { return has_bits(c, SYMBOL_CHAR); }
+
+bool is_digit(char c) { return has_bits(c, DIGIT); }
+
+bool all_have(std::string_view text, std::uint8_t bits) {
+  for (char c : text) {
+    if (!has_bits(c, bits)) return false;
+  }
+  return true;
 }
-
-bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9') || c == '$'; }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Equal but for the case of letters, as gas reads relocation words.
 bool same_letters(std::string_view a, std::string_view b) {
@@ -86,7 +106,7 @@ bool same_letters(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex_digit(char c) { return has_bits(c, HEX_DIGIT); }
 
 class parser {
  public:
@@ -385,21 +405,33 @@ class writer {
 
 }  // namespace
 
-// One name or one decimal number, the most common expressions, written without
-// the parser. False for anything else.
+// A decimal number without the leading 0 that makes gas read octal.
+bool is_plain_decimal(std::string_view text) {
+  return !text.empty() && (text[0] != '0' || text.size() == 1) && all_have(text, DIGIT);
+}
+
+// One name, one decimal or hexadecimal number or a negated decimal number, the
+// most common expressions, written as the parser would write them but without
+// it. False for anything else.
 bool append_single_term(std::string_view text, statement_context& ctx, std::string& out) {
   if (text.empty()) return false;
-  for (char c : text) {
-    if (!is_symbol_char(c)) return false;
-  }
-  if (is_digit(text[0])) {
-    if (text[0] == '0' && text.size() > 1) return false;
-    for (char c : text) {
-      if (!is_digit(c)) return false;
-    }
+  if (text[0] == '-') {
+    if (!is_plain_decimal(text.substr(1))) return false;
     out.append(text);
     return true;
   }
+  if (is_digit(text[0])) {
+    if (is_plain_decimal(text)) {
+      out.append(text);
+      return true;
+    }
+    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return false;
+    if (!all_have(text.substr(2), HEX_DIGIT)) return false;
+    out += "0x";
+    out.append(text.substr(2));
+    return true;
+  }
+  if (!all_have(text, SYMBOL_CHAR)) return false;
   if (text == "." || text == GOT_SYMBOL || text[0] == '$') return false;
   ctx.note_use(text);
   append_nasm_name(text, out);
