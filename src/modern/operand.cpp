@@ -21,22 +21,46 @@ inline constexpr register_family NUMBERED_REGISTERS[] = {
     {"dr", register_class::other},   {"tr", register_class::other},   {"bnd", register_class::other},
 };
 
-// The general and segment registers by their letters: ax cx dx bx sp bp si di
-// (16 bits, with 'e' 32), al..bl and ah..bh (8), es cs ss ds fs gs.
+// The general and segment registers by their two letters: ax cx dx bx sp bp si
+// di (16 bits, 32 with an 'e' before them), al..bl and ah..bh (8), es cs ss ds
+// fs gs; indexed by the letters' places in the alphabet.
+struct letter_pair_row {
+  std::string_view letters;
+  register_class kind;
+};
+
+inline constexpr letter_pair_row LETTER_PAIRS[] = {
+    {"ax", register_class::general16}, {"cx", register_class::general16}, {"dx", register_class::general16},
+    {"bx", register_class::general16}, {"sp", register_class::general16}, {"bp", register_class::general16},
+    {"si", register_class::general16}, {"di", register_class::general16}, {"al", register_class::general8},
+    {"cl", register_class::general8},  {"dl", register_class::general8},  {"bl", register_class::general8},
+    {"ah", register_class::general8},  {"ch", register_class::general8},  {"dh", register_class::general8},
+    {"bh", register_class::general8},  {"es", register_class::segment},   {"cs", register_class::segment},
+    {"ss", register_class::segment},   {"ds", register_class::segment},   {"fs", register_class::segment},
+    {"gs", register_class::segment},
+};
+
+constexpr std::size_t LETTERS = 26;
+
+constexpr auto PAIR_CLASSES = [] {
+  std::array<register_class, LETTERS * LETTERS> classes{};
+  for (const letter_pair_row& row : LETTER_PAIRS) {
+    classes[static_cast<std::size_t>(row.letters[0] - 'a') * LETTERS + static_cast<std::size_t>(row.letters[1] - 'a')] =
+        row.kind;
+  }
+  return classes;
+}();
+
+register_class pair_class(char first, char second) {
+  auto place = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - 'a'); };
+  if (place(first) >= LETTERS || place(second) >= LETTERS) return register_class::none;
+  return PAIR_CLASSES[place(first) * LETTERS + place(second)];
+}
+
 register_class classify_named(std::string_view name) {
-  auto one_of = [](char c, std::string_view set) { return set.find(c) != std::string_view::npos; };
-  bool extended = name.size() == 3 && name[0] == 'e';
-  std::string_view pair = extended ? name.substr(1) : name;
-  if (pair.size() != 2) return register_class::none;
-  char first = pair[0];
-  char second = pair[1];
-  bool word = (second == 'x' && one_of(first, "abcd")) || (second == 'p' && one_of(first, "sb")) ||
-              (second == 'i' && one_of(first, "sd"));
-  if (word) return extended ? register_class::general32 : register_class::general16;
-  if (extended) return register_class::none;
-  if ((second == 'l' || second == 'h') && one_of(first, "abcd")) return register_class::general8;
-  if (second == 's' && one_of(first, "ecsdfg")) return register_class::segment;
-  return register_class::none;
+  if (name.size() == 2) return pair_class(name[0], name[1]);
+  if (name.size() != 3 || name[0] != 'e') return register_class::none;
+  return pair_class(name[1], name[2]) == register_class::general16 ? register_class::general32 : register_class::none;
 }
 
 register_class classify(std::string_view name) {
