@@ -42,7 +42,9 @@ constexpr expression_case EXPRESSIONS[] = {
     {"'\\101", "65"}, {"'\\0", "0"}, {"' ", "32"},
     // Names and the current place.
     {"foo", "foo"}, {".L5", "?L5"}, {".LC0+4", "?LC0+4"}, {"main.cold", "main.cold"}, {"byte", "$byte"},
-    {".", "$"}, {".-.L3", "$-?L3"}, {"a$b", "a$b"},
+    {".", "$"}, {".-.L3", "$-?L3"}, {"a$b", "a$b"}, {"byte+4", "$byte+4"}, {".+4", "$+4"}, {"a+017", "a+0o17"},
+    {"a+4-b", "a+4-b"}, {"a-4+b", "a-4+b"},
+    {"_GLOBAL_OFFSET_TABLE_+4", "_GLOBAL_OFFSET_TABLE_+4+$$-$ wrt ..gotpc"},
     // gas's precedence made explicit where NASM's differs.
     {"1+2*3", "1+2*3"}, {"(1+2)*3", "(1+2)*3"}, {"1<<4|3", "1<<4|3"}, {"8|4&5", "(8|4)&5"},
     {"8&4|5", "8&4|5"}, {"1+2&3", "1+(2&3)"}, {"(1+2)&3", "1+2&3"}, {"2*3<<1", "2*3<<1"},
@@ -105,6 +107,15 @@ TEST(ModernExpression, NotesEachNameOnceForEachUseInOrder) {
   EXPECT_EQ(ctx.used, (std::vector<std::string>{"b", "a", "b", "_GLOBAL_OFFSET_TABLE_"}));
 }
 
+TEST(ModernExpression, NotesTheNameOfANameAndOffset) {
+  recording_context ctx;
+  std::string out;
+  append_expression(".LC0+4", ctx, out, expression_place::sum_term);
+  append_expression("x-12", ctx, out);
+  EXPECT_EQ(out, "?LC0+4x-12");
+  EXPECT_EQ(ctx.used, (std::vector<std::string>{".LC0", "x"}));
+}
+
 TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {
   recording_context ctx;
   std::string out = "dd ";
@@ -115,7 +126,7 @@ TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {
 TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
   for (std::string_view gas : {"x@NTPOFF", "x@TLSGD", "x@foo", "a@GOT+b@GOT", "1f", "2b", "08", "0x", "\"a\"",
                                "(1", "1)", "", "+", "1+", "a b", "'", "'\\q", "0f1.5",
-                               "0x1g", "0xg", "0x_", "-08", "-1f", "-"}) {
+                               "0x1g", "0xg", "0x_", "-08", "-1f", "-", "a+08", "a+1f", "$a-1"}) {
     recording_context ctx;
     std::string out;
     EXPECT_THROW(append_expression(gas, ctx, out), statement_error) << gas;

@@ -410,9 +410,31 @@ bool is_plain_decimal(std::string_view text) {
   return !text.empty() && (text[0] != '0' || text.size() == 1) && all_have(text, DIGIT);
 }
 
-// One name, one decimal or hexadecimal number or a negated decimal number, the
-// most common expressions, written as the parser would write them but without
-// it. False for anything else.
+// A name the parser would write as it is: not "." nor the GOT's, which it
+// writes otherwise, and no '@' word.
+bool is_plain_name(std::string_view text) {
+  return !text.empty() && is_symbol_start(text[0]) && all_have(text, SYMBOL_CHAR) && text != "." &&
+         text != GOT_SYMBOL;
+}
+
+// "name+4", "name-4": a name and a decimal offset, as the parser would write
+// them (neither side needs parentheses, in a sum or alone).
+bool append_name_and_offset(std::string_view text, statement_context& ctx, std::string& out) {
+  std::size_t sign = text.find_first_of("+-");
+  if (sign == std::string_view::npos) return false;
+  std::string_view name = text.substr(0, sign);
+  std::string_view offset = text.substr(sign + 1);
+  if (!is_plain_decimal(offset) || !is_plain_name(name)) return false;
+  ctx.note_use(name);
+  append_nasm_name(name, out);
+  out += text[sign];
+  out.append(offset);
+  return true;
+}
+
+// One name, one decimal or hexadecimal number, a negated decimal number or a
+// name and a decimal offset, the most common expressions, written as the
+// parser would write them but without it. False for anything else.
 bool append_single_term(std::string_view text, statement_context& ctx, std::string& out) {
   if (text.empty()) return false;
   if (text[0] == '-') {
@@ -431,8 +453,7 @@ bool append_single_term(std::string_view text, statement_context& ctx, std::stri
     out.append(text.substr(2));
     return true;
   }
-  if (!all_have(text, SYMBOL_CHAR)) return false;
-  if (text == "." || text == GOT_SYMBOL || text[0] == '$') return false;
+  if (!is_plain_name(text)) return append_name_and_offset(text, ctx, out);
   ctx.note_use(text);
   append_nasm_name(text, out);
   return true;
