@@ -43,7 +43,8 @@ constexpr expression_case EXPRESSIONS[] = {
     // Names and the current place.
     {"foo", "foo"}, {".L5", "?L5"}, {".LC0+4", "?LC0+4"}, {"main.cold", "main.cold"}, {"byte", "$byte"},
     {".", "$"}, {".-.L3", "$-?L3"}, {"a$b", "a$b"}, {"byte+4", "$byte+4"}, {".+4", "$+4"}, {"a+017", "a+0o17"},
-    {"a+4-b", "a+4-b"}, {"a-4+b", "a-4+b"},
+    {"a+4-b", "a+4-b"}, {"a-4+b", "a-4+b"}, {".Ltmp1-.Ltmp0", "?Ltmp1-?Ltmp0"}, {"a-.", "a-$"}, {"a+byte", "a+$byte"},
+    {"a-b-c", "a-b-c"},
     {"_GLOBAL_OFFSET_TABLE_+4", "_GLOBAL_OFFSET_TABLE_+4+$$-$ wrt ..gotpc"},
     // gas's precedence made explicit where NASM's differs.
     {"1+2*3", "1+2*3"}, {"(1+2)*3", "(1+2)*3"}, {"1<<4|3", "1<<4|3"}, {"8|4&5", "(8|4)&5"},
@@ -107,13 +108,14 @@ TEST(ModernExpression, NotesEachNameOnceForEachUseInOrder) {
   EXPECT_EQ(ctx.used, (std::vector<std::string>{"b", "a", "b", "_GLOBAL_OFFSET_TABLE_"}));
 }
 
-TEST(ModernExpression, NotesTheNameOfANameAndOffset) {
+TEST(ModernExpression, NotesTheNamesOfANameAndOffsetOrTwoNames) {
   recording_context ctx;
   std::string out;
   append_expression(".LC0+4", ctx, out, expression_place::sum_term);
   append_expression("x-12", ctx, out);
-  EXPECT_EQ(out, "?LC0+4x-12");
-  EXPECT_EQ(ctx.used, (std::vector<std::string>{".LC0", "x"}));
+  append_expression("b-a", ctx, out);
+  EXPECT_EQ(out, "?LC0+4x-12b-a");
+  EXPECT_EQ(ctx.used, (std::vector<std::string>{".LC0", "x", "b", "a"}));
 }
 
 TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {

@@ -417,23 +417,31 @@ bool is_plain_name(std::string_view text) {
          text != GOT_SYMBOL;
 }
 
-// "name+4", "name-4": a name and a decimal offset, as the parser would write
-// them (neither side needs parentheses, in a sum or alone).
-bool append_name_and_offset(std::string_view text, statement_context& ctx, std::string& out) {
+// "name+4", ".Ltmp1-.Ltmp0": a name and a decimal offset or a second name, as
+// the parser would write them (neither side needs parentheses, in a sum or
+// alone).
+bool append_name_and_term(std::string_view text, statement_context& ctx, std::string& out) {
   std::size_t sign = text.find_first_of("+-");
   if (sign == std::string_view::npos) return false;
   std::string_view name = text.substr(0, sign);
-  std::string_view offset = text.substr(sign + 1);
-  if (!is_plain_decimal(offset) || !is_plain_name(name)) return false;
+  std::string_view term = text.substr(sign + 1);
+  if (!is_plain_name(name)) return false;
+  bool offset = is_plain_decimal(term);
+  if (!offset && !is_plain_name(term)) return false;
   ctx.note_use(name);
   append_nasm_name(name, out);
   out += text[sign];
-  out.append(offset);
+  if (offset) {
+    out.append(term);
+    return true;
+  }
+  ctx.note_use(term);
+  append_nasm_name(term, out);
   return true;
 }
 
-// One name, one decimal or hexadecimal number, a negated decimal number or a
-// name and a decimal offset, the most common expressions, written as the
+// One name, one decimal or hexadecimal number, a negated decimal number, or a
+// name and a decimal offset or second name, the most common expressions, written as the
 // parser would write them but without it. False for anything else.
 bool append_single_term(std::string_view text, statement_context& ctx, std::string& out) {
   if (text.empty()) return false;
@@ -453,7 +461,7 @@ bool append_single_term(std::string_view text, statement_context& ctx, std::stri
     out.append(text.substr(2));
     return true;
   }
-  if (!is_plain_name(text)) return append_name_and_offset(text, ctx, out);
+  if (!is_plain_name(text)) return append_name_and_term(text, ctx, out);
   ctx.note_use(text);
   append_nasm_name(text, out);
   return true;
