@@ -214,7 +214,7 @@ class instruction_writer {
     switch (op.kind) {
       case operand_kind::reg:
         append_register(op, to);
-        append_decorations(op.decorations, to);
+        if (!op.decorations.view().empty()) append_decorations(op.decorations, to);
         return;
       case operand_kind::immediate:
         if (facts.has(BIT_SIZED_IMMEDIATE)) {

@@ -266,7 +266,7 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
   }
   if (first && op.expression.empty()) out += '0';
   out += ']';
-  append_decorations(op.decorations, out);
+  if (!op.decorations.view().empty()) append_decorations(op.decorations, out);
 }
 
 std::string_view size_keyword(int size) {
