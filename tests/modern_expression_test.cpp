@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "modern/formats.hpp"
+#include "support/recording_context.hpp"
 
 namespace quorvex::modern {
 namespace {
 
-class recording_context final : public statement_context {
- public:
-  explicit recording_context(const object_format& format = ELF32) : format_(format) {}
-  void note_use(std::string_view gas_name) override { used.emplace_back(gas_name); }
-  const object_format& format() const override { return format_; }
-
-  std::vector<std::string> used;
-
- private:
-  const object_format& format_;
-};
+using testing::recording_context;
 
 std::string translate(std::string_view gas, expression_place place = expression_place::alone) {
   recording_context ctx;

@@ -9,22 +9,12 @@
 #include "modern/formats.hpp"
 #include "modern/mnemonic_facts.hpp"
 #include "x86/size_letters.hpp"
+#include "support/recording_context.hpp"
 
 namespace quorvex::modern {
 namespace {
 
-// The pass around one statement: the names it is told about, the format.
-class recording_context final : public statement_context {
- public:
-  explicit recording_context(const object_format& format = ELF32) : format_(format) {}
-  void note_use(std::string_view gas_name) override { used.emplace_back(gas_name); }
-  const object_format& format() const override { return format_; }
-
-  std::vector<std::string> used;
-
- private:
-  const object_format& format_;
-};
+using testing::recording_context;
 
 // What a PIC-free format such as win32 will be.
 object_format without_pic() {
