@@ -2,7 +2,7 @@
 //   - the conversion pass alone (file in, /dev/null out);
 //   - on the same text written for ELF (or on the given input), the modern
 //     pass (-f elf32) and the default pass, and the one's time against the
-//     other's;
+//     other's; on the generated text, the win32 pass against the default pass;
 //   - the ceiling: the same bytes through the same input and output streams,
 //     untranslated;
 //   - the whole quorvex executable in both modes, with a stand-in assembler
@@ -14,6 +14,7 @@
 //   bench_convert --generate-elf FILE MIB             only write the input, for ELF
 //   bench_convert --pass-only FILE [--repeat N]       only time the pass, in seconds
 //   bench_convert --modern-pass-only FILE [--repeat N] only time the elf32 pass
+//   bench_convert --win32-pass-only FILE [--repeat N]  only time the win32 pass
 //   bench_convert --copy-only FILE [--repeat N]       only time the plain copy
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -56,6 +57,7 @@ struct options {
   std::string input;      // an existing input instead of a generated one
   std::string pass_only;  // time only the pass over this file
   std::string modern_pass_only;  // time only the elf32 pass over this file
+  std::string win32_pass_only;   // time only the win32 pass over this file
   std::string copy_only;  // time only the plain copy of this file
 };
 
@@ -96,15 +98,16 @@ void convert_pass(const std::string& input_name, std::FILE* devnull) {
   std::fclose(input);
 }
 
-void modern_pass(const std::string& input_name, std::FILE* devnull) {
+void modern_pass(const std::string& input_name, std::FILE* devnull,
+                 const quorvex::modern::object_format& format = quorvex::modern::ELF32) {
   std::FILE* input = open_checked(input_name, "r");
   try {
     quorvex::source in(input);
     quorvex::sink out(devnull);
-    quorvex::modern::convert_file(in, out, quorvex::modern::ELF32, input_name);
+    quorvex::modern::convert_file(in, out, format, input_name);
   } catch (const quorvex::fatal_error& fatal) {
     std::fclose(input);
-    throw std::runtime_error("the elf32 pass ended: " + fatal.message);
+    throw std::runtime_error("the " + std::string(format.name) + " pass ended: " + fatal.message);
   }
   std::fclose(input);
 }
@@ -204,12 +207,15 @@ options read_options(int argc, char** argv) {
       result.pass_only = argv[++i];
     } else if (arg == "--modern-pass-only" && has_value) {
       result.modern_pass_only = argv[++i];
+    } else if (arg == "--win32-pass-only" && has_value) {
+      result.win32_pass_only = argv[++i];
     } else if (arg == "--copy-only" && has_value) {
       result.copy_only = argv[++i];
     } else {
       throw std::runtime_error(
           "usage: bench_convert [--mib N] [--repeat N] [--keep DIR] [--input FILE.s]"
-          " | --generate FILE MIB | --pass-only FILE | --modern-pass-only FILE | --copy-only FILE");
+          " | --generate FILE MIB | --pass-only FILE | --modern-pass-only FILE | --win32-pass-only FILE"
+          " | --copy-only FILE");
     }
   }
   return result;
@@ -235,6 +241,12 @@ int run(int argc, char** argv) {
   }
   if (!opts.modern_pass_only.empty()) {
     std::printf("%.4f\n", best_seconds(opts.repeat, [&] { modern_pass(opts.modern_pass_only, devnull); }));
+    return 0;
+  }
+  if (!opts.win32_pass_only.empty()) {
+    std::printf("%.4f\n", best_seconds(opts.repeat, [&] {
+      modern_pass(opts.win32_pass_only, devnull, quorvex::modern::WIN32);
+    }));
     return 0;
   }
   if (!opts.copy_only.empty()) {
@@ -299,6 +311,14 @@ int run(int argc, char** argv) {
   std::printf("  default pass:    %8.3f s  %8.1f MiB/s\n", default_on_elf, elf_mib / default_on_elf);
   std::printf("  elf32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
               modern, elf_mib / modern, modern / default_on_elf);
+  // The generated text of the default mode is what mingw's tools write: the
+  // win32 pass reads it as it stands.
+  if (opts.input.empty()) {
+    double win32 = best_seconds(opts.repeat, [&] { modern_pass(large, devnull, quorvex::modern::WIN32); });
+    std::printf("on %s (%.1f MiB):\n", fs::path(large).filename().c_str(), mib);
+    std::printf("  win32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
+                win32, mib / win32, win32 / pass);
+  }
 
   std::fclose(devnull);
   if (opts.keep_dir.empty()) fs::remove_all(dir);
