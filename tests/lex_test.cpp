@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lex/source.hpp"
 #include "lex/token.hpp"
@@ -137,6 +138,39 @@ TEST(Source, ReadsAFileAcrossItsBufferAndRewinds) {
   EXPECT_EQ(in.get(), END_OF_INPUT);
   in.rewind();
   EXPECT_EQ(in.get(), '\n');
+  std::fclose(file);
+}
+
+// Every line take_line gives for the input, as "TEXT|" for a line end,
+// "TEXT$" for the end of the input and "TEXT+" for a full room.
+std::string lines_of(source& in, std::size_t room) {
+  std::string taken;
+  std::vector<char> dest(room);
+  for (;;) {
+    source::line line = in.take_line(dest.data(), room);
+    taken.append(dest.data(), line.length);
+    if (line.stop == source::line_stop::input_end) return taken + '$';
+    taken += line.stop == source::line_stop::line_end ? '|' : '+';
+  }
+}
+
+TEST(Source, TakesLinesAsGetGivesThem) {
+  const std::string input = "a\r\nb\r\r\n\nc\rd";
+  source in(input.data(), input.size());
+  EXPECT_EQ(lines_of(in, 16), "a|b\r||c\rd$");
+  source short_room(input.data(), input.size());
+  EXPECT_EQ(lines_of(short_room, 3), "a|b\r\r+||c\rd+$");
+}
+
+TEST(Source, TakesALineWhoseCrAndLfAreInDifferentBlocks) {
+  std::FILE* file = std::tmpfile();
+  // The file's blocks are 64 KiB: the CR is the last byte of the first.
+  std::string text(65535, 'x');
+  text += "\r\nyz\n";
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  source in(file);
+  EXPECT_EQ(lines_of(in, 70000), std::string(65535, 'x') + "|yz|$");
   std::fclose(file);
 }
 

@@ -273,6 +273,8 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".p2align x\n", "FATAL: x.s:1: an alignment that is not a plain number"},
       {".bss\n.long 1\n", "FATAL: x.s:2: a value other than zero"},
       {"nop\n.ascii \"" + std::string(statement_reader::MAX_LINE, 'a') + "\"\n", "FATAL: x.s:2: a line longer than a mebibyte"},
+      // The limit is the line's, comments included.
+      {"nop # " + std::string(statement_reader::MAX_LINE, 'c') + "\nnop\n", "FATAL: x.s:1: a line longer than a mebibyte"},
       {"movl %gs:x@ntpoff, %eax\n", "FATAL: x.s:1: NASM has no R_386_TLS_LE relocation"},
   };
   for (const fatal_case& c : cases) {

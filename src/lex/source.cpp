@@ -26,6 +26,27 @@ bool source::refill() {
   return got > 0;
 }
 
+source::line source::take_line(char* dest, std::size_t room) {
+  std::size_t length = 0;
+  for (;;) {
+    if (pos_ == end_ && !refill()) return {length, line_stop::input_end};
+    std::size_t span = std::min(static_cast<std::size_t>(end_ - pos_), room - length);
+    const auto* line_end = static_cast<const unsigned char*>(std::memchr(pos_, '\n', span));
+    std::size_t part = line_end != nullptr ? static_cast<std::size_t>(line_end - pos_) : span;
+    std::memcpy(dest + length, pos_, part);
+    length += part;
+    pos_ += part;
+    if (line_end != nullptr) {
+      ++pos_;
+      // The whole line is in dest, so the CR of a CR LF is its last character,
+      // even when the two were read in different blocks.
+      if (length > 0 && dest[length - 1] == '\r') --length;
+      return {length, line_stop::line_end};
+    }
+    if (length == room) return {length, line_stop::room_full};
+  }
+}
+
 void source::rewind() {
   if (file_ == nullptr) {
     pos_ = begin_;

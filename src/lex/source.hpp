@@ -91,6 +91,17 @@ class source {
     return take_run_from(at, first_stop, second_stop, dest, room);
   }
 
+  // How take_line stopped: at a line end (which it took), at the end of the
+  // input, or with room full and the line going on.
+  enum class line_stop { line_end, input_end, room_full };
+  struct line {
+    std::size_t length;
+    line_stop stop;
+  };
+  // Takes the text up to the next line end, at most room characters, into dest,
+  // as get() would give it (a CR right before the LF left out), and that line end.
+  line take_line(char* dest, std::size_t room);
+
   // Starts again from the first byte (of the file, or of the memory).
   void rewind();
 

@@ -1,7 +1,14 @@
 #include "modern/statement_reader.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <initializer_list>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "modern/statement_context.hpp"
 
@@ -15,63 +22,33 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; 
 // are copied as they come.
 constexpr std::array<bool, 256> SPECIAL = [] {
   std::array<bool, 256> special{};
-  for (unsigned char c : std::string_view("\n#;\"'/*")) special[c] = true;
+  for (unsigned char c : std::string_view("#;\"'/*")) special[c] = true;
   return special;
 }();
 
-// The two special characters a run of the source stops at; the others it
-// takes along and the reader looks for afterwards.
-constexpr int RUN_STOP_COMMENT = '#';
-constexpr int RUN_STOP_STRING = '"';
+bool is_special(char c) { return SPECIAL[static_cast<unsigned char>(c)]; }
 
-// The place of the first special character in a run, or its length.
-std::size_t first_special(const char* run, std::size_t length) {
+// The place of the first special character in text, or length. It reads up to
+// fifteen bytes past length, which must be there.
+std::size_t first_special(const char* text, std::size_t length) {
+#if defined(__SSE2__)
+  for (std::size_t at = 0; at < length; at += 16) {
+    __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    __m128i hits = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('#'));
+    for (char c : {';', '"', '\'', '/', '*'}) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+    if (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
+      return std::min(length, at + static_cast<std::size_t>(std::countr_zero(mask)));
+    }
+  }
+  return length;
+#else
   std::size_t at = 0;
-  while (at < length && !SPECIAL[static_cast<unsigned char>(run[at])]) ++at;
+  while (at < length && !is_special(text[at])) ++at;
   return at;
+#endif
 }
 
 }  // namespace
-
-int statement_reader::take_plain_run() {
-  for (;;) {
-    std::size_t start = size_;
-    source::run run = in_.take_run(RUN_STOP_COMMENT, RUN_STOP_STRING, text_.get() + start,
-                                   static_cast<int>(MAX_LINE - start));
-    auto length = static_cast<std::size_t>(run.length);
-    size_ += length;
-    std::size_t special = first_special(text_.get() + start, length);
-    if (special < length) {
-      // The run holds a ';', quote, '/' or '*': from there on, each character
-      // goes through the states again. The text is read ahead of where it is
-      // stored, since no character stores more than itself.
-      size_ = start + special;
-      for (std::size_t at = start + special; at < start + length; ++at) take_special(text_[at]);
-      return run.next != source::NOT_TAKEN ? run.next : in_.get();
-    }
-    int c = run.next != source::NOT_TAKEN ? run.next : in_.get();
-    // The blanks between words, and the columns of blanks before a comment.
-    std::size_t blanks_start = size_;
-    while (c == ' ' || c == '\t') {
-      put(static_cast<char>(c));
-      c = in_.get();
-    }
-    // Blanks that end the line's last statement go now, not one by one as it ends.
-    if (c == '#' || c == '\n' || c == END_OF_INPUT) size_ = blanks_start;
-    if (c == END_OF_INPUT || SPECIAL[static_cast<unsigned char>(c)]) return c;
-    put(static_cast<char>(c));
-  }
-}
-
-int statement_reader::skip_comment() {
-  // The runs only fill the room after the line's text, which stays as it is.
-  for (;;) {
-    source::run run = in_.take_run(' ', ' ', text_.get() + size_, static_cast<int>(MAX_LINE - size_));
-    int c = run.next != source::NOT_TAKEN ? run.next : in_.get();
-    while (c == ' ' || c == '\t') c = in_.get();
-    if (c == END_OF_INPUT || c == '\n') return c;
-  }
-}
 
 void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
 
@@ -132,33 +109,32 @@ void statement_reader::take_special(char ch) {
   }
 }
 
+void statement_reader::take_from(std::size_t at, std::size_t length) {
+  for (; at < length && state_ != state::line_comment; ++at) {
+    char c = text_[at];
+    if (state_ == state::normal && !is_special(c)) {
+      slash_before_ = quote_just_closed_ = false;
+      put(c);
+      continue;
+    }
+    take_special(c);
+  }
+}
+
 bool statement_reader::next_line() {
-  size_ = 0;
-  statement_start_ = 0;
+  source::line line = in_.take_line(text_.get(), LINE_ROOM);
+  if (line.stop == source::line_stop::input_end && line.length == 0) return false;
+  ++line_number_;
+  if (line.stop == source::line_stop::room_full || line.length > MAX_LINE) too_long();
   statements_.clear();
+  statement_start_ = 0;
   slash_before_ = false;
   quote_just_closed_ = false;
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.
   if (state_ != state::block_comment) state_ = state::normal;
-  int c = in_.get();
-  if (c == END_OF_INPUT) return false;
-  ++line_number_;
-  while (c != END_OF_INPUT && c != '\n') {
-    if (state_ == state::normal && !SPECIAL[static_cast<unsigned char>(c)]) {
-      // Most characters of most lines: nothing to decide but the copy, which
-      // the source makes a word at a time up to the next blank.
-      slash_before_ = quote_just_closed_ = false;
-      put(static_cast<char>(c));
-      c = take_plain_run();
-      continue;
-    }
-    if (state_ == state::line_comment) {
-      c = skip_comment();
-      continue;
-    }
-    take_special(static_cast<char>(c));
-    c = in_.get();
-  }
+  // Most lines hold no special character: the line is the statement, as it was read.
+  size_ = state_ == state::normal ? first_special(text_.get(), line.length) : 0;
+  take_from(size_, line.length);
   end_statement();
   return true;
 }

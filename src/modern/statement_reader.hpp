@@ -15,7 +15,7 @@ namespace quorvex::modern {
 
 class statement_reader {
  public:
-  explicit statement_reader(source& in) : in_(in), text_(new char[MAX_LINE]) {}
+  explicit statement_reader(source& in) : in_(in), text_(new char[TEXT_ROOM]()) {}
 
   // Reads the next line; false once the input is used up. A line longer than
   // MAX_LINE throws statement_error.
@@ -31,19 +31,18 @@ class statement_reader {
  private:
   enum class state : unsigned char { normal, string, string_escape, quote, quote_escape, block_comment, line_comment };
 
-  // Takes one character that the fast path of next_line does not: a line's
-  // special characters, and every character outside the normal state.
+  // Room for a line one character too long (and a CR before its LF), and
+  // sixteen bytes after it that the search for special characters may read.
+  static constexpr std::size_t LINE_ROOM = MAX_LINE + 2;
+  static constexpr std::size_t TEXT_ROOM = LINE_ROOM + 16;
+
+  // Takes the characters of the line from at on through the states, keeping
+  // in place what a statement holds: no character stores more than itself.
+  void take_from(std::size_t at, std::size_t length);
+  // Takes one special character, or any character outside the normal state.
   void take_special(char c);
-  void put(char c) {
-    if (size_ == MAX_LINE) too_long();
-    text_[size_++] = c;
-  }
+  void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
-  // Takes the ordinary characters and blanks that follow the one just stored,
-  // the words as runs of the source; returns the character after them.
-  int take_plain_run();
-  // Passes over the rest of a '#' comment; returns the line end or END_OF_INPUT.
-  int skip_comment();
   void end_statement();
 
   source& in_;
