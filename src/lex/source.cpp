@@ -1,5 +1,6 @@
 #include "lex/source.hpp"
 
+#include <bit>
 #include <cerrno>
 
 #include "base/fatal.hpp"
@@ -28,21 +29,36 @@ bool source::refill() {
 
 source::line source::take_line(char* dest, std::size_t room) {
   std::size_t length = 0;
+  // The line end at line_end (the line being length characters) is taken.
+  auto ended = [&](const unsigned char* line_end) {
+    pos_ = line_end + 1;
+    // The whole line is in dest, so the CR of a CR LF is its last character,
+    // even when the two were read in different blocks.
+    if (length > 0 && dest[length - 1] == '\r') --length;
+    return line{length, line_stop::line_end};
+  };
   for (;;) {
     if (pos_ == end_ && !refill()) return {length, line_stop::input_end};
     std::size_t span = std::min(static_cast<std::size_t>(end_ - pos_), room - length);
+#if defined(__SSE2__)
+    // Most lines are short: sixteen characters a step, copied as they are
+    // searched, saves the two library calls.
+    for (; span >= 16; span -= 16, pos_ += 16, length += 16) {
+      __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pos_));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + length), chunk);
+      if (auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))))) {
+        auto before = static_cast<unsigned>(std::countr_zero(ends));
+        length += before;
+        return ended(pos_ + before);
+      }
+    }
+#endif
     const auto* line_end = static_cast<const unsigned char*>(std::memchr(pos_, '\n', span));
     std::size_t part = line_end != nullptr ? static_cast<std::size_t>(line_end - pos_) : span;
     std::memcpy(dest + length, pos_, part);
     length += part;
+    if (line_end != nullptr) return ended(line_end);
     pos_ += part;
-    if (line_end != nullptr) {
-      ++pos_;
-      // The whole line is in dest, so the CR of a CR LF is its last character,
-      // even when the two were read in different blocks.
-      if (length > 0 && dest[length - 1] == '\r') --length;
-      return {length, line_stop::line_end};
-    }
     if (length == room) return {length, line_stop::room_full};
   }
 }

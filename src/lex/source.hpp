@@ -100,6 +100,7 @@ class source {
   };
   // Takes the text up to the next line end, at most room characters, into dest,
   // as get() would give it (a CR right before the LF left out), and that line end.
+  // Any of the room may be written, also past the line.
   line take_line(char* dest, std::size_t room);
 
   // Starts again from the first byte (of the file, or of the memory).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "modern/arguments.hpp"
+#include "modern/decimal.hpp"
 #include "modern/directive_handlers.hpp"
 #include "modern/pass.hpp"
 #include "modern/string_bytes.hpp"
@@ -185,18 +186,25 @@ void alignment(pass& p, std::string_view arguments, int unit) {
   }
   const section_state& section = p.sections().current();
   std::string& out = p.out();
-  std::string numbers = std::to_string(boundary) + ", " + std::to_string(most);
+  bool data = false;
   if (section.attributes.contents == section_contents::nobits) {
-    out += "??bss_align " + numbers + '\n';
+    out += "??bss_align ";
   } else if (section.attributes.exec && (fill.empty() || plain_integer(fill) == 0x90)) {
     // gas pads code with its no-ops also when told to fill with nop's byte.
-    out += "??code_align " + numbers + '\n';
+    out += "??code_align ";
   } else {
-    out += "??data_align " + numbers + ", ";
+    out += "??data_align ";
+    data = true;
+  }
+  append_decimal(out, boundary);
+  out += ", ";
+  append_decimal(out, most);
+  if (data) {
+    out += ", ";
     if (fill.empty()) out += '0';
     else p.append_value(fill, out);
-    out += '\n';
   }
+  out += '\n';
 }
 
 }  // namespace quorvex::modern

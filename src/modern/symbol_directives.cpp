@@ -4,6 +4,7 @@
 #include <string>
 
 #include "modern/arguments.hpp"
+#include "modern/decimal.hpp"
 #include "modern/directive_handlers.hpp"
 #include "modern/names.hpp"
 #include "modern/pass.hpp"
@@ -129,7 +130,11 @@ void common_symbol(pass& p, std::string_view arguments, int) {
   std::string& out = p.out();
   out += "common ";
   append_nasm_name(name, out);
-  out += ' ' + std::to_string(size) + ':' + std::to_string(alignment) + '\n';
+  out += ' ';
+  append_decimal(out, size);
+  out += ':';
+  append_decimal(out, alignment);
+  out += '\n';
 }
 
 void local_common_symbol(pass& p, std::string_view arguments, int) {

@@ -1,0 +1,16 @@
+// Numbers written into NASM text without a string of their own.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace quorvex::modern {
+
+inline void append_decimal(std::string& out, std::int64_t value) {
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace quorvex::modern
