@@ -26,6 +26,7 @@ bool matches(const section_name_row& row, std::string_view name) {
 
 section_table::section_table(const section_rules& rules, std::string& out) : rules_(rules) {
   for (std::string_view name : {".text", ".data", ".bss"}) declare(section_named(name), out);
+  set_current(0);
   out += "section .text\n";
 }
 
@@ -110,7 +111,7 @@ void section_table::append_attributes(const section_state& section, std::string&
 void section_table::make_current(std::size_t index, std::string& out) {
   previous_ = current_;
   if (index == current_) return;
-  current_ = index;
+  set_current(index);
   if (sections_[index].dropped) return;
   out += "section ";
   out += sections_[index].name;
@@ -123,7 +124,7 @@ void section_table::switch_to(const section_request& request, std::string& out) 
   if (index == known) {
     // Declared just now: its section line has made it NASM's current section.
     previous_ = current_;
-    current_ = index;
+    set_current(index);
     return;
   }
   make_current(index, out);

@@ -53,9 +53,10 @@ class section_table {
   void pop(std::string& out);
   void previous(std::string& out);
 
-  const section_state& current() const { return sections_[current_]; }
+  // Asked of every statement, so kept at hand rather than looked up.
+  const section_state& current() const { return *current_state_; }
   // COFF's .linkonce: the current section is a COMDAT copy from here on.
-  void make_current_comdat() { sections_[current_].in_group = true; }
+  void make_current_comdat() { current_state_->in_group = true; }
 
  private:
   struct place {
@@ -64,12 +65,17 @@ class section_table {
   };
   std::size_t declare(const section_request& request, std::string& out);
   void make_current(std::size_t index, std::string& out);
+  void set_current(std::size_t index) {
+    current_ = index;
+    current_state_ = &sections_[index];
+  }
   void append_attributes(const section_state& section, std::string& out) const;
 
   const section_rules& rules_;
   std::deque<section_state> sections_;  // a deque: the index's views into the names stay valid
   std::unordered_map<std::string_view, std::size_t> index_;
   std::size_t current_ = 0;
+  section_state* current_state_ = nullptr;  // sections_[current_]; a deque's elements stay where they are
   std::size_t previous_ = 0;
   std::vector<place> stack_;
 };

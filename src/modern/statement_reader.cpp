@@ -52,7 +52,8 @@ std::size_t first_special(const char* text, std::size_t length) {
 
 void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
 
-void statement_reader::end_statement() {
+// Inline: every line ends a statement.
+inline void statement_reader::end_statement() {
   std::string_view statement(text_.get() + statement_start_, size_ - statement_start_);
   while (!statement.empty() && is_blank(statement.front())) statement.remove_prefix(1);
   while (!statement.empty() && is_blank(statement.back())) statement.remove_suffix(1);
