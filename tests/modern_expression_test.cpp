@@ -16,9 +16,9 @@ using testing::recording_context;
 
 std::string translate(std::string_view gas, expression_place place = expression_place::alone) {
   recording_context ctx;
-  std::string out;
+  nasm_text out;
   append_expression(gas, ctx, out, place);
-  return out;
+  return std::string(out.view());
 }
 
 struct expression_case {
@@ -82,7 +82,7 @@ TEST(ModernExpression, PltIsWrittenOnlyAsABranchTarget) {
   EXPECT_EQ(translate("f@PLT", expression_place::branch_target), "f wrt ..plt");
   for (expression_place place : {expression_place::alone, expression_place::sum_term}) {
     recording_context ctx;
-    std::string out;
+    nasm_text out;
     try {
       append_expression("f@PLT", ctx, out, place);
       ADD_FAILURE() << "f@PLT was translated outside a branch";
@@ -94,26 +94,27 @@ TEST(ModernExpression, PltIsWrittenOnlyAsABranchTarget) {
 
 TEST(ModernExpression, NotesEachNameOnceForEachUseInOrder) {
   recording_context ctx;
-  std::string out;
+  nasm_text out;
   append_expression("b+a-b+.+_GLOBAL_OFFSET_TABLE_", ctx, out);
   EXPECT_EQ(ctx.used, (std::vector<std::string>{"b", "a", "b", "_GLOBAL_OFFSET_TABLE_"}));
 }
 
 TEST(ModernExpression, NotesTheNamesOfANameAndOffsetOrTwoNames) {
   recording_context ctx;
-  std::string out;
+  nasm_text out;
   append_expression(".LC0+4", ctx, out, expression_place::sum_term);
   append_expression("x-12", ctx, out);
   append_expression("b-a", ctx, out);
-  EXPECT_EQ(out, "?LC0+4x-12b-a");
+  EXPECT_EQ(out.view(), "?LC0+4x-12b-a");
   EXPECT_EQ(ctx.used, (std::vector<std::string>{".LC0", "x", "b", "a"}));
 }
 
 TEST(ModernExpression, AppendsWithoutTouchingWhatIsThere) {
   recording_context ctx;
-  std::string out = "dd ";
+  nasm_text out;
+  out += "dd ";
   append_expression(".L5@GOTOFF", ctx, out);
-  EXPECT_EQ(out, "dd ?L5 wrt ..gotoff");
+  EXPECT_EQ(out.view(), "dd ?L5 wrt ..gotoff");
 }
 
 TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
@@ -121,20 +122,20 @@ TEST(ModernExpression, RefusesWhatNasmCannotSayTheSame) {
                                "(1", "1)", "", "+", "1+", "a b", "'", "'\\q", "0f1.5",
                                "0x1g", "0xg", "0x_", "-08", "-1f", "-", "a+08", "a+1f", "$a-1"}) {
     recording_context ctx;
-    std::string out;
+    nasm_text out;
     EXPECT_THROW(append_expression(gas, ctx, out), statement_error) << gas;
   }
 }
 
 TEST(ModernExpression, DeepNestingIsRefusedNotRecursedWithoutEnd) {
   recording_context ctx;
-  std::string out;
+  nasm_text out;
   EXPECT_THROW(append_expression(std::string(100000, '(') + "1" + std::string(100000, ')'), ctx, out), statement_error);
   EXPECT_THROW(append_expression(std::string(100000, '-') + "1", ctx, out), statement_error);
   EXPECT_THROW(append_expression(std::string(100000, '~'), ctx, out), statement_error);
   out.clear();
   append_expression(std::string(30, '(') + "1" + std::string(30, ')'), ctx, out);
-  EXPECT_EQ(out, "1");
+  EXPECT_EQ(out.view(), "1");
 }
 
 TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
@@ -142,7 +143,7 @@ TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   format.name = "win32";
   format.has_pic_relocations = false;
   recording_context ctx(format);
-  std::string out;
+  nasm_text out;
   try {
     append_expression("f@GOT", ctx, out);
     ADD_FAILURE() << "f@GOT was translated";

@@ -25,9 +25,9 @@ object_format without_pic() {
 }
 
 std::string translate(std::string_view att, statement_context& ctx) {
-  std::string out;
+  nasm_text out;
   append_instruction(att, ctx, out);
-  return out;
+  return std::string(out.view());
 }
 
 std::string translate(std::string_view att) {
@@ -212,9 +212,10 @@ TEST(ModernInstruction, TheMnemonicTableAgreesWithTheSizeLetters) {
 
 TEST(ModernInstruction, AppendsToWhatTheCallerHasWritten) {
   recording_context ctx;
-  std::string out = "?L3:\n";
+  nasm_text out;
+  out += "?L3:\n";
   append_instruction("movl %eax, %ebx", ctx, out);
-  EXPECT_EQ(out, "?L3:\nmov ebx, eax");
+  EXPECT_EQ(out.view(), "?L3:\nmov ebx, eax");
 }
 
 TEST(ModernInstruction, NotesEveryNameInTheOrderMet) {

@@ -63,7 +63,7 @@ void coff_common_symbol(pass& p, std::string_view arguments, int) {
   symbol_facts& facts = p.symbols().at(name);
   facts.common = true;
   facts.defined = true;
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   out += "common ";
   append_nasm_name(name, out);
   out += ' ' + std::to_string(size) + '\n';

@@ -32,7 +32,7 @@ void coff_link_once(pass& p, std::string_view arguments, int) {
   check_comdat_copy(p.sections().current());
 }
 
-void append_coff_section_attributes(const section_state& section, std::string& out) {
+void append_coff_section_attributes(const section_state& section, nasm_text& out) {
   const section_attributes& a = section.attributes;
   if (a.exec && a.write) throw statement_error{"a writable code section, which NASM's win32 output cannot make"};
   check_comdat_copy(section);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "modern/section_table.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -14,7 +15,7 @@ class pass;
 // made of the section and gas's starting alignment. Throws statement_error for
 // writable code, which NASM's win32 output cannot make, and for a COMDAT copy
 // that is not read-only data.
-void append_coff_section_attributes(const section_state& section, std::string& out);
+void append_coff_section_attributes(const section_state& section, nasm_text& out);
 
 // A COMDAT copy is written as a plain section whose symbols stay local (NASM
 // refers to its own symbols through their sections, so a reference into a copy

@@ -35,7 +35,7 @@ std::string_view required(std::string_view argument, std::string_view what) {
 
 void integer_data(pass& p, std::string_view arguments, int width) {
   if (arguments.empty()) return;
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   if (in_nobits(p)) {
     // clang writes ".long 0" in .bss; gas takes only zeros there, as room.
     long count = 0;
@@ -59,7 +59,7 @@ void integer_data(pass& p, std::string_view arguments, int width) {
 }
 
 void string_data(pass& p, std::string_view arguments, int terminator) {
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   std::size_t line_start = out.size();
   out += "db ";
   std::size_t items_start = out.size();
@@ -83,7 +83,7 @@ void string_data(pass& p, std::string_view arguments, int terminator) {
 void space_data(pass& p, std::string_view arguments, int) {
   std::string_view count = required(next_argument(arguments), "size");
   std::string_view fill = next_argument(arguments);
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   if (in_nobits(p)) {
     out += "resb ";
     p.append_value(count, out);
@@ -107,7 +107,7 @@ void fill_data(pass& p, std::string_view arguments, int) {
     if (!given) throw statement_error{"a .fill size that is not a number"};
     size = *given;
   }
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   out += "times ";
   p.append_value(repeat, out);
   // gas takes the value from eight bytes whose high four are zero.
@@ -122,7 +122,7 @@ void fill_data(pass& p, std::string_view arguments, int) {
 }
 
 void float_data(pass& p, std::string_view arguments, int width) {
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   out += data_word(width);
   char separator = ' ';
   while (!arguments.empty()) {
@@ -142,7 +142,7 @@ void float_data(pass& p, std::string_view arguments, int width) {
 }
 
 void leb128_data(pass& p, std::string_view arguments, int sign) {
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   out += "db";
   char separator = ' ';
   while (!arguments.empty()) {
@@ -185,7 +185,7 @@ void alignment(pass& p, std::string_view arguments, int unit) {
     most = *limit;
   }
   const section_state& section = p.sections().current();
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   bool data = false;
   if (section.attributes.contents == section_contents::nobits) {
     out += "??bss_align ";

@@ -327,7 +327,7 @@ int nasm_level(const node& n) {
   return n.infix->nasm_level;
 }
 
-void append_number(const node& n, std::string& out) {
+void append_number(const node& n, nasm_text& out) {
   if (n.is_character) {
     out += std::to_string(n.value);
     return;
@@ -354,7 +354,7 @@ void append_number(const node& n, std::string& out) {
 
 class writer {
  public:
-  writer(const parser& tree, std::string& out) : tree_(tree), out_(out) {}
+  writer(const parser& tree, nasm_text& out) : tree_(tree), out_(out) {}
 
   void write(int index) {
     const node& n = tree_.at(index);
@@ -400,7 +400,7 @@ class writer {
   }
 
   const parser& tree_;
-  std::string& out_;
+  nasm_text& out_;
 };
 
 }  // namespace
@@ -420,7 +420,7 @@ bool is_plain_name(std::string_view text) {
 // "name+4", ".Ltmp1-.Ltmp0": a name and a decimal offset or a second name, as
 // the parser would write them (neither side needs parentheses, in a sum or
 // alone).
-bool append_name_and_term(std::string_view text, statement_context& ctx, std::string& out) {
+bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_text& out) {
   std::size_t sign = text.find_first_of("+-");
   if (sign == std::string_view::npos) return false;
   std::string_view name = text.substr(0, sign);
@@ -443,7 +443,7 @@ bool append_name_and_term(std::string_view text, statement_context& ctx, std::st
 // One name, one decimal or hexadecimal number, a negated decimal number, or a
 // name and a decimal offset or second name, the most common expressions, written as the
 // parser would write them but without it. False for anything else.
-bool append_single_term(std::string_view text, statement_context& ctx, std::string& out) {
+bool append_single_term(std::string_view text, statement_context& ctx, nasm_text& out) {
   if (text.empty()) return false;
   if (text[0] == '-') {
     if (!is_plain_decimal(text.substr(1))) return false;
@@ -467,7 +467,7 @@ bool append_single_term(std::string_view text, statement_context& ctx, std::stri
   return true;
 }
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
                        expression_place place) {
   if (append_single_term(gas_expression, ctx, out)) return;
   parser tree(gas_expression, ctx, place);
@@ -487,7 +487,7 @@ void append_expression(std::string_view gas_expression, statement_context& ctx, 
   }
 }
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out) {
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out) {
   append_expression(gas_expression, ctx, out, expression_place::alone);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "modern/statement_context.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -13,7 +14,7 @@ namespace quorvex::modern {
 // forms NASM reads the same, operators with gas's precedence made explicit, relocation suffixes
 // (sym@GOTOFF, @GOT, @PLT, @GOTPC, @TLSGD, @NTPOFF, ...) in NASM's wrt form as the format allows.
 // Throws statement_error for what the format cannot express.
-void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out);
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out);
 
 // Where an expression stands: alone; as the last term of a sum NASM reads on
 // its left ("[ebx+" ... "]"), where an operator binding more loosely than '+'
@@ -21,7 +22,7 @@ void append_expression(std::string_view gas_expression, statement_context& ctx, 
 // NASM writes @PLT.
 enum class expression_place { alone, sum_term, branch_target };
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, std::string& out,
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
                        expression_place place);
 
 }  // namespace quorvex::modern

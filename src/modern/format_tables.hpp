@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -108,7 +109,7 @@ struct comdat_row {
 };
 
 // Appends a section's attributes to its first section line, after the name.
-using section_line_writer = void (*)(const section_state& section, std::string& out);
+using section_line_writer = void (*)(const section_state& section, nasm_text& out);
 
 struct section_rules {
   std::span<const section_name_row> names;  // the first row that matches counts

@@ -16,8 +16,8 @@ constexpr std::size_t MAX_MNEMONIC = 24;
 
 // The operands of the statement being written; kept between calls so that a
 // statement allocates nothing once the buffer has grown.
-std::string& operand_scratch() {
-  thread_local std::string scratch;
+nasm_text& operand_scratch() {
+  thread_local nasm_text scratch;
   return scratch;
 }
 
@@ -109,7 +109,7 @@ constexpr mnemonic_facts PLAIN_WORD{};
 
 class instruction_writer {
  public:
-  instruction_writer(std::string_view statement, statement_context& ctx, std::string& out)
+  instruction_writer(std::string_view statement, statement_context& ctx, nasm_text& out)
       : statement_(statement), ctx_(ctx), out_(out) {}
 
   void write(std::string_view word, const mnemonic_facts& facts, operand_list& operands) {
@@ -170,7 +170,7 @@ class instruction_writer {
       }
       return;
     }
-    std::string& scratch = operand_scratch();
+    nasm_text& scratch = operand_scratch();
     scratch.clear();
     std::array<std::size_t, MAX_OPERANDS + 1> ends{};
     for (std::size_t i = 0; i < operands.count; ++i) {
@@ -180,7 +180,7 @@ class instruction_writer {
     for (std::size_t place = 0; place < operands.count; ++place) {
       if (place > 0) out_ += ", ";
       std::size_t index = at_place(place);
-      out_.append(scratch, ends[index], ends[index + 1] - ends[index]);
+      out_.append(scratch.view().substr(ends[index], ends[index + 1] - ends[index]));
     }
   }
 
@@ -210,7 +210,7 @@ class instruction_writer {
     return facts.size;
   }
 
-  void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size, std::string& to) {
+  void write_operand(const mnemonic_facts& facts, const att_operand& op, int memory_size, nasm_text& to) {
     switch (op.kind) {
       case operand_kind::reg:
         append_register(op, to);
@@ -282,12 +282,12 @@ class instruction_writer {
 
   std::string_view statement_;
   statement_context& ctx_;
-  std::string& out_;
+  nasm_text& out_;
 };
 
 }  // namespace
 
-void append_instruction(std::string_view statement, statement_context& ctx, std::string& out) {
+void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out) {
   std::string_view rest = trim(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "modern/statement_context.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
 // Appends the NASM text of one AT&T instruction statement (prefixes, mnemonic and operands; no
 // label, no comment, no line end). Throws statement_error for a form NASM cannot write with the
 // same meaning.
-void append_instruction(std::string_view statement, statement_context& ctx, std::string& out);
+void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out);
 
 }  // namespace quorvex::modern

@@ -4,7 +4,7 @@
 
 namespace quorvex::modern {
 
-void append_nasm_name(std::string_view gas_name, std::string& out) {
+void append_nasm_name(std::string_view gas_name, nasm_text& out) {
   if (!gas_name.empty() && gas_name.front() == '.') {
     out += '?';
     out.append(gas_name.substr(1));

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -15,12 +16,12 @@ namespace quorvex::modern {
 //   mnemonic) or starts with '@' gets NASM's '$' prefix ("gs" -> "$gs",
 //   "@f@8" -> "$@f@8");
 // - every other name is written as it stands (dots inside a name are legal).
-void append_nasm_name(std::string_view gas_name, std::string& out);
+void append_nasm_name(std::string_view gas_name, nasm_text& out);
 
 inline std::string nasm_name(std::string_view gas_name) {
-  std::string out;
+  nasm_text out;
   append_nasm_name(gas_name, out);
-  return out;
+  return std::string(out.view());
 }
 
 }  // namespace quorvex::modern

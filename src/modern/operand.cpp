@@ -213,7 +213,7 @@ void read_operand(std::string_view text, att_operand& op) {
   return;
 }
 
-void append_register(const att_operand& op, std::string& out) {
+void append_register(const att_operand& op, nasm_text& out) {
   if (op.x87_index >= 0) {
     out += "st";
     out += static_cast<char>('0' + op.x87_index);
@@ -222,13 +222,13 @@ void append_register(const att_operand& op, std::string& out) {
   out.append(op.reg);
 }
 
-void append_decorations(std::string_view decorations, std::string& out) {
+void append_decorations(std::string_view decorations, nasm_text& out) {
   for (char c : decorations) {
     if (c != '%') out += c;
   }
 }
 
-void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, std::string& out) {
+void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out) {
   // A broadcast names its element count; NASM takes the width from the register.
   if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
     out.append(keyword);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "modern/statement_context.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -60,14 +61,14 @@ struct att_operand {
 void read_operand(std::string_view text, att_operand& op);
 
 // Appends a register in NASM's spelling ("st(1)" -> "st1").
-void append_register(const att_operand& op, std::string& out);
+void append_register(const att_operand& op, nasm_text& out);
 
 // Appends a memory operand: "[seg:base+index*scale+disp]" with the size word
 // before it when size_keyword is not empty, the decorations after it.
-void append_memory(const att_operand& op, std::string_view size_keyword, statement_context& ctx, std::string& out);
+void append_memory(const att_operand& op, std::string_view size_keyword, statement_context& ctx, nasm_text& out);
 
 // Appends AVX-512 decorations without the '%' of the mask register.
-void append_decorations(std::string_view decorations, std::string& out);
+void append_decorations(std::string_view decorations, nasm_text& out);
 
 // NASM's size word for a size in bytes, empty for 0 or a size it has no word for.
 std::string_view size_keyword(int size);

@@ -125,7 +125,7 @@ void pass::warn_about_weak_definitions() const {
   });
 }
 
-void pass::append_value(std::string_view gas_expression, std::string& text) {
+void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
 
@@ -147,7 +147,7 @@ void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, s
 
 void pass::write_local_commons() {
   if (local_commons_.empty()) return;
-  std::string& out = out_;
+  nasm_text& out = out_;
   out += "section .bss\n";
   for (const local_common& item : local_commons_) {
     if (item.alignment > 1) {
@@ -246,7 +246,7 @@ void pass::write_line_mark(long line, int step) {
 void pass::finish_line(long line) {
   if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
   dropped_kind_ = -1;
-  int lines = line_ends_up_to_two(out_);
+  int lines = line_ends_up_to_two(out_.view());
   if (lines == 0) return;  // the next text line catches up
   if (lines > 1) {
     // Every line of this input line's text counts as the input line.

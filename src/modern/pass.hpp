@@ -16,6 +16,7 @@
 #include "modern/section_table.hpp"
 #include "modern/statement_context.hpp"
 #include "modern/symbol_table.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -31,7 +32,7 @@ class pass final : public statement_context {
 
   // For the directive handlers: the NASM lines of the input line being
   // converted, each ending in a line end.
-  std::string& out() { return out_; }
+  nasm_text& out() { return out_; }
   symbol_table& symbols() { return symbols_; }
   section_table& sections() { return sections_; }
   // The statement being converted, as the input has it.
@@ -40,7 +41,7 @@ class pass final : public statement_context {
   void warn(std::string_view what) const { warn_at(line_, what); }
   void warn_at(long line, std::string_view what) const;
   // Appends a gas expression in NASM's spelling, its names noted.
-  void append_value(std::string_view gas_expression, std::string& text);
+  void append_value(std::string_view gas_expression, nasm_text& text);
   // A label name no gas name can spell ("??1", "??2", ...).
   std::string generated_label();
   // Counts the current line for a kind of dropped line (an index into the format's list).
@@ -80,7 +81,7 @@ class pass final : public statement_context {
   const object_format& format_;
   directive_index directive_starts_;
   std::string_view input_name_;
-  std::string out_;
+  nasm_text out_;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
   std::string_view statement_;
   long line_ = 0;

@@ -24,13 +24,13 @@ bool matches(const section_name_row& row, std::string_view name) {
 
 }  // namespace
 
-section_table::section_table(const section_rules& rules, std::string& out) : rules_(rules) {
+section_table::section_table(const section_rules& rules, nasm_text& out) : rules_(rules) {
   for (std::string_view name : {".text", ".data", ".bss"}) declare(section_named(name), out);
   set_current(0);
   out += "section .text\n";
 }
 
-std::size_t section_table::declare(const section_request& request, std::string& out) {
+std::size_t section_table::declare(const section_request& request, nasm_text& out) {
   if (auto found = index_.find(request.name); found != index_.end()) {
     // COFF may name a COMDAT copy like a plain section (".rdata" with a symbol):
     // NASM's one section of that name cannot be both.
@@ -94,7 +94,7 @@ std::size_t section_table::declare(const section_request& request, std::string& 
   return index;
 }
 
-void section_table::append_attributes(const section_state& section, std::string& out) const {
+void section_table::append_attributes(const section_state& section, nasm_text& out) const {
   if (rules_.append_attributes != nullptr) return rules_.append_attributes(section, out);
   const section_attributes& a = section.attributes;
   out += ' ';
@@ -108,7 +108,7 @@ void section_table::append_attributes(const section_state& section, std::string&
   out += " align=1";
 }
 
-void section_table::make_current(std::size_t index, std::string& out) {
+void section_table::make_current(std::size_t index, nasm_text& out) {
   previous_ = current_;
   if (index == current_) return;
   set_current(index);
@@ -118,7 +118,7 @@ void section_table::make_current(std::size_t index, std::string& out) {
   out += '\n';
 }
 
-void section_table::switch_to(const section_request& request, std::string& out) {
+void section_table::switch_to(const section_request& request, nasm_text& out) {
   std::size_t known = sections_.size();
   std::size_t index = declare(request, out);
   if (index == known) {
@@ -130,12 +130,12 @@ void section_table::switch_to(const section_request& request, std::string& out) 
   make_current(index, out);
 }
 
-void section_table::push(const section_request& request, std::string& out) {
+void section_table::push(const section_request& request, nasm_text& out) {
   stack_.push_back({current_, previous_});
   switch_to(request, out);
 }
 
-void section_table::pop(std::string& out) {
+void section_table::pop(nasm_text& out) {
   if (stack_.empty()) throw statement_error{".popsection without a .pushsection"};
   place back = stack_.back();
   stack_.pop_back();
@@ -143,7 +143,7 @@ void section_table::pop(std::string& out) {
   previous_ = back.previous;
 }
 
-void section_table::previous(std::string& out) {
+void section_table::previous(nasm_text& out) {
   std::size_t before = previous_;
   make_current(before, out);
 }

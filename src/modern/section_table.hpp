@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modern/format_tables.hpp"
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -40,18 +41,18 @@ class section_table {
  public:
   // The sections gas makes in every object (.text, .data, .bss), declared in
   // that order with .text current; their section lines go to out.
-  explicit section_table(const section_rules& rules, std::string& out);
+  explicit section_table(const section_rules& rules, nasm_text& out);
 
   // Makes a section current (".section NAME,FLAGS,TYPE", ".text"), declaring it
   // on first sight.
   // Appends the NASM section line to out, or nothing for a dropped section.
   // Throws statement_error for a flag letter the format does not know.
-  void switch_to(const section_request& request, std::string& out);
+  void switch_to(const section_request& request, nasm_text& out);
   // .pushsection NAME...: the same, remembering what was current.
-  void push(const section_request& request, std::string& out);
+  void push(const section_request& request, nasm_text& out);
   // .popsection and .previous. Throw statement_error when there is nothing to go back to.
-  void pop(std::string& out);
-  void previous(std::string& out);
+  void pop(nasm_text& out);
+  void previous(nasm_text& out);
 
   // Asked of every statement, so kept at hand rather than looked up.
   const section_state& current() const { return *current_state_; }
@@ -63,13 +64,13 @@ class section_table {
     std::size_t current;
     std::size_t previous;
   };
-  std::size_t declare(const section_request& request, std::string& out);
-  void make_current(std::size_t index, std::string& out);
+  std::size_t declare(const section_request& request, nasm_text& out);
+  void make_current(std::size_t index, nasm_text& out);
   void set_current(std::size_t index) {
     current_ = index;
     current_state_ = &sections_[index];
   }
-  void append_attributes(const section_state& section, std::string& out) const;
+  void append_attributes(const section_state& section, nasm_text& out) const;
 
   const section_rules& rules_;
   std::deque<section_state> sections_;  // a deque: the index's views into the names stay valid

@@ -24,7 +24,7 @@ int hex_value(char c) {
 // Writes bytes as NASM data items, keeping a quoted run open while it can.
 class byte_writer {
  public:
-  explicit byte_writer(std::string& out) : out_(out) {}
+  explicit byte_writer(nasm_text& out) : out_(out) {}
   ~byte_writer() { close_run(); }
   byte_writer(const byte_writer&) = delete;
   byte_writer& operator=(const byte_writer&) = delete;
@@ -56,14 +56,14 @@ class byte_writer {
     in_run_ = false;
   }
 
-  std::string& out_;
+  nasm_text& out_;
   bool any_ = false;
   bool in_run_ = false;
 };
 
 }  // namespace
 
-bool append_string_bytes(std::string_view literal, bool terminated, std::string& out) {
+bool append_string_bytes(std::string_view literal, bool terminated, nasm_text& out) {
   if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') return false;
   std::string_view body = literal.substr(1, literal.size() - 2);
   byte_writer bytes(out);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include "modern/nasm_text.hpp"
 
 namespace quorvex::modern {
 
@@ -10,6 +11,6 @@ namespace quorvex::modern {
 // NASM's data spelling: runs of plain characters quoted, every other byte a
 // number ("ab", 10, 0). terminated adds the zero byte of .string/.asciz.
 // Returns false (and appends nothing) when literal is not a string.
-bool append_string_bytes(std::string_view literal, bool terminated, std::string& out);
+bool append_string_bytes(std::string_view literal, bool terminated, nasm_text& out);
 
 }  // namespace quorvex::modern

@@ -103,8 +103,9 @@ void symbol_size(pass& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::string_view size = next_argument(arguments);
   if (size.empty()) throw statement_error{"a missing size"};
-  std::string nasm;
-  p.append_value(size, nasm);
+  nasm_text value;
+  p.append_value(size, value);
+  std::string nasm(value.view());
   if (nasm.find('$') != std::string::npos) {
     // A dropped section has no place NASM could mark.
     if (p.sections().current().dropped) return p.drop_line(p.format().dropped_section_kind);
@@ -127,7 +128,7 @@ void common_symbol(pass& p, std::string_view arguments, int) {
   if (facts.local) return p.allocate_local_common(name, size, alignment);
   facts.common = true;
   facts.defined = true;
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   out += "common ";
   append_nasm_name(name, out);
   out += ' ';
@@ -155,7 +156,7 @@ void set_symbol(pass& p, std::string_view arguments, int) {
   symbol_facts& facts = p.symbols().at(name);
   if (facts.defined) throw statement_error{"a symbol given a value twice, which NASM's equ cannot do"};
   facts.defined = true;
-  std::string& out = p.out();
+  nasm_text& out = p.out();
   append_nasm_name(name, out);
   out += " equ ";
   p.append_value(value, out);

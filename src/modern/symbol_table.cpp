@@ -94,8 +94,7 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
     if (facts.common) continue;  // its common line in the text declares it
     if (!facts.defined) {
       if (!facts.used && !facts.global && !facts.weak) continue;
-      std::string line = "extern ";
-      append_nasm_name(item.name, line);
+      std::string line = "extern " + nasm_name(item.name);
       // ":weak hidden", ":hidden", ":weak": NASM's words after an extern's name.
       std::string_view visibility = VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
       if (facts.weak || !visibility.empty()) line += ':';
@@ -113,8 +112,7 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
       if (type == symbol_type::none) type = target.type;
       if (size.empty()) size = size_text(target);
     }
-    std::string line = "global ";
-    append_nasm_name(item.name, line);
+    std::string line = "global " + nasm_name(item.name);
     // NASM reads a binding or visibility word only after a type.
     if (type == symbol_type::none && (facts.weak || facts.visibility != symbol_visibility::normal)) {
       type = symbol_type::notype;

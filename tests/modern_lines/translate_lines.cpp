@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   std::string line;
   for (long n = 0; std::getline(in, line); ++n) {
     body += "qvx_line_" + std::to_string(n) + ":\n";
-    std::string text;
+    quorvex::modern::nasm_text text;
     try {
       std::string_view rest = line;
       while (!rest.empty()) {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         quorvex::modern::append_instruction(statement, ctx, text);
         text += '\n';
       }
-      body += text;
+      body += text.view();
     } catch (const quorvex::modern::statement_error& error) {
       body += "; refused " + std::to_string(n) + ": " + error.reason + '\n';
     }

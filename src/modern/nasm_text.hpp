@@ -1,0 +1,59 @@
+// The NASM text of one input line as the modern passes build it: appended a
+// few characters at a time, dozens of times a line, so an append is a test and
+// an inline copy, with no library call.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "lex/short_copy.hpp"
+
+namespace quorvex::modern {
+
+class nasm_text {
+ public:
+  nasm_text() = default;
+  nasm_text(const nasm_text&) = delete;
+  nasm_text& operator=(const nasm_text&) = delete;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const char* data() const { return data_.get(); }
+  std::string_view view() const { return {data_.get(), size_}; }
+  // The last character; the text must not be empty.
+  char& back() { return data_[size_ - 1]; }
+  char operator[](std::size_t at) const { return data_[at]; }
+
+  void clear() { size_ = 0; }
+  // Cuts the text back to size characters, no more than it has.
+  void resize(std::size_t size) {
+    if (size < size_) size_ = size;
+  }
+  // Takes count characters out from at on (fewer where the text ends first).
+  void erase(std::size_t at, std::size_t count);
+
+  nasm_text& operator+=(char c) {
+    if (size_ == capacity_) [[unlikely]] grow(1);
+    data_[size_++] = c;
+    return *this;
+  }
+  nasm_text& operator+=(std::string_view text) { return append(text); }
+  nasm_text& append(std::string_view text) {
+    if (text.size() > capacity_ - size_) [[unlikely]] grow(text.size());
+    copy_short(data_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+
+ private:
+  static constexpr std::size_t FIRST_ROOM = 256;
+  // Makes room for more characters after the text.
+  void grow(std::size_t more);
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace quorvex::modern
