@@ -1,5 +1,7 @@
 #include "modern/arguments.hpp"
 
+#include <array>
+
 namespace quorvex::modern {
 
 namespace {
@@ -7,9 +9,35 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && is_blank(text[start])) ++start;
+  while (end > start && is_blank(text[end - 1])) --end;
+  return {text.data() + start, end - start};
+}
+
+// What splitting arguments must see of a character: most are none of these.
+enum class argument_class : std::uint8_t { other, quote, apostrophe, open, close, comma };
+
+constexpr auto ARGUMENT_CLASSES = [] {
+  std::array<argument_class, 256> classes{};
+  classes['"'] = argument_class::quote;
+  classes['\''] = argument_class::apostrophe;
+  classes['('] = argument_class::open;
+  classes[')'] = argument_class::close;
+  classes[','] = argument_class::comma;
+  return classes;
+}();
+
+// The place of the '"' that closes the string opened at open; past the end of
+// text when none does. A backslash escapes the character after it.
+std::size_t closing_quote(std::string_view text, std::size_t open) {
+  std::size_t at = open + 1;
+  for (; at < text.size(); ++at) {
+    if (text[at] == '\\') ++at;
+    else if (text[at] == '"') return at;
+  }
+  return at;
 }
 
 int digit_value(char c) {
@@ -24,23 +52,22 @@ int digit_value(char c) {
 std::string_view next_argument(std::string_view& rest) {
   std::size_t at = 0;
   int depth = 0;
-  bool in_string = false;
   for (; at < rest.size(); ++at) {
-    char c = rest[at];
-    if (in_string) {
-      if (c == '\\') ++at;
-      else if (c == '"') in_string = false;
-      continue;
-    }
-    if (c == '"') in_string = true;
-    else if (c == '\'') {
+    argument_class kind = ARGUMENT_CLASSES[static_cast<unsigned char>(rest[at])];
+    if (kind == argument_class::other) continue;
+    if (kind == argument_class::quote) {
+      at = closing_quote(rest, at);
+    } else if (kind == argument_class::apostrophe) {
       // 'c or '\c, and the optional closing quote.
       at += at + 1 < rest.size() && rest[at + 1] == '\\' ? 2 : 1;
       if (at + 1 < rest.size() && rest[at + 1] == '\'') ++at;
+    } else if (kind == argument_class::open) {
+      ++depth;
+    } else if (kind == argument_class::close) {
+      --depth;
+    } else if (depth <= 0) {
+      break;
     }
-    else if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    else if (c == ',' && depth <= 0) break;
   }
   std::string_view argument = trimmed(rest.substr(0, at));
   rest = at < rest.size() ? rest.substr(at + 1) : std::string_view();

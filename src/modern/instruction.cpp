@@ -24,20 +24,34 @@ nasm_text& operand_scratch() {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && is_blank(text[start])) ++start;
+  while (end > start && is_blank(text[end - 1])) --end;
+  return {text.data() + start, end - start};
 }
 
-// The first word of text, lower-cased into buffer; text keeps what follows.
+std::string_view without_leading_blanks(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && is_blank(text[start])) ++start;
+  return text.substr(start);
+}
+
+bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The first word of text, lower-case (copied into buffer when it has
+// capitals); text, already without blanks at its end, keeps what follows.
 std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC>& buffer, std::string_view statement) {
   std::size_t end = 0;
-  for (; end < text.size() && !is_blank(text[end]); ++end) {
-    if (end == buffer.size()) refuse("an unknown mnemonic", statement);
-    char c = text[end];
-    buffer[end] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  bool capitals = false;
+  for (; end < text.size() && !is_blank(text[end]); ++end) capitals |= is_capital(text[end]);
+  if (end > buffer.size()) refuse("an unknown mnemonic", statement);
+  std::string_view word = text.substr(0, end);
+  text = without_leading_blanks(text.substr(end));
+  if (!capitals) return word;
+  for (std::size_t i = 0; i < end; ++i) {
+    buffer[i] = is_capital(word[i]) ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
   }
-  text = trim(text.substr(end));
   return {buffer.data(), end};
 }
 
@@ -57,28 +71,37 @@ constexpr auto SPLIT_CLASSES = [] {
   return classes;
 }();
 
-// Splits at the commas outside parentheses and braces ("-4(%ebp,%ecx,4)" is one operand).
-void read_operands(std::string_view text, std::string_view statement, operand_list& list) {
-  if (text.empty()) return;
+// The length of the operand at the front of text: up to the first comma
+// outside parentheses and braces ("-4(%ebp,%ecx,4)" is one operand), or all of
+// it. Throws when they do not balance there.
+std::size_t operand_length(std::string_view text, std::string_view statement) {
   int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0;; ++i) {
-    split_class kind = i < text.size() ? SPLIT_CLASSES[static_cast<unsigned char>(text[i])] : split_class::comma;
+  std::size_t at = 0;
+  for (; at < text.size(); ++at) {
+    split_class kind = SPLIT_CLASSES[static_cast<unsigned char>(text[at])];
     if (kind == split_class::other) continue;
     if (kind == split_class::open) {
       ++depth;
-      continue;
-    }
-    if (kind == split_class::close) {
+    } else if (kind == split_class::close) {
       --depth;
-      continue;
+    } else if (depth <= 0) {
+      break;
     }
-    if (depth > 0 && i < text.size()) continue;
-    if (depth != 0) refuse("unbalanced parentheses or braces", statement);
+  }
+  if (depth != 0) refuse("unbalanced parentheses or braces", statement);
+  return at;
+}
+
+// Reads each operand as it is split off, so a fault in one is found before
+// anything after it is looked at.
+void read_operands(std::string_view text, std::string_view statement, operand_list& list) {
+  if (text.empty()) return;
+  for (;;) {
+    std::size_t length = operand_length(text, statement);
     if (list.count == MAX_OPERANDS) refuse("more than four operands", statement);
-    read_operand(trim(text.substr(start, i - start)), list.items[list.count++]);
-    if (i >= text.size()) return;
-    start = i + 1;
+    read_operand(trim(text.substr(0, length)), list.items[list.count++]);
+    if (length == text.size()) return;
+    text.remove_prefix(length + 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "modern/mnemonic_facts.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -188,15 +189,29 @@ constexpr mnemonic_table build() {
 
 constexpr mnemonic_table TABLE = build();
 
+std::uint64_t load(const char* text, std::size_t bytes) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, text, bytes);
+  return value;
+}
+
+// Up to eight characters as word_key packs them, zeros above: loads of a fixed
+// size, overlapping where the length falls between, cost less than a call to
+// memcpy of the length.
+std::uint64_t packed(const char* text, std::size_t size) {
+  if (size >= 4) return load(text, 4) | load(text + size - 4, 4) << (8 * (size - 4));
+  if (size == 0) return 0;
+  auto byte_at = [text](std::size_t at) { return load(text + at, 1) << (8 * at); };
+  return byte_at(0) | byte_at(size / 2) | byte_at(size - 1);
+}
+
 }  // namespace
 
 const mnemonic_facts* find_mnemonic(std::string_view word) {
   if (word.empty() || word.size() > MAX_WORD) return nullptr;
-  char padded[MAX_WORD] = {};
-  std::memcpy(padded, word.data(), word.size());
   word_key key;
-  std::memcpy(&key.low, padded, 8);
-  std::memcpy(&key.high, padded + 8, 8);
+  key.low = packed(word.data(), std::min<std::size_t>(word.size(), 8));
+  if (word.size() > 8) key.high = packed(word.data() + 8, word.size() - 8);
   for (std::size_t probe = 0; probe < SLOTS; ++probe) {
     const slot& place = TABLE.slots[(hash_of(key, MASK) + probe) & MASK];
     if (place.fact == 0) return nullptr;

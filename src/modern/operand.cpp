@@ -77,9 +77,11 @@ register_class classify(std::string_view name) {
 }
 
 std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
+  while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  return {text.data() + start, end - start};
 }
 
 // Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
@@ -119,39 +121,60 @@ std::string_view register_name(std::string_view text, std::string_view whole) {
   return text.substr(1);
 }
 
-void read_memory(std::string_view text, std::string_view whole, att_operand& op) {
-  op.kind = operand_kind::memory;
-  op.segment = op.base = op.index = op.scale = std::string_view{};
-  std::size_t open = text.find('(');
-  // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
-  if (!text.empty() && text.front() == '%') {
-    std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) refuse("a register where memory was expected", whole);
-    op.segment = trim(text.substr(1, colon - 1));
-    if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
-    text = trim(text.substr(colon + 1));
-    if (text.empty()) refuse("a segment override without an address", whole);
-    open = text.find('(');
+// The place of c in text, or its size: operands are a few characters long, so
+// a loop costs less than the call to memchr that find makes.
+std::size_t place_of(std::string_view text, char c) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] != c) ++at;
+  return at;
+}
+
+constexpr std::size_t NONE = std::string_view::npos;
+
+// The characters that tell an operand's shape, found in one scan of it.
+struct operand_marks {
+  std::size_t first_colon = NONE;
+  std::size_t first_open = NONE;
+  std::size_t last_open = NONE;
+  std::size_t last_percent = NONE;
+};
+
+enum class mark_class : std::uint8_t { other, colon, open, percent };
+
+constexpr auto MARK_CLASSES = [] {
+  std::array<mark_class, 256> classes{};
+  classes[':'] = mark_class::colon;
+  classes['('] = mark_class::open;
+  classes['%'] = mark_class::percent;
+  return classes;
+}();
+
+operand_marks mark(std::string_view text) {
+  operand_marks marks;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    mark_class kind = MARK_CLASSES[static_cast<unsigned char>(text[i])];
+    if (kind == mark_class::other) continue;
+    if (kind == mark_class::percent) {
+      marks.last_percent = i;
+    } else if (kind == mark_class::open) {
+      if (marks.first_open == NONE) marks.first_open = i;
+      marks.last_open = i;
+    } else if (marks.first_colon == NONE) {
+      marks.first_colon = i;
+    }
   }
-  if (open == std::string_view::npos) {
-    op.expression = text;
-    return;
-  }
-  // The parenthesis that holds registers is the last group; the displacement may hold its own.
-  std::size_t last_open = text.rfind('(');
-  if (text.back() != ')' || text.find('%', last_open) == std::string_view::npos) {
-    op.expression = text;  // "(a+b)": a parenthesised displacement alone
-    return;
-  }
-  op.expression = trim(text.substr(0, last_open));
-  std::string_view inside = text.substr(last_open + 1, text.size() - last_open - 2);
-  std::size_t comma = inside.find(',');
+  return marks;
+}
+
+// The registers inside "(base,index,scale)", without the parentheses.
+void read_registers(std::string_view inside, std::string_view whole, att_operand& op) {
+  std::size_t comma = place_of(inside, ',');
   op.base = register_name(inside.substr(0, comma), whole);
-  if (comma == std::string_view::npos) return;
+  if (comma == inside.size()) return;
   std::string_view rest = inside.substr(comma + 1);
-  std::size_t second = rest.find(',');
+  std::size_t second = place_of(rest, ',');
   op.index = register_name(rest.substr(0, second), whole);
-  if (second != std::string_view::npos) op.scale = trim(rest.substr(second + 1));
+  if (second < rest.size()) op.scale = trim(rest.substr(second + 1));
   std::string_view scale = op.scale;
   if (op.index.empty() && !scale.empty()) refuse("a scale without an index", whole);
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
@@ -161,14 +184,41 @@ void read_memory(std::string_view text, std::string_view whole, att_operand& op)
   if (!op.index.empty() && classify(op.index) == register_class::none) refuse("an unknown index register", whole);
 }
 
-// Whether a '%' operand is a register alone: no ':' of a segment override, no
-// '(' but that of %st(i).
-bool is_register_alone(std::string_view text) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    if (text[i] == ':') return false;
-    if (text[i] == '(') return text.size() == 6 && text.substr(0, 4) == "%st(";
+// text's marks are places in text; past a segment override they still are,
+// since "%gs:" holds no '(' and no '%' but the first.
+void read_memory(std::string_view text, const operand_marks& marks, std::string_view whole, att_operand& op) {
+  op.kind = operand_kind::memory;
+  op.segment = op.base = op.index = op.scale = std::string_view{};
+  std::size_t start = 0;
+  // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
+  if (text.front() == '%') {
+    std::size_t colon = marks.first_colon;
+    if (colon == NONE) refuse("a register where memory was expected", whole);
+    op.segment = trim(text.substr(1, colon - 1));
+    if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
+    start = colon + 1;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    if (start == text.size()) refuse("a segment override without an address", whole);
   }
-  return true;
+  std::string_view address = text.substr(start);
+  // The parenthesis that holds registers is the last group; the displacement may hold its own.
+  std::size_t last_open = marks.last_open;
+  bool registers = last_open != NONE && text.back() == ')' && marks.last_percent != NONE &&
+                   marks.last_percent > last_open;
+  if (!registers) {
+    op.expression = address;  // "(a+b)": a parenthesised displacement alone
+    return;
+  }
+  op.expression = trim(text.substr(start, last_open - start));
+  read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, op);
+}
+
+// Whether a '%' operand is a register alone: no ':' of a segment override, no
+// '(' but that of %st(i); whichever comes first tells.
+bool is_register_alone(std::string_view text, const operand_marks& marks) {
+  if (marks.first_colon < marks.first_open) return false;
+  if (marks.first_open == NONE) return true;
+  return text.size() == 6 && text.substr(0, 4) == "%st(";
 }
 
 }  // namespace
@@ -199,18 +249,18 @@ void read_operand(std::string_view text, att_operand& op) {
     op.expression = trim(text.substr(1));
     return;
   }
-  if (text.front() == '%' && is_register_alone(text)) {
+  operand_marks marks = mark(text);
+  if (text.front() == '%' && is_register_alone(text, marks)) {
     read_register(text.substr(1), whole, op);
     return;
   }
-  if (text.front() != '%' && text.find('(') == std::string_view::npos) {
+  if (text.front() != '%' && marks.first_open == NONE) {
     op.kind = operand_kind::bare;
     op.expression = text;
     op.segment = op.base = op.index = op.scale = std::string_view{};
     return;
   }
-  read_memory(text, whole, op);
-  return;
+  read_memory(text, marks, whole, op);
 }
 
 void append_register(const att_operand& op, nasm_text& out) {
