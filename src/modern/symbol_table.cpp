@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "lex/short_copy.hpp"
 #include "modern/names.hpp"
 
 namespace quorvex::modern {
@@ -95,7 +96,7 @@ std::string_view symbol_table::keep(std::string_view gas_name) {
     block_left_ = size;
   }
   char* copy = block_end_;
-  std::copy(gas_name.begin(), gas_name.end(), copy);
+  copy_short(copy, gas_name.data(), gas_name.size());
   block_end_ += gas_name.size();
   block_left_ -= gas_name.size();
   return {copy, gas_name.size()};
