@@ -88,11 +88,17 @@ bool is_symbol_char(char c) { return has_bits(c, SYMBOL_CHAR); }
 
 bool is_digit(char c) { return has_bits(c, DIGIT); }
 
-bool all_have(std::string_view text, std::uint8_t bits) {
+// The bits that every character of text has: one scan tells whether it is all
+// digits, all hexadecimal digits or all name characters. It stops when no bit
+// is left (at the first operator or blank), which also keeps it a plain loop
+// for texts of a few characters rather than a vector loop with its set-up.
+std::uint8_t bits_of_all(std::string_view text) {
+  std::uint8_t bits = 0xff;
   for (char c : text) {
-    if (!has_bits(c, bits)) return false;
+    bits &= CHAR_BITS[static_cast<unsigned char>(c)];
+    if (bits == 0) break;
   }
-  return true;
+  return bits;
 }
 
 // Equal but for the case of letters, as gas reads relocation words.
@@ -403,18 +409,21 @@ class writer {
   nasm_text& out_;
 };
 
-}  // namespace
-
 // A decimal number without the leading 0 that makes gas read octal.
 bool is_plain_decimal(std::string_view text) {
-  return !text.empty() && (text[0] != '0' || text.size() == 1) && all_have(text, DIGIT);
+  return !text.empty() && (text[0] != '0' || text.size() == 1) && (bits_of_all(text) & DIGIT) != 0;
 }
 
 // A name the parser would write as it is: not "." nor the GOT's, which it
 // writes otherwise, and no '@' word.
 bool is_plain_name(std::string_view text) {
-  return !text.empty() && is_symbol_start(text[0]) && all_have(text, SYMBOL_CHAR) && text != "." &&
+  return !text.empty() && is_symbol_start(text[0]) && (bits_of_all(text) & SYMBOL_CHAR) != 0 && text != "." &&
          text != GOT_SYMBOL;
+}
+
+void append_used_name(std::string_view name, statement_context& ctx, nasm_text& out) {
+  ctx.note_use(name);
+  append_nasm_name(name, out);
 }
 
 // "name+4", ".Ltmp1-.Ltmp0": a name and a decimal offset or a second name, as
@@ -428,48 +437,50 @@ bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_te
   if (!is_plain_name(name)) return false;
   bool offset = is_plain_decimal(term);
   if (!offset && !is_plain_name(term)) return false;
-  ctx.note_use(name);
-  append_nasm_name(name, out);
+  append_used_name(name, ctx, out);
   out += text[sign];
   if (offset) {
     out.append(term);
     return true;
   }
-  ctx.note_use(term);
-  append_nasm_name(term, out);
+  append_used_name(term, ctx, out);
   return true;
 }
 
 // One name, one decimal or hexadecimal number, a negated decimal number, or a
 // name and a decimal offset or second name, the most common expressions, written as the
-// parser would write them but without it. False for anything else.
+// parser would write them but without it, after one scan of the text. False for anything else.
 bool append_single_term(std::string_view text, statement_context& ctx, nasm_text& out) {
   if (text.empty()) return false;
-  if (text[0] == '-') {
+  char first = text[0];
+  if (first == '-') {
     if (!is_plain_decimal(text.substr(1))) return false;
     out.append(text);
     return true;
   }
-  if (is_digit(text[0])) {
-    if (is_plain_decimal(text)) {
+  std::uint8_t bits = bits_of_all(text);
+  if (is_digit(first)) {
+    if ((bits & DIGIT) != 0 && (first != '0' || text.size() == 1)) {
       out.append(text);
       return true;
     }
-    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return false;
-    if (!all_have(text.substr(2), HEX_DIGIT)) return false;
+    if (text.size() < 3 || first != '0' || (text[1] != 'x' && text[1] != 'X')) return false;
+    if ((bits_of_all(text.substr(2)) & HEX_DIGIT) == 0) return false;
     out += "0x";
     out.append(text.substr(2));
     return true;
   }
-  if (!is_plain_name(text)) return append_name_and_term(text, ctx, out);
-  ctx.note_use(text);
-  append_nasm_name(text, out);
+  if (!is_symbol_start(first) || (bits & SYMBOL_CHAR) == 0 || text == "." || text == GOT_SYMBOL) {
+    return append_name_and_term(text, ctx, out);
+  }
+  append_used_name(text, ctx, out);
   return true;
 }
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
-                       expression_place place) {
-  if (append_single_term(gas_expression, ctx, out)) return;
+// Out of line, so that the common expressions above do not pay for the
+// parser's frame.
+[[gnu::noinline]] void append_parsed_expression(std::string_view gas_expression, statement_context& ctx,
+                                                nasm_text& out, expression_place place) {
   parser tree(gas_expression, ctx, place);
   int root = tree.parse_all();
   writer text(tree, out);
@@ -487,8 +498,12 @@ void append_expression(std::string_view gas_expression, statement_context& ctx, 
   }
 }
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out) {
-  append_expression(gas_expression, ctx, out, expression_place::alone);
+}  // namespace
+
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
+                       expression_place place) {
+  if (append_single_term(gas_expression, ctx, out)) return;
+  append_parsed_expression(gas_expression, ctx, out, place);
 }
 
 }  // namespace quorvex::modern

@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+
 #include "modern/nasm_text.hpp"
+#include "x86/nasm_reserved.hpp"
 
 namespace quorvex::modern {
 
@@ -16,7 +18,20 @@ namespace quorvex::modern {
 //   mnemonic) or starts with '@' gets NASM's '$' prefix ("gs" -> "$gs",
 //   "@f@8" -> "$@f@8");
 // - every other name is written as it stands (dots inside a name are legal).
-void append_nasm_name(std::string_view gas_name, nasm_text& out);
+// Inline: every operand name and label passes here.
+inline void append_nasm_name(std::string_view gas_name, nasm_text& out) {
+  if (gas_name.empty()) return;
+  char first = gas_name.front();
+  if (first == '.') {
+    // One append, then the '.' overwritten.
+    out.append(gas_name);
+    out[out.size() - gas_name.size()] = '?';
+    return;
+  }
+  // NASM starts no name with '@' (COFF's fastcall names, "@f@8") unless '$' marks it a name.
+  if (first == '@' || x86::is_nasm_reserved(gas_name)) out += '$';
+  out.append(gas_name);
+}
 
 inline std::string nasm_name(std::string_view gas_name) {
   nasm_text out;

@@ -24,6 +24,7 @@ class nasm_text {
   // The last character; the text must not be empty.
   char& back() { return data_[size_ - 1]; }
   char operator[](std::size_t at) const { return data_[at]; }
+  char& operator[](std::size_t at) { return data_[at]; }
 
   void clear() { size_ = 0; }
   // Cuts the text back to size characters, no more than it has.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstring>
 
+#include "lex/short_copy.hpp"
 #include "modern/names.hpp"
 
 namespace quorvex::modern {
@@ -21,15 +22,69 @@ namespace {
 
 constexpr std::size_t NAME_BLOCK = 64 * 1024;
 
+template <typename Word>
+Word load(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
+}
+
+// A name's bytes folded into 64 bits, a word at a time. Words are read from the
+// two ends (overlapping when the name is not a whole number of them), so that
+// no read leaves the name and a name of up to 8 bytes is one multiply.
+std::uint32_t hash_of(std::string_view name) {
+  constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15u;
+  const char* text = name.data();
+  std::size_t size = name.size();
+  std::uint64_t hash = size;
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) hash = (hash ^ load<std::uint64_t>(text + at)) * MULTIPLIER;
+    hash = (hash ^ load<std::uint64_t>(text + size - 8)) * MULTIPLIER;
+  } else if (size >= 4) {
+    std::uint64_t ends = std::uint64_t{load<std::uint32_t>(text)} << 32 | load<std::uint32_t>(text + size - 4);
+    hash = (hash ^ ends) * MULTIPLIER;
+  } else if (size > 0) {
+    auto byte = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+    hash = (hash ^ (byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1))) * MULTIPLIER;
+  }
+  // The product's high bits depend on all the input's: fold them into the low
+  // ones, which place the slot.
+  hash ^= hash >> 29;
+  hash *= MULTIPLIER;
+  return static_cast<std::uint32_t>(hash ^ hash >> 32);
+}
+
+// Equal names, as a == b, but inline: word by word, the last word read from
+// the end as the hash reads it, so that the probe loop calls nothing.
+bool same_name(std::string_view a, std::string_view b) {
+  std::size_t size = a.size();
+  if (size != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (load<std::uint64_t>(x + at) != load<std::uint64_t>(y + at)) return false;
+    }
+    return load<std::uint64_t>(x + size - 8) == load<std::uint64_t>(y + size - 8);
+  }
+  if (size >= 4) {
+    return ((load<std::uint32_t>(x) ^ load<std::uint32_t>(y)) |
+            (load<std::uint32_t>(x + size - 4) ^ load<std::uint32_t>(y + size - 4))) == 0;
+  }
+  for (std::size_t at = 0; at < size; ++at) {
+    if (x[at] != y[at]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::size_t symbol_table::slot_of(std::string_view gas_name, std::size_t hash) const {
+std::size_t symbol_table::slot_of(std::string_view gas_name, std::uint32_t hash) const {
   std::size_t mask = slots_.size() - 1;
-  auto low_hash = static_cast<std::uint32_t>(hash);
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const slot& here = slots_[at];
     if (here.entry == 0) return at;
-    if (here.hash == low_hash && entries_[here.entry - 1].name == gas_name) return at;
+    if (here.hash == hash && same_name(entry_at(here.entry - 1).name, gas_name)) return at;
   }
 }
 
@@ -41,7 +96,7 @@ std::string_view symbol_table::keep(std::string_view gas_name) {
     block_left_ = size;
   }
   char* copy = block_end_;
-  std::copy(gas_name.begin(), gas_name.end(), copy);
+  copy_short(copy, gas_name.data(), gas_name.size());
   block_end_ += gas_name.size();
   block_left_ -= gas_name.size();
   return {copy, gas_name.size()};
@@ -60,13 +115,22 @@ void symbol_table::grow() {
 }
 
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
-  std::size_t hash = std::hash<std::string_view>{}(gas_name);
+  std::uint32_t hash = hash_of(gas_name);
   std::size_t at = slot_of(gas_name, hash);
-  if (slots_[at].entry != 0) return entries_[slots_[at].entry - 1];
-  entries_.push_back({keep(gas_name), symbol_facts{}});
-  slots_[at] = {static_cast<std::uint32_t>(entries_.size()), static_cast<std::uint32_t>(hash)};
-  if (entries_.size() * 2 > slots_.size()) grow();
-  return entries_.back();
+  if (slots_[at].entry != 0) return entry_at(slots_[at].entry - 1);
+  return add_entry(gas_name, hash, at);
+}
+
+symbol_table::named_facts& symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash,
+                                                   std::size_t free_slot) {
+  std::uint32_t index = entry_count_;
+  if ((index & ENTRY_BLOCK_MASK) == 0) entry_blocks_.push_back(std::make_unique<named_facts[]>(ENTRY_BLOCK_MASK + 1));
+  named_facts& added = entry_at(index);
+  added.name = keep(gas_name);
+  ++entry_count_;
+  slots_[free_slot] = {entry_count_, hash};
+  if (std::size_t{entry_count_} * 2 > slots_.size()) grow();
+  return added;
 }
 
 void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
@@ -80,16 +144,17 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
-  std::uint32_t target_entry = slots_[slot_of(target, std::hash<std::string_view>{}(target))].entry;
+  std::uint32_t target_entry = slots_[slot_of(target, hash_of(target))].entry;
   if (target_entry == 0) {
     entry(target);
-    target_entry = static_cast<std::uint32_t>(entries_.size());
+    target_entry = entry_count_;
   }
   at(gas_name).alias_entry = target_entry;
 }
 
 void symbol_table::append_declarations(std::vector<std::string>& lines) const {
-  for (const named_facts& item : entries_) {
+  for (std::uint32_t index = 0; index < entry_count_; ++index) {
+    const named_facts& item = entry_at(index);
     const symbol_facts& facts = item.facts;
     if (facts.common) continue;  // its common line in the text declares it
     if (!facts.defined) {
@@ -108,7 +173,7 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) const {
     symbol_type type = facts.type;
     std::string_view size = size_text(facts);
     if (facts.alias_entry != 0) {
-      const symbol_facts& target = entries_[facts.alias_entry - 1].facts;
+      const symbol_facts& target = entry_at(facts.alias_entry - 1).facts;
       if (type == symbol_type::none) type = target.type;
       if (size.empty()) size = size_text(target);
     }

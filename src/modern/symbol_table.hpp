@@ -48,7 +48,10 @@ class symbol_table {
   // Calls visit(gas_name, facts) for each symbol in first-use order.
   template <class Visit>
   void visit_in_order(Visit visit) const {
-    for (const named_facts& item : entries_) visit(item.name, item.facts);
+    for (std::uint32_t index = 0; index < entry_count_; ++index) {
+      const named_facts& item = entry_at(index);
+      visit(item.name, item.facts);
+    }
   }
 
  private:
@@ -58,21 +61,30 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
+  named_facts& add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
+  named_facts& entry_at(std::uint32_t index) { return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK]; }
+  const named_facts& entry_at(std::uint32_t index) const {
+    return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK];
+  }
   std::string_view size_text(const symbol_facts& facts) const {
     return facts.size_text == 0 ? std::string_view() : std::string_view(size_texts_[facts.size_text - 1]);
   }
-  std::size_t slot_of(std::string_view gas_name, std::size_t hash) const;
+  std::size_t slot_of(std::string_view gas_name, std::uint32_t hash) const;
   std::string_view keep(std::string_view gas_name);
   void grow();
 
-  // First-use order; a deque, so that facts stay where they are as names come.
-  std::deque<named_facts> entries_;
+  // First-use order, in blocks that never move, so that facts stay where they
+  // are as names come and an index finds its entry with a shift and a mask.
+  static constexpr unsigned ENTRY_BLOCK_BITS = 9;
+  static constexpr std::uint32_t ENTRY_BLOCK_MASK = (1u << ENTRY_BLOCK_BITS) - 1;
+  std::vector<std::unique_ptr<named_facts[]>> entry_blocks_;
+  std::uint32_t entry_count_ = 0;
   // The .size texts, only for the symbols that have one.
   std::deque<std::string> size_texts_;
   // Open addressing, never more than half full: each slot holds one more than
-  // an index into entries_ (0: empty) and the low half of the name's hash, so
-  // that a probe reads an entry only when the hashes agree; the low half also
-  // places the slot in a table of up to 2^32 slots.
+  // an entry's index (0: empty) and the name's 32-bit hash, so that a probe
+  // reads an entry only when the hashes agree; the hash also places the slot
+  // in a table of up to 2^32 slots.
   struct slot {
     std::uint32_t entry;
     std::uint32_t hash;

@@ -1,0 +1,93 @@
+#include "modern/symbol_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvex::modern {
+namespace {
+
+std::vector<std::string> names_in_order(const symbol_table& table) {
+  std::vector<std::string> names;
+  table.visit_in_order([&](std::string_view name, const symbol_facts&) { names.emplace_back(name); });
+  return names;
+}
+
+// Names of every length up to well past two words, each differing from the
+// next only in one byte, first, middle or last: the lookup reads names in
+// words from both ends, and one of them must still tell each pair apart.
+std::vector<std::string> near_names() {
+  std::vector<std::string> names;
+  for (std::size_t size = 1; size <= 40; ++size) {
+    std::string base(size, 'a');
+    names.push_back(base);
+    for (std::size_t at : {std::size_t{0}, size / 2, size - 1}) {
+      std::string changed = base;
+      changed[at] = 'b';
+      if (changed != names.back()) names.push_back(changed);
+    }
+  }
+  return names;
+}
+
+TEST(SymbolTable, NearNamesAreDistinctAndKeepFirstUseOrder) {
+  symbol_table table;
+  std::vector<std::string> names = near_names();
+  for (std::size_t i = 0; i < names.size(); ++i) table.at(names[i]).first_reference_line = static_cast<long>(i + 1);
+  // A second sight finds each name's own facts, and makes nothing new.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(table.at(names[i]).first_reference_line, static_cast<long>(i + 1)) << names[i];
+  }
+  EXPECT_EQ(names_in_order(table), names);
+}
+
+TEST(SymbolTable, FactsStayPutAsTheTableGrows) {
+  symbol_table table;
+  symbol_facts& first = table.at("first");
+  first.global = true;
+  std::vector<std::string> names;
+  for (int i = 0; i < 5000; ++i) names.push_back("L" + std::to_string(i));
+  for (const std::string& name : names) table.at(name).used = true;
+  // The reference taken before thousands of names came still holds the facts.
+  EXPECT_TRUE(first.global);
+  EXPECT_EQ(&table.at("first"), &first);
+  std::vector<std::string> in_order = names_in_order(table);
+  ASSERT_EQ(in_order.size(), names.size() + 1);
+  EXPECT_EQ(in_order.front(), "first");
+  EXPECT_TRUE(std::equal(names.begin(), names.end(), in_order.begin() + 1));
+}
+
+TEST(SymbolTable, AnEmptyNameIsANameLikeAnyOther) {
+  symbol_table table;
+  table.at("").used = true;
+  table.at("x");
+  EXPECT_TRUE(table.at("").used);
+  EXPECT_FALSE(table.at("x").used);
+  EXPECT_EQ(names_in_order(table), (std::vector<std::string>{"", "x"}));
+}
+
+TEST(SymbolTable, AnAliasTakesItsTargetsTypeAndSize) {
+  symbol_table table;
+  symbol_facts& target = table.at("target");
+  target.defined = true;
+  target.type = symbol_type::function;
+  table.set_size("target", "8");
+  table.set_alias("alias", "target");
+  symbol_facts& alias = table.at("alias");
+  alias.defined = alias.global = true;
+  // An alias of a name not met before makes it, in its turn.
+  table.set_alias("late_alias", "late_target");
+  symbol_facts& late_alias = table.at("late_alias");
+  late_alias.defined = late_alias.global = true;
+  table.at("late_target").defined = true;
+  std::vector<std::string> lines;
+  table.append_declarations(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"global alias:function (8)", "global late_alias"}));
+  EXPECT_EQ(names_in_order(table), (std::vector<std::string>{"target", "alias", "late_target", "late_alias"}));
+}
+
+}  // namespace
+}  // namespace quorvex::modern
