@@ -182,6 +182,32 @@ TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
   }
 }
 
+// Shapes that reading an operand tells apart by where its '(' ':' and '%' are,
+// and mnemonics read with and without capitals; GNU as and NASM give the same
+// bytes for each line.
+constexpr instruction_case OPERAND_SHAPES[] = {
+    {"movl %gs : 4(%eax), %ebx", "mov ebx, [gs:eax+4]"},
+    {"movl (4)(%eax), %ebx", "mov ebx, [eax+4]"},
+    {"movl %es:(8), %ebx", "mov ebx, [es:8]"},
+    {"jmp *%gs:(%eax)", "jmp [gs:eax]"},
+    {"movl ( %eax , %ecx , 2 ), %ebx", "mov ebx, [eax+ecx*2]"},
+    {"vmovaps (%eax), %zmm0{%k1}", "vmovaps zmm0{k1}, [eax]"},
+    {"VADDPS %xmm1, %xmm2, %xmm3", "vaddps xmm3, xmm2, xmm1"},
+};
+
+TEST(ModernInstruction, ReadsEachOperandShape) {
+  for (const instruction_case& c : OPERAND_SHAPES) {
+    EXPECT_EQ(translate(c.att), c.nasm) << c.att;
+  }
+}
+
+// A word no table names is written as it stands, lower-cased, up to the
+// longest a statement reads.
+TEST(ModernInstruction, ReadsAMnemonicOfTwentyFourLettersAndRefusesALongerOne) {
+  EXPECT_EQ(translate("ABCDEFGHIJKLMNOPQRSTUVWX %eax"), "abcdefghijklmnopqrstuvwx eax");
+  EXPECT_THROW(translate("ABCDEFGHIJKLMNOPQRSTUVWXY %eax"), statement_error);
+}
+
 // The statement's one lookup and the shared size-letter lookup read the same
 // rows: every spelling with a letter cuts the same letter and names the same size.
 TEST(ModernInstruction, TheMnemonicTableAgreesWithTheSizeLetters) {

@@ -39,16 +39,30 @@ std::string_view without_leading_blanks(std::string_view text) {
 
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 
+// What reading a mnemonic must see of a character: most are neither.
+enum word_class : std::uint8_t { WORD_LETTER = 0, WORD_END = 1, WORD_CAPITAL = 2 };
+
+constexpr auto WORD_CLASSES = [] {
+  std::array<std::uint8_t, 256> classes{};
+  classes[' '] = classes['\t'] = WORD_END;
+  for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = WORD_CAPITAL;
+  return classes;
+}();
+
 // The first word of text, lower-case (copied into buffer when it has
 // capitals); text, already without blanks at its end, keeps what follows.
 std::string_view take_word(std::string_view& text, std::array<char, MAX_MNEMONIC>& buffer, std::string_view statement) {
   std::size_t end = 0;
-  bool capitals = false;
-  for (; end < text.size() && !is_blank(text[end]); ++end) capitals |= is_capital(text[end]);
+  std::uint8_t seen = 0;
+  for (; end < text.size(); ++end) {
+    std::uint8_t kind = WORD_CLASSES[static_cast<unsigned char>(text[end])];
+    if (kind == WORD_END) break;
+    seen |= kind;
+  }
   if (end > buffer.size()) refuse("an unknown mnemonic", statement);
   std::string_view word = text.substr(0, end);
   text = without_leading_blanks(text.substr(end));
-  if (!capitals) return word;
+  if (seen == 0) return word;
   for (std::size_t i = 0; i < end; ++i) {
     buffer[i] = is_capital(word[i]) ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
   }
@@ -157,7 +171,7 @@ class instruction_writer {
       out_ += "o16 ";
     }
     out_.append(nasm);
-    out_.append(facts.nasm_letter);
+    if (!facts.nasm_letter.empty()) out_.append(facts.nasm_letter);
     if (operands.count == 0) return;
     out_ += ' ';
     int memory_size = memory_operand_size(facts, operands);

@@ -63,9 +63,7 @@ register_class classify_named(std::string_view name) {
   return pair_class(name[1], name[2]) == register_class::general16 ? register_class::general32 : register_class::none;
 }
 
-register_class classify(std::string_view name) {
-  register_class named = classify_named(name);
-  if (named != register_class::none) return named;
+register_class classify_numbered(std::string_view name) {
   for (const register_family& row : NUMBERED_REGISTERS) {
     if (name.size() <= row.name.size() || name.substr(0, row.name.size()) != row.name) continue;
     std::string_view number = name.substr(row.name.size());
@@ -74,6 +72,12 @@ register_class classify(std::string_view name) {
     if (digits) return row.kind;
   }
   return register_class::none;
+}
+
+// Small enough to stand where it is called; most names are general registers.
+inline register_class classify(std::string_view name) {
+  register_class named = classify_named(name);
+  return named != register_class::none ? named : classify_numbered(name);
 }
 
 std::string_view trim(std::string_view text) {
