@@ -114,11 +114,17 @@ void symbol_table::grow() {
   }
 }
 
+// slot_of's probe, written out here so that a hit returns the entry it found.
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
   std::uint32_t hash = hash_of(gas_name);
-  std::size_t at = slot_of(gas_name, hash);
-  if (slots_[at].entry != 0) return entry_at(slots_[at].entry - 1);
-  return add_entry(gas_name, hash, at);
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const slot& here = slots_[at];
+    if (here.entry == 0) return add_entry(gas_name, hash, at);
+    if (here.hash != hash) continue;
+    named_facts& found = entry_at(here.entry - 1);
+    if (same_name(found.name, gas_name)) return found;
+  }
 }
 
 symbol_table::named_facts& symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash,
@@ -144,11 +150,8 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
+  entry(target);
   std::uint32_t target_entry = slots_[slot_of(target, hash_of(target))].entry;
-  if (target_entry == 0) {
-    entry(target);
-    target_entry = entry_count_;
-  }
   at(gas_name).alias_entry = target_entry;
 }
 
