@@ -31,8 +31,9 @@ Word load(const char* from) {
 
 // A name's bytes folded into 64 bits, a word at a time. Words are read from the
 // two ends (overlapping when the name is not a whole number of them), so that
-// no read leaves the name and a name of up to 8 bytes is one multiply.
-std::uint32_t hash_of(std::string_view name) {
+// no read leaves the name and a name of up to 8 bytes is one multiply. Inline
+// in the lookup, which then calls nothing when it finds the name.
+[[gnu::always_inline]] inline std::uint32_t hash_of(std::string_view name) {
   constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15u;
   const char* text = name.data();
   std::size_t size = name.size();
