@@ -447,34 +447,29 @@ bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_te
   return true;
 }
 
-// One name, one decimal or hexadecimal number, a negated decimal number, or a
-// name and a decimal offset or second name, the most common expressions, written as the
-// parser would write them but without it, after one scan of the text. False for anything else.
-bool append_single_term(std::string_view text, statement_context& ctx, nasm_text& out) {
-  if (text.empty()) return false;
+// The most common expressions, which append_expression writes without the
+// parser, as the parser would write them.
+enum class term_shape : std::uint8_t {
+  as_written,   // a decimal number, or a negated one
+  hexadecimal,  // 0x or 0X and hexadecimal digits
+  name,         // a name the parser would write as it is
+  other,
+};
+
+// One scan of the text, and no calls: the shape decides what to append.
+term_shape shape_of(std::string_view text) {
+  if (text.empty()) return term_shape::other;
   char first = text[0];
-  if (first == '-') {
-    if (!is_plain_decimal(text.substr(1))) return false;
-    out.append(text);
-    return true;
-  }
+  if (first == '-') return is_plain_decimal(text.substr(1)) ? term_shape::as_written : term_shape::other;
   std::uint8_t bits = bits_of_all(text);
   if (is_digit(first)) {
-    if ((bits & DIGIT) != 0 && (first != '0' || text.size() == 1)) {
-      out.append(text);
-      return true;
-    }
-    if (text.size() < 3 || first != '0' || (text[1] != 'x' && text[1] != 'X')) return false;
-    if ((bits_of_all(text.substr(2)) & HEX_DIGIT) == 0) return false;
-    out += "0x";
-    out.append(text.substr(2));
-    return true;
+    if ((bits & DIGIT) != 0 && (first != '0' || text.size() == 1)) return term_shape::as_written;
+    bool hexadecimal = text.size() >= 3 && first == '0' && (text[1] == 'x' || text[1] == 'X') &&
+                       (bits_of_all(text.substr(2)) & HEX_DIGIT) != 0;
+    return hexadecimal ? term_shape::hexadecimal : term_shape::other;
   }
-  if (!is_symbol_start(first) || (bits & SYMBOL_CHAR) == 0 || text == "." || text == GOT_SYMBOL) {
-    return append_name_and_term(text, ctx, out);
-  }
-  append_used_name(text, ctx, out);
-  return true;
+  bool name = is_symbol_start(first) && (bits & SYMBOL_CHAR) != 0 && text != "." && text != GOT_SYMBOL;
+  return name ? term_shape::name : term_shape::other;
 }
 
 // Out of line, so that the common expressions above do not pay for the
@@ -502,7 +497,21 @@ bool append_single_term(std::string_view text, statement_context& ctx, nasm_text
 
 void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
                        expression_place place) {
-  if (append_single_term(gas_expression, ctx, out)) return;
+  switch (shape_of(gas_expression)) {
+    case term_shape::as_written:
+      out.append(gas_expression);
+      return;
+    case term_shape::hexadecimal:
+      out += "0x";
+      out.append(gas_expression.substr(2));
+      return;
+    case term_shape::name:
+      append_used_name(gas_expression, ctx, out);
+      return;
+    case term_shape::other:
+      break;
+  }
+  if (append_name_and_term(gas_expression, ctx, out)) return;
   append_parsed_expression(gas_expression, ctx, out, place);
 }
 

@@ -18,19 +18,15 @@ namespace quorvex::modern {
 //   mnemonic) or starts with '@' gets NASM's '$' prefix ("gs" -> "$gs",
 //   "@f@8" -> "$@f@8");
 // - every other name is written as it stands (dots inside a name are legal).
-// Inline: every operand name and label passes here.
+// Inline, with one append: every operand name and label passes here.
 inline void append_nasm_name(std::string_view gas_name, nasm_text& out) {
   if (gas_name.empty()) return;
   char first = gas_name.front();
-  if (first == '.') {
-    // One append, then the '.' overwritten.
-    out.append(gas_name);
-    out[out.size() - gas_name.size()] = '?';
-    return;
-  }
+  bool leading_dot = first == '.';
   // NASM starts no name with '@' (COFF's fastcall names, "@f@8") unless '$' marks it a name.
-  if (first == '@' || x86::is_nasm_reserved(gas_name)) out += '$';
+  if (!leading_dot && (first == '@' || x86::is_nasm_reserved(gas_name))) [[unlikely]] out += '$';
   out.append(gas_name);
+  if (leading_dot) out[out.size() - gas_name.size()] = '?';
 }
 
 inline std::string nasm_name(std::string_view gas_name) {

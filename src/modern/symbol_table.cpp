@@ -31,8 +31,9 @@ Word load(const char* from) {
 
 // A name's bytes folded into 64 bits, a word at a time. Words are read from the
 // two ends (overlapping when the name is not a whole number of them), so that
-// no read leaves the name and a name of up to 8 bytes is one multiply.
-std::uint32_t hash_of(std::string_view name) {
+// no read leaves the name and a name of up to 8 bytes is one multiply. Inline
+// in the lookup, which then calls nothing when it finds the name.
+[[gnu::always_inline]] inline std::uint32_t hash_of(std::string_view name) {
   constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15u;
   const char* text = name.data();
   std::size_t size = name.size();
@@ -114,11 +115,17 @@ void symbol_table::grow() {
   }
 }
 
+// slot_of's probe, written out here so that a hit returns the entry it found.
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
   std::uint32_t hash = hash_of(gas_name);
-  std::size_t at = slot_of(gas_name, hash);
-  if (slots_[at].entry != 0) return entry_at(slots_[at].entry - 1);
-  return add_entry(gas_name, hash, at);
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const slot& here = slots_[at];
+    if (here.entry == 0) return add_entry(gas_name, hash, at);
+    if (here.hash != hash) continue;
+    named_facts& found = entry_at(here.entry - 1);
+    if (same_name(found.name, gas_name)) return found;
+  }
 }
 
 symbol_table::named_facts& symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash,
@@ -144,11 +151,8 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
+  entry(target);
   std::uint32_t target_entry = slots_[slot_of(target, hash_of(target))].entry;
-  if (target_entry == 0) {
-    entry(target);
-    target_entry = entry_count_;
-  }
   at(gas_name).alias_entry = target_entry;
 }
 

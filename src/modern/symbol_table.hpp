@@ -61,7 +61,8 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
-  named_facts& add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
+  // Out of line, so that a lookup that finds its name needs no frame.
+  [[gnu::noinline]] named_facts& add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
   named_facts& entry_at(std::uint32_t index) { return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK]; }
   const named_facts& entry_at(std::uint32_t index) const {
     return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK];
