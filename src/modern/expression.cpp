@@ -430,8 +430,10 @@ void append_used_name(std::string_view name, statement_context& ctx, nasm_text& 
 // the parser would write them (neither side needs parentheses, in a sum or
 // alone).
 bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_text& out) {
-  std::size_t sign = text.find_first_of("+-");
-  if (sign == std::string_view::npos) return false;
+  // The first character that no name has must be the sign.
+  std::size_t sign = 0;
+  while (sign < text.size() && is_symbol_char(text[sign])) ++sign;
+  if (sign == text.size() || (text[sign] != '+' && text[sign] != '-')) return false;
   std::string_view name = text.substr(0, sign);
   std::string_view term = text.substr(sign + 1);
   if (!is_plain_name(name)) return false;
@@ -456,7 +458,8 @@ enum class term_shape : std::uint8_t {
   other,
 };
 
-// One scan of the text, and no calls: the shape decides what to append.
+// One scan of the text (and one of the digits after a 0x), and no calls: the
+// shape decides what to append.
 term_shape shape_of(std::string_view text) {
   if (text.empty()) return term_shape::other;
   char first = text[0];
