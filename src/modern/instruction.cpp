@@ -75,26 +75,31 @@ struct operand_list {
 };
 
 // What splitting operands must see of a character: most are none of these.
-enum class split_class : std::uint8_t { other, open, close, comma };
+enum class split_class : std::uint8_t { other, open, close, comma, mark };
 
 constexpr auto SPLIT_CLASSES = [] {
   std::array<split_class, 256> classes{};
   classes['('] = classes['{'] = split_class::open;
   classes[')'] = classes['}'] = split_class::close;
   classes[','] = split_class::comma;
+  classes[':'] = classes['%'] = split_class::mark;
   return classes;
 }();
 
-// The length of the operand at the front of text: up to the first comma
-// outside parentheses and braces ("-4(%ebp,%ecx,4)" is one operand), or all of
-// it. Throws when they do not balance there.
-std::size_t operand_length(std::string_view text, std::string_view statement) {
+// The length of the operand at the front of text, with the marks of its
+// characters: up to the first comma outside parentheses and braces
+// ("-4(%ebp,%ecx,4)" is one operand), or all of it. Throws when they do not
+// balance there.
+std::size_t operand_length(std::string_view text, std::string_view statement, operand_marks& marks) {
   int depth = 0;
   std::size_t at = 0;
   for (; at < text.size(); ++at) {
     split_class kind = SPLIT_CLASSES[static_cast<unsigned char>(text[at])];
     if (kind == split_class::other) continue;
-    if (kind == split_class::open) {
+    if (kind == split_class::mark) {
+      marks.note(text.data() + at);
+    } else if (kind == split_class::open) {
+      marks.note(text.data() + at);
       ++depth;
     } else if (kind == split_class::close) {
       --depth;
@@ -111,9 +116,10 @@ std::size_t operand_length(std::string_view text, std::string_view statement) {
 void read_operands(std::string_view text, std::string_view statement, operand_list& list) {
   if (text.empty()) return;
   for (;;) {
-    std::size_t length = operand_length(text, statement);
+    operand_marks marks;
+    std::size_t length = operand_length(text, statement, marks);
     if (list.count == MAX_OPERANDS) refuse("more than four operands", statement);
-    read_operand(trim(text.substr(0, length)), list.items[list.count++]);
+    read_operand(trim(text.substr(0, length)), marks, list.items[list.count++]);
     if (length == text.size()) return;
     text.remove_prefix(length + 1);
   }

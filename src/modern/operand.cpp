@@ -133,40 +133,10 @@ std::size_t place_of(std::string_view text, char c) {
   return at;
 }
 
-constexpr std::size_t NONE = std::string_view::npos;
-
-// The characters that tell an operand's shape, found in one scan of it.
-struct operand_marks {
-  std::size_t first_colon = NONE;
-  std::size_t first_open = NONE;
-  std::size_t last_open = NONE;
-  std::size_t last_percent = NONE;
-};
-
-enum class mark_class : std::uint8_t { other, colon, open, percent };
-
-constexpr auto MARK_CLASSES = [] {
-  std::array<mark_class, 256> classes{};
-  classes[':'] = mark_class::colon;
-  classes['('] = mark_class::open;
-  classes['%'] = mark_class::percent;
-  return classes;
-}();
-
+// The marks of text, from a scan of its own.
 operand_marks mark(std::string_view text) {
   operand_marks marks;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    mark_class kind = MARK_CLASSES[static_cast<unsigned char>(text[i])];
-    if (kind == mark_class::other) continue;
-    if (kind == mark_class::percent) {
-      marks.last_percent = i;
-    } else if (kind == mark_class::open) {
-      if (marks.first_open == NONE) marks.first_open = i;
-      marks.last_open = i;
-    } else if (marks.first_colon == NONE) {
-      marks.first_colon = i;
-    }
-  }
+  for (const char& c : text) marks.note(&c);
   return marks;
 }
 
@@ -188,31 +158,30 @@ void read_registers(std::string_view inside, std::string_view whole, att_operand
   if (!op.index.empty() && classify(op.index) == register_class::none) refuse("an unknown index register", whole);
 }
 
-// text's marks are places in text; past a segment override they still are,
-// since "%gs:" holds no '(' and no '%' but the first.
+// The marks are still those of text past a segment override, since "%gs:"
+// holds no '(' and no '%' but the first.
 void read_memory(std::string_view text, const operand_marks& marks, std::string_view whole, att_operand& op) {
   op.kind = operand_kind::memory;
   op.segment = op.base = op.index = op.scale = std::string_view{};
   std::size_t start = 0;
   // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
   if (text.front() == '%') {
-    std::size_t colon = marks.first_colon;
-    if (colon == NONE) refuse("a register where memory was expected", whole);
+    if (marks.first_colon == nullptr) refuse("a register where memory was expected", whole);
+    std::size_t colon = static_cast<std::size_t>(marks.first_colon - text.data());
     op.segment = trim(text.substr(1, colon - 1));
     if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
     start = colon + 1;
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
     if (start == text.size()) refuse("a segment override without an address", whole);
   }
-  std::string_view address = text.substr(start);
   // The parenthesis that holds registers is the last group; the displacement may hold its own.
-  std::size_t last_open = marks.last_open;
-  bool registers = last_open != NONE && text.back() == ')' && marks.last_percent != NONE &&
-                   marks.last_percent > last_open;
+  bool registers = marks.last_open != nullptr && text.back() == ')' && marks.last_percent != nullptr &&
+                   marks.last_percent > marks.last_open;
   if (!registers) {
-    op.expression = address;  // "(a+b)": a parenthesised displacement alone
+    op.expression = text.substr(start);  // "(a+b)": a parenthesised displacement alone
     return;
   }
+  std::size_t last_open = static_cast<std::size_t>(marks.last_open - text.data());
   op.expression = trim(text.substr(start, last_open - start));
   read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, op);
 }
@@ -220,8 +189,8 @@ void read_memory(std::string_view text, const operand_marks& marks, std::string_
 // Whether a '%' operand is a register alone: no ':' of a segment override, no
 // '(' but that of %st(i); whichever comes first tells.
 bool is_register_alone(std::string_view text, const operand_marks& marks) {
-  if (marks.first_colon < marks.first_open) return false;
-  if (marks.first_open == NONE) return true;
+  if (marks.first_colon != nullptr && (marks.first_open == nullptr || marks.first_colon < marks.first_open)) return false;
+  if (marks.first_open == nullptr) return true;
   return text.size() == 6 && text.substr(0, 4) == "%st(";
 }
 
@@ -229,7 +198,7 @@ bool is_register_alone(std::string_view text, const operand_marks& marks) {
 
 // Each kind sets the fields it has; the others stay unset, since zeroing the
 // whole operand costs more than reading it (compilers zero it with "rep stos").
-void read_operand(std::string_view text, att_operand& op) {
+void read_operand(std::string_view text, const operand_marks& text_marks, att_operand& op) {
   std::string_view whole = text;
   op.kind = operand_kind::bare;
   op.indirect = false;
@@ -253,12 +222,13 @@ void read_operand(std::string_view text, att_operand& op) {
     op.expression = trim(text.substr(1));
     return;
   }
-  operand_marks marks = mark(text);
+  // What was noted in the decorations is no part of the operand.
+  operand_marks marks = op.decorations.empty() ? text_marks : mark(text);
   if (text.front() == '%' && is_register_alone(text, marks)) {
     read_register(text.substr(1), whole, op);
     return;
   }
-  if (text.front() != '%' && marks.first_open == NONE) {
+  if (text.front() != '%' && marks.first_open == nullptr) {
     op.kind = operand_kind::bare;
     op.expression = text;
     op.segment = op.base = op.index = op.scale = std::string_view{};

@@ -56,9 +56,37 @@ struct att_operand {
   text_view decorations;  // AVX-512 {%k1}{z} or {1to16}, as written after the operand
 };
 
-// Reads one operand (blanks around it already trimmed) into op. Throws
-// statement_error for what is no AT&T operand.
-void read_operand(std::string_view text, att_operand& op);
+// Where the characters that tell an operand's shape are in its text, null for
+// none: splitting the operands notes them as it passes, so that reading one
+// does not scan it again.
+struct operand_marks {
+  const char* first_colon = nullptr;
+  const char* first_open = nullptr;  // '('
+  const char* last_open = nullptr;
+  const char* last_percent = nullptr;
+
+  // Notes the character at place; any but ':' '(' '%' leaves the marks as they are.
+  void note(const char* place) {
+    switch (*place) {
+      case ':':
+        if (first_colon == nullptr) first_colon = place;
+        return;
+      case '(':
+        if (first_open == nullptr) first_open = place;
+        last_open = place;
+        return;
+      case '%':
+        last_percent = place;
+        return;
+      default:
+        return;
+    }
+  }
+};
+
+// Reads one operand (blanks around it already trimmed) with the marks of its
+// characters into op. Throws statement_error for what is no AT&T operand.
+void read_operand(std::string_view text, const operand_marks& marks, att_operand& op);
 
 // Appends a register in NASM's spelling ("st(1)" -> "st1").
 void append_register(const att_operand& op, nasm_text& out);
