@@ -9,7 +9,6 @@
 #include "modern/alignment_macros.hpp"
 #include "modern/directive_handlers.hpp"
 #include "modern/expression.hpp"
-#include "modern/instruction.hpp"
 #include "modern/names.hpp"
 #include "modern/statement_reader.hpp"
 
@@ -227,7 +226,7 @@ void pass::convert_statement(std::string_view statement) {
   }
   if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
   join_label_line();
-  append_instruction(statement, *this, out_);
+  instructions_.append(statement, *this, out_);
   out_ += '\n';
 }
 

@@ -12,6 +12,7 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/convert.hpp"
+#include "modern/instruction_cache.hpp"
 #include "modern/object_format.hpp"
 #include "modern/section_table.hpp"
 #include "modern/statement_context.hpp"
@@ -94,6 +95,7 @@ class pass final : public statement_context {
   std::vector<local_common> local_commons_;
   symbol_table symbols_;
   section_table sections_;
+  instruction_cache instructions_;
 };
 
 }  // namespace quorvex::modern

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lex/short_copy.hpp"
+#include "modern/text_hash.hpp"
 #include "modern/names.hpp"
 
 namespace quorvex::modern {
@@ -22,61 +23,6 @@ namespace {
 
 constexpr std::size_t NAME_BLOCK = 64 * 1024;
 
-template <typename Word>
-Word load(const char* from) {
-  Word word;
-  std::memcpy(&word, from, sizeof word);
-  return word;
-}
-
-// A name's bytes folded into 64 bits, a word at a time. Words are read from the
-// two ends (overlapping when the name is not a whole number of them), so that
-// no read leaves the name and a name of up to 8 bytes is one multiply. Inline
-// in the lookup, which then calls nothing when it finds the name.
-[[gnu::always_inline]] inline std::uint32_t hash_of(std::string_view name) {
-  constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15u;
-  const char* text = name.data();
-  std::size_t size = name.size();
-  std::uint64_t hash = size;
-  if (size >= 8) {
-    for (std::size_t at = 0; at + 8 < size; at += 8) hash = (hash ^ load<std::uint64_t>(text + at)) * MULTIPLIER;
-    hash = (hash ^ load<std::uint64_t>(text + size - 8)) * MULTIPLIER;
-  } else if (size >= 4) {
-    std::uint64_t ends = std::uint64_t{load<std::uint32_t>(text)} << 32 | load<std::uint32_t>(text + size - 4);
-    hash = (hash ^ ends) * MULTIPLIER;
-  } else if (size > 0) {
-    auto byte = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
-    hash = (hash ^ (byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1))) * MULTIPLIER;
-  }
-  // The product's high bits depend on all the input's: fold them into the low
-  // ones, which place the slot.
-  hash ^= hash >> 29;
-  hash *= MULTIPLIER;
-  return static_cast<std::uint32_t>(hash ^ hash >> 32);
-}
-
-// Equal names, as a == b, but inline: word by word, the last word read from
-// the end as the hash reads it, so that the probe loop calls nothing.
-bool same_name(std::string_view a, std::string_view b) {
-  std::size_t size = a.size();
-  if (size != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (size >= 8) {
-    for (std::size_t at = 0; at + 8 < size; at += 8) {
-      if (load<std::uint64_t>(x + at) != load<std::uint64_t>(y + at)) return false;
-    }
-    return load<std::uint64_t>(x + size - 8) == load<std::uint64_t>(y + size - 8);
-  }
-  if (size >= 4) {
-    return ((load<std::uint32_t>(x) ^ load<std::uint32_t>(y)) |
-            (load<std::uint32_t>(x + size - 4) ^ load<std::uint32_t>(y + size - 4))) == 0;
-  }
-  for (std::size_t at = 0; at < size; ++at) {
-    if (x[at] != y[at]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -85,7 +31,7 @@ std::size_t symbol_table::slot_of(std::string_view gas_name, std::uint32_t hash)
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const slot& here = slots_[at];
     if (here.entry == 0) return at;
-    if (here.hash == hash && same_name(entry_at(here.entry - 1).name, gas_name)) return at;
+    if (here.hash == hash && same_text(entry_at(here.entry - 1).name, gas_name)) return at;
   }
 }
 
@@ -117,14 +63,14 @@ void symbol_table::grow() {
 
 // slot_of's probe, written out here so that a hit returns the entry it found.
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
-  std::uint32_t hash = hash_of(gas_name);
+  std::uint32_t hash = text_hash(gas_name);
   std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const slot& here = slots_[at];
     if (here.entry == 0) return add_entry(gas_name, hash, at);
     if (here.hash != hash) continue;
     named_facts& found = entry_at(here.entry - 1);
-    if (same_name(found.name, gas_name)) return found;
+    if (same_text(found.name, gas_name)) return found;
   }
 }
 
@@ -152,7 +98,7 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
   entry(target);
-  std::uint32_t target_entry = slots_[slot_of(target, hash_of(target))].entry;
+  std::uint32_t target_entry = slots_[slot_of(target, text_hash(target))].entry;
   at(gas_name).alias_entry = target_entry;
 }
 

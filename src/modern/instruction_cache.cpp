@@ -1,0 +1,77 @@
+#include "modern/instruction_cache.hpp"
+
+#include <cstring>
+
+#include "modern/instruction.hpp"
+#include "modern/text_hash.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// Passes each name on as it is noted, and keeps where it stands in the
+// statement; a name that is not a piece of the statement, or one too many,
+// makes the translation one not to keep.
+class name_recorder final : public statement_context {
+ public:
+  name_recorder(statement_context& inner, std::string_view statement) : inner_(inner), statement_(statement) {}
+
+  void note_use(std::string_view gas_name) override {
+    inner_.note_use(gas_name);
+    // Unsigned: a name before the statement lands far past its end.
+    std::uintptr_t start = reinterpret_cast<std::uintptr_t>(gas_name.data()) -
+                           reinterpret_cast<std::uintptr_t>(statement_.data());
+    if (start > statement_.size() || gas_name.size() > statement_.size() - start || count_ == starts_.size()) {
+      keepable_ = false;
+      return;
+    }
+    starts_[count_] = static_cast<std::uint8_t>(start);
+    sizes_[count_] = static_cast<std::uint8_t>(gas_name.size());
+    ++count_;
+  }
+  const object_format& format() const override { return inner_.format(); }
+
+  bool keepable() const { return keepable_; }
+  std::size_t count() const { return count_; }
+  const auto& starts() const { return starts_; }
+  const auto& sizes() const { return sizes_; }
+
+ private:
+  statement_context& inner_;
+  std::string_view statement_;
+  bool keepable_ = true;
+  std::size_t count_ = 0;
+  std::array<std::uint8_t, instruction_cache::MAX_NAMES> starts_{};
+  std::array<std::uint8_t, instruction_cache::MAX_NAMES> sizes_{};
+};
+
+}  // namespace
+
+instruction_cache::instruction_cache() : slots_(new slot[SLOTS]()) {}
+
+void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out) {
+  // An empty statement has the hash and size of a slot never filled.
+  if (statement.empty() || statement.size() > MAX_STATEMENT) return append_instruction(statement, ctx, out);
+  std::uint32_t hash = text_hash(statement);
+  slot& kept = slots_[hash & (SLOTS - 1)];
+  if (kept.hash == hash && same_text(statement, {kept.statement.data(), kept.statement_size})) {
+    for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
+    out.append({kept.text.data(), kept.text_size});
+    return;
+  }
+  std::size_t start = out.size();
+  name_recorder recorder(ctx, statement);
+  append_instruction(statement, recorder, out);
+  std::string_view text = out.view().substr(start);
+  if (!recorder.keepable() || text.size() > MAX_TEXT) return;
+  kept.hash = hash;
+  kept.statement_size = static_cast<std::uint8_t>(statement.size());
+  std::memcpy(kept.statement.data(), statement.data(), statement.size());
+  kept.text_size = static_cast<std::uint8_t>(text.size());
+  std::memcpy(kept.text.data(), text.data(), text.size());
+  kept.name_count = static_cast<std::uint8_t>(recorder.count());
+  kept.name_starts = recorder.starts();
+  kept.name_sizes = recorder.sizes();
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,52 @@
+// The translations of instruction statements met before. Compiler output says
+// "movl %eax, (%esp)" or "popl %ebx" again and again, and what a statement
+// becomes (its NASM text and the names it uses) depends on its own text and the
+// format alone, so a statement seen before is written from its slot. A fixed
+// number of slots, each holding the last statement that hashed there: the
+// memory stays the same however long the input.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "modern/nasm_text.hpp"
+#include "modern/statement_context.hpp"
+
+namespace quorvex::modern {
+
+class instruction_cache {
+ public:
+  instruction_cache();
+
+  // As append_instruction: appends the statement's NASM text to out and notes
+  // each name it uses with ctx, in the same order. A statement that cannot be
+  // written throws as there, and is not kept.
+  void append(std::string_view statement, statement_context& ctx, nasm_text& out);
+
+  // Longer statements, texts and name lists than these are translated each time.
+  static constexpr std::size_t MAX_STATEMENT = 48;
+  static constexpr std::size_t MAX_TEXT = 96;
+  static constexpr std::size_t MAX_NAMES = 3;
+
+ private:
+  static constexpr std::size_t SLOTS = 2048;  // a power of two
+
+  struct slot {
+    std::uint32_t hash;
+    std::uint8_t statement_size;  // 0 for a slot never filled
+    std::uint8_t text_size;
+    std::uint8_t name_count;
+    // Each name as a place in the statement: the same text has it at the same place.
+    std::array<std::uint8_t, MAX_NAMES> name_starts;
+    std::array<std::uint8_t, MAX_NAMES> name_sizes;
+    std::array<char, MAX_STATEMENT> statement;
+    std::array<char, MAX_TEXT> text;
+  };
+
+  std::unique_ptr<slot[]> slots_;
+};
+
+}  // namespace quorvex::modern
