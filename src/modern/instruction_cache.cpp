@@ -51,24 +51,24 @@ instruction_cache::instruction_cache() : slots_(new slot[SLOTS]()) {}
 
 void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out) {
   // An empty statement has the hash and size of a slot never filled.
-  if (statement.empty() || statement.size() > MAX_STATEMENT) return append_instruction(statement, ctx, out);
+  if (statement.empty() || statement.size() >= sizeof(slot::bytes)) return append_instruction(statement, ctx, out);
   std::uint32_t hash = text_hash(statement);
   slot& kept = slots_[hash & (SLOTS - 1)];
-  if (kept.hash == hash && same_text(statement, {kept.statement.data(), kept.statement_size})) {
+  if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size})) {
     for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
-    out.append({kept.text.data(), kept.text_size});
+    out.append({kept.bytes.data() + kept.statement_size, kept.text_size});
     return;
   }
   std::size_t start = out.size();
   name_recorder recorder(ctx, statement);
   append_instruction(statement, recorder, out);
   std::string_view text = out.view().substr(start);
-  if (!recorder.keepable() || text.size() > MAX_TEXT) return;
+  if (!recorder.keepable() || statement.size() + text.size() > sizeof(slot::bytes)) return;
   kept.hash = hash;
   kept.statement_size = static_cast<std::uint8_t>(statement.size());
-  std::memcpy(kept.statement.data(), statement.data(), statement.size());
   kept.text_size = static_cast<std::uint8_t>(text.size());
-  std::memcpy(kept.text.data(), text.data(), text.size());
+  std::memcpy(kept.bytes.data(), statement.data(), statement.size());
+  std::memcpy(kept.bytes.data() + statement.size(), text.data(), text.size());
   kept.name_count = static_cast<std::uint8_t>(recorder.count());
   kept.name_starts = recorder.starts();
   kept.name_sizes = recorder.sizes();

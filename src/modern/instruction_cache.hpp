@@ -26,15 +26,15 @@ class instruction_cache {
   // written throws as there, and is not kept.
   void append(std::string_view statement, statement_context& ctx, nasm_text& out);
 
-  // Longer statements, texts and name lists than these are translated each time.
-  static constexpr std::size_t MAX_STATEMENT = 48;
-  static constexpr std::size_t MAX_TEXT = 96;
+  // A slot is one cache line; a statement whose text does not fit beside it,
+  // or with more names than this, is translated each time.
+  static constexpr std::size_t SLOT_SIZE = 64;
   static constexpr std::size_t MAX_NAMES = 3;
 
  private:
-  static constexpr std::size_t SLOTS = 2048;  // a power of two
+  static constexpr std::size_t SLOTS = 16384;  // a power of two
 
-  struct slot {
+  struct alignas(SLOT_SIZE) slot {
     std::uint32_t hash;
     std::uint8_t statement_size;  // 0 for a slot never filled
     std::uint8_t text_size;
@@ -42,9 +42,10 @@ class instruction_cache {
     // Each name as a place in the statement: the same text has it at the same place.
     std::array<std::uint8_t, MAX_NAMES> name_starts;
     std::array<std::uint8_t, MAX_NAMES> name_sizes;
-    std::array<char, MAX_STATEMENT> statement;
-    std::array<char, MAX_TEXT> text;
+    // The statement, then its NASM text.
+    std::array<char, SLOT_SIZE - 13> bytes;
   };
+  static_assert(sizeof(slot) == SLOT_SIZE);
 
   std::unique_ptr<slot[]> slots_;
 };
