@@ -33,6 +33,8 @@ class nasm_text {
   }
   // Takes count characters out from at on (fewer where the text ends first).
   void erase(std::size_t at, std::size_t count);
+  // The line ends in the text, counted up to two.
+  int line_ends_up_to_two() const;
 
   nasm_text& operator+=(char c) {
     if (size_ == capacity_) [[unlikely]] grow(1);
@@ -49,6 +51,9 @@ class nasm_text {
 
  private:
   static constexpr std::size_t FIRST_ROOM = 256;
+  // Bytes kept after the capacity, all set, so that a search may read sixteen
+  // bytes from any place in the text.
+  static constexpr std::size_t READ_ROOM = 16;
   // Makes room for more characters after the text.
   void grow(std::size_t more);
 

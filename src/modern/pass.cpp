@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
@@ -44,18 +43,6 @@ std::size_t name_length(std::string_view text, bool at_sign) {
   std::size_t length = 1;
   while (length < text.size() && (is_name_char(text[length]) || decoration(text[length]))) ++length;
   return length;
-}
-
-// The line ends in text, counted up to two.
-int line_ends_up_to_two(std::string_view text) {
-  // Almost always the text is whole lines, and one of them.
-  if (!text.empty() && text.back() == '\n') {
-    return std::memchr(text.data(), '\n', text.size() - 1) == nullptr ? 1 : 2;
-  }
-  const void* first = std::memchr(text.data(), '\n', text.size());
-  if (first == nullptr) return 0;
-  std::size_t after = static_cast<std::size_t>(static_cast<const char*>(first) - text.data()) + 1;
-  return std::memchr(text.data() + after, '\n', text.size() - after) == nullptr ? 1 : 2;
 }
 
 std::string_view without_leading_blanks(std::string_view text) {
@@ -245,7 +232,7 @@ void pass::write_line_mark(long line, int step) {
 void pass::finish_line(long line) {
   if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
   dropped_kind_ = -1;
-  int lines = line_ends_up_to_two(out_.view());
+  int lines = out_.line_ends_up_to_two();
   if (lines == 0) return;  // the next text line catches up
   if (lines > 1) {
     // Every line of this input line's text counts as the input line.
