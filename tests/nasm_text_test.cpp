@@ -43,3 +43,23 @@ TEST(NasmText, CutsAndErasesWithinWhatItHolds) {
   text.append("");
   EXPECT_EQ(text.view(), "");
 }
+
+TEST(NasmText, CountsLineEndsUpToTwoWhereverTheyStand) {
+  for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 300u}) {
+    for (std::size_t first = 0; first <= size; first += 7) {
+      for (std::size_t second = first; second <= size; second += 5) {
+        std::string text(size, 'x');
+        int expected = 0;
+        if (first < size) text[first] = '\n', ++expected;
+        if (second > first && second < size) text[second] = '\n', ++expected;
+        nasm_text out;
+        out += "\n\n\n";  // what was written before and cut back
+        out.clear();
+        out += text;
+        ASSERT_EQ(out.line_ends_up_to_two(), expected) << size << ' ' << first << ' ' << second;
+        out += "\n\n";
+        ASSERT_EQ(out.line_ends_up_to_two(), 2);
+      }
+    }
+  }
+}
