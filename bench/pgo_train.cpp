@@ -9,9 +9,10 @@
 // converted to NASM only, so the default dialect's branches weigh most
 // (training it in TASM too took half the gain off the NASM pass); the files
 // are converted in both dialects, so TASM's paths are trained as well. The
-// -f passes, whose code is their own, are trained on every file, and on the
-// generated input written for their object format: -f elf32 refuses the COFF
-// text at its first .section, which would leave that pass untrained. A --seed
+// -f passes run on every file too, and on the generated input written for
+// their object format (-f elf32 refuses the COFF text at its first .section):
+// their own sources compile without the profile, but the reading they share
+// with the rest (lex/source.cpp) learns their lines. A --seed
 // file is a fuzz seed, whose first byte is the fuzzer's mode and not
 // assembly.
 #include <cstdio>
