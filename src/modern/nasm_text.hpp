@@ -51,9 +51,10 @@ class nasm_text {
 
  private:
   static constexpr std::size_t FIRST_ROOM = 256;
-  // Bytes kept after the capacity, all set, so that a search may read sixteen
-  // bytes from any place in the text.
+  // Bytes kept after the capacity, all set, so that a search or a block copy
+  // (lex/short_copy.hpp) may read sixteen bytes from any place in the text.
   static constexpr std::size_t READ_ROOM = 16;
+  static_assert(READ_ROOM >= COPY_BLOCK);
   // Makes room for more characters after the text.
   void grow(std::size_t more);
 

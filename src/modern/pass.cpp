@@ -245,7 +245,8 @@ void pass::finish_line(long line) {
     for (; nasm_next_line_ < line; ++nasm_next_line_) text_.put('\n');
     ++nasm_next_line_;
   }
-  text_.write(out_.data(), out_.size());
+  // The text's buffer has room past its end for the last block.
+  text_.write_blocks(out_.data(), out_.size());
   out_.clear();
   label_line_end_ = std::string::npos;
 }
