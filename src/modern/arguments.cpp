@@ -2,19 +2,11 @@
 
 #include <array>
 
+#include "modern/gas_characters.hpp"
+
 namespace quorvex::modern {
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text) {
-  std::size_t start = 0;
-  std::size_t end = text.size();
-  while (start < end && is_blank(text[start])) ++start;
-  while (end > start && is_blank(text[end - 1])) --end;
-  return {text.data() + start, end - start};
-}
 
 // What splitting arguments must see of a character: most are none of these.
 enum class argument_class : std::uint8_t { other, quote, apostrophe, open, close, comma };

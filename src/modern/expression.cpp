@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "modern/gas_characters.hpp"
 #include "modern/names.hpp"
 #include "modern/relocation_table.hpp"
 
@@ -66,27 +67,6 @@ node infix(const infix_operator* op, int left, int right) {
 }
 
 constexpr std::size_t MAX_NODES = 64;
-
-// What a character can be in a name or a number, looked up once per character.
-enum char_bits : std::uint8_t { SYMBOL_START = 1, SYMBOL_CHAR = 2, DIGIT = 4, HEX_DIGIT = 8 };
-
-constexpr auto CHAR_BITS = [] {
-  std::array<std::uint8_t, 256> bits{};
-  for (int c = 'a'; c <= 'z'; ++c) bits[c] = bits[c - 'a' + 'A'] = SYMBOL_START | SYMBOL_CHAR;
-  for (int c = '0'; c <= '9'; ++c) bits[c] = SYMBOL_CHAR | DIGIT | HEX_DIGIT;
-  for (int c = 'a'; c <= 'f'; ++c) bits[c] = bits[c - 'a' + 'A'] = SYMBOL_START | SYMBOL_CHAR | HEX_DIGIT;
-  bits['_'] = bits['.'] = SYMBOL_START | SYMBOL_CHAR;
-  bits['$'] = SYMBOL_CHAR;
-  return bits;
-}();
-
-bool has_bits(char c, std::uint8_t bits) { return (CHAR_BITS[static_cast<unsigned char>(c)] & bits) != 0; }
-
-bool is_symbol_start(char c) { return has_bits(c, SYMBOL_START); }
-
-bool is_symbol_char(char c) { return has_bits(c, SYMBOL_CHAR); }
-
-bool is_digit(char c) { return has_bits(c, DIGIT); }
 
 // The bits that every character of text has: one scan tells whether it is all
 // digits, all hexadecimal digits or all name characters. It stops when no bit

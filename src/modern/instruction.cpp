@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "modern/expression.hpp"
+#include "modern/gas_characters.hpp"
 #include "modern/mnemonic_facts.hpp"
 #include "modern/operand.hpp"
 #include "x86/size_letters.hpp"
@@ -19,22 +20,6 @@ constexpr std::size_t MAX_MNEMONIC = 24;
 nasm_text& operand_scratch() {
   thread_local nasm_text scratch;
   return scratch;
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim(std::string_view text) {
-  std::size_t start = 0;
-  std::size_t end = text.size();
-  while (start < end && is_blank(text[start])) ++start;
-  while (end > start && is_blank(text[end - 1])) --end;
-  return {text.data() + start, end - start};
-}
-
-std::string_view without_leading_blanks(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && is_blank(text[start])) ++start;
-  return text.substr(start);
 }
 
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
@@ -119,7 +104,7 @@ void read_operands(std::string_view text, std::string_view statement, operand_li
     operand_marks marks;
     std::size_t length = operand_length(text, statement, marks);
     if (list.count == MAX_OPERANDS) refuse("more than four operands", statement);
-    read_operand(trim(text.substr(0, length)), marks, list.items[list.count++]);
+    read_operand(trimmed(text.substr(0, length)), marks, list.items[list.count++]);
     if (length == text.size()) return;
     text.remove_prefix(length + 1);
   }
@@ -331,7 +316,7 @@ class instruction_writer {
 }  // namespace
 
 void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out) {
-  std::string_view rest = trim(statement);
+  std::string_view rest = trimmed(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);
   const mnemonic_facts* facts = find_mnemonic(word);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "modern/expression.hpp"
+#include "modern/gas_characters.hpp"
 
 namespace quorvex::modern {
 namespace {
@@ -80,21 +81,13 @@ inline register_class classify(std::string_view name) {
   return named != register_class::none ? named : classify_numbered(name);
 }
 
-std::string_view trim(std::string_view text) {
-  std::size_t start = 0;
-  std::size_t end = text.size();
-  while (start < end && (text[start] == ' ' || text[start] == '\t')) ++start;
-  while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  return {text.data() + start, end - start};
-}
-
 // Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
 std::string_view cut_decorations(std::string_view& text) {
   if (text.empty() || text.back() != '}') return {};
   std::size_t brace = text.find('{');
   if (brace == std::string_view::npos) return {};
   std::string_view decorations = text.substr(brace);
-  text = trim(text.substr(0, brace));
+  text = trimmed(text.substr(0, brace));
   return decorations;
 }
 
@@ -119,7 +112,7 @@ void read_register(std::string_view name, std::string_view whole, att_operand& o
 }
 
 std::string_view register_name(std::string_view text, std::string_view whole) {
-  text = trim(text);
+  text = trimmed(text);
   if (text.empty()) return {};
   if (text.front() != '%') refuse("a register without '%'", whole);
   return text.substr(1);
@@ -148,7 +141,7 @@ void read_registers(std::string_view inside, std::string_view whole, att_operand
   std::string_view rest = inside.substr(comma + 1);
   std::size_t second = place_of(rest, ',');
   op.index = register_name(rest.substr(0, second), whole);
-  if (second < rest.size()) op.scale = trim(rest.substr(second + 1));
+  if (second < rest.size()) op.scale = trimmed(rest.substr(second + 1));
   std::string_view scale = op.scale;
   if (op.index.empty() && !scale.empty()) refuse("a scale without an index", whole);
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
@@ -168,10 +161,10 @@ void read_memory(std::string_view text, const operand_marks& marks, std::string_
   if (text.front() == '%') {
     if (marks.first_colon == nullptr) refuse("a register where memory was expected", whole);
     std::size_t colon = static_cast<std::size_t>(marks.first_colon - text.data());
-    op.segment = trim(text.substr(1, colon - 1));
+    op.segment = trimmed(text.substr(1, colon - 1));
     if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
     start = colon + 1;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    while (start < text.size() && is_blank(text[start])) ++start;
     if (start == text.size()) refuse("a segment override without an address", whole);
   }
   // The parenthesis that holds registers is the last group; the displacement may hold its own.
@@ -182,7 +175,7 @@ void read_memory(std::string_view text, const operand_marks& marks, std::string_
     return;
   }
   std::size_t last_open = static_cast<std::size_t>(marks.last_open - text.data());
-  op.expression = trim(text.substr(start, last_open - start));
+  op.expression = trimmed(text.substr(start, last_open - start));
   read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, op);
 }
 
@@ -213,13 +206,13 @@ void read_operand(std::string_view text, const operand_marks& text_marks, att_op
   }
   if (text.front() == '*') {
     op.indirect = true;
-    text = trim(text.substr(1));
+    text = trimmed(text.substr(1));
   }
   op.decorations = cut_decorations(text);
   if (text.empty()) refuse("an empty operand", whole);
   if (text.front() == '$') {
     op.kind = operand_kind::immediate;
-    op.expression = trim(text.substr(1));
+    op.expression = trimmed(text.substr(1));
     return;
   }
   // What was noted in the decorations is no part of the operand.

@@ -8,6 +8,7 @@
 #include "modern/alignment_macros.hpp"
 #include "modern/directive_handlers.hpp"
 #include "modern/expression.hpp"
+#include "modern/gas_characters.hpp"
 #include "modern/names.hpp"
 #include "modern/statement_reader.hpp"
 
@@ -15,39 +16,16 @@ namespace quorvex::modern {
 
 namespace {
 
-// What a character can be in a name: its first character, or one after it.
-enum name_place : unsigned char { NAME_START = 1, NAME_REST = 2 };
-constexpr std::array<unsigned char, 256> NAME_PLACES = [] {
-  std::array<unsigned char, 256> places{};
-  for (int c = 0; c < 256; ++c) {
-    bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
-    bool rest = start || (c >= '0' && c <= '9') || c == '$';
-    places[static_cast<std::size_t>(c)] = static_cast<unsigned char>((start ? NAME_START : 0) | (rest ? NAME_REST : 0));
-  }
-  return places;
-}();
-
-bool is_name_start(char c) { return (NAME_PLACES[static_cast<unsigned char>(c)] & NAME_START) != 0; }
-
-bool is_name_char(char c) { return (NAME_PLACES[static_cast<unsigned char>(c)] & NAME_REST) != 0; }
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // Dropped lines up to this many between kept ones become empty lines; more, a %line.
 constexpr long MAX_BLANK_CATCH_UP = 8;
 
 // at_sign: '@' is a character of names on this format.
 std::size_t name_length(std::string_view text, bool at_sign) {
   auto decoration = [at_sign](char c) { return at_sign && c == '@'; };
-  if (text.empty() || !(is_name_start(text.front()) || decoration(text.front()))) return 0;
+  if (text.empty() || !(is_symbol_start(text.front()) || decoration(text.front()))) return 0;
   std::size_t length = 1;
-  while (length < text.size() && (is_name_char(text[length]) || decoration(text[length]))) ++length;
+  while (length < text.size() && (is_symbol_char(text[length]) || decoration(text[length]))) ++length;
   return length;
-}
-
-std::string_view without_leading_blanks(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  return text;
 }
 
 // Directive names all start with '.', so sorted rows are sorted by the

@@ -17,23 +17,9 @@ constexpr std::array<std::string_view, 5> TYPE_WORDS = {"", ":function", ":data"
 // NASM's visibility word, by symbol_visibility.
 constexpr std::array<std::string_view, 4> VISIBILITY_WORDS = {"", " hidden", " internal", " protected"};
 
-}  // namespace
-
-namespace {
-
 constexpr std::size_t NAME_BLOCK = 64 * 1024;
 
-
 }  // namespace
-
-std::size_t symbol_table::slot_of(std::string_view gas_name, std::uint32_t hash) const {
-  std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const slot& here = slots_[at];
-    if (here.entry == 0) return at;
-    if (here.hash == hash && same_text(entry_at(here.entry - 1).name, gas_name)) return at;
-  }
-}
 
 std::string_view symbol_table::keep(std::string_view gas_name) {
   if (gas_name.size() > block_left_) {
@@ -61,29 +47,26 @@ void symbol_table::grow() {
   }
 }
 
-// slot_of's probe, written out here so that a hit returns the entry it found.
-symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) {
+symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) { return entry_at(index_of(gas_name)); }
+
+std::uint32_t symbol_table::index_of(std::string_view gas_name) {
   std::uint32_t hash = text_hash(gas_name);
   std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const slot& here = slots_[at];
     if (here.entry == 0) return add_entry(gas_name, hash, at);
-    if (here.hash != hash) continue;
-    named_facts& found = entry_at(here.entry - 1);
-    if (same_text(found.name, gas_name)) return found;
+    if (here.hash == hash && same_text(entry_at(here.entry - 1).name, gas_name)) return here.entry - 1;
   }
 }
 
-symbol_table::named_facts& symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash,
-                                                   std::size_t free_slot) {
+std::uint32_t symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot) {
   std::uint32_t index = entry_count_;
   if ((index & ENTRY_BLOCK_MASK) == 0) entry_blocks_.push_back(std::make_unique<named_facts[]>(ENTRY_BLOCK_MASK + 1));
-  named_facts& added = entry_at(index);
-  added.name = keep(gas_name);
+  entry_at(index).name = keep(gas_name);
   ++entry_count_;
   slots_[free_slot] = {entry_count_, hash};
   if (std::size_t{entry_count_} * 2 > slots_.size()) grow();
-  return added;
+  return index;
 }
 
 void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
@@ -97,8 +80,8 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
-  entry(target);
-  std::uint32_t target_entry = slots_[slot_of(target, text_hash(target))].entry;
+  // The target first: a new one comes before the alias in first-use order.
+  std::uint32_t target_entry = index_of(target) + 1;
   at(gas_name).alias_entry = target_entry;
 }
 

@@ -61,8 +61,10 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
+  // The index of the name's entry, made on first sight.
+  std::uint32_t index_of(std::string_view gas_name);
   // Out of line, so that a lookup that finds its name needs no frame.
-  [[gnu::noinline]] named_facts& add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
+  [[gnu::noinline]] std::uint32_t add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
   named_facts& entry_at(std::uint32_t index) { return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK]; }
   const named_facts& entry_at(std::uint32_t index) const {
     return entry_blocks_[index >> ENTRY_BLOCK_BITS][index & ENTRY_BLOCK_MASK];
@@ -70,7 +72,6 @@ class symbol_table {
   std::string_view size_text(const symbol_facts& facts) const {
     return facts.size_text == 0 ? std::string_view() : std::string_view(size_texts_[facts.size_text - 1]);
   }
-  std::size_t slot_of(std::string_view gas_name, std::uint32_t hash) const;
   std::string_view keep(std::string_view gas_name);
   void grow();
 
