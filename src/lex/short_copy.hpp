@@ -7,6 +7,14 @@
 
 namespace quorvex {
 
+// A word of the bytes at from, read as memcpy reads them (any alignment).
+template <typename Word>
+inline Word load_word(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
+}
+
 // Copies size bytes, sizeof(Word) to twice as many, with two moves of a Word
 // from the two ends (they overlap unless size is twice the Word).
 template <typename Word>

@@ -3,18 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
-namespace quorvex::modern {
+#include "lex/short_copy.hpp"
 
-// A word of the bytes at from, read as memcpy reads it.
-template <typename Word>
-inline Word load_word(const char* from) {
-  Word word;
-  std::memcpy(&word, from, sizeof word);
-  return word;
-}
+namespace quorvex::modern {
 
 // A text's bytes (a name's, a statement's) folded into 64 bits, a word at a
 // time. Words are read from the two ends (overlapping when the text is not a

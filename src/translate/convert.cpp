@@ -7,6 +7,7 @@
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
+#include "lex/short_copy.hpp"
 #include "lex/token.hpp"
 #include "translate/directive.hpp"
 #include "translate/instruction.hpp"
@@ -54,26 +55,20 @@ constexpr bool holds_comment_start(std::uint64_t chunk) {
   return (equal_bytes(chunk, 0x2F2F2F2F2F2F2F2Full) << 8 & stars) != 0;
 }
 
-std::uint64_t eight_bytes(const char* from) {
-  std::uint64_t chunk;
-  std::memcpy(&chunk, from, sizeof chunk);
-  return chunk;
-}
-
 // Every line's first word is searched, so the search takes eight bytes at a
 // time, overlapping by one so that every pair of neighbours stands inside one
 // load. word has eight bytes set at least (convert_line sets them).
 bool opens_comment(const char* word, std::size_t size) {
   if constexpr (std::endian::native != std::endian::little) return opens_comment_bytewise({word, size});
   if (size <= 8) {
-    std::uint64_t chunk = eight_bytes(word);
+    std::uint64_t chunk = load_word<std::uint64_t>(word);
     if (size < 8) chunk &= (std::uint64_t{1} << (8 * size)) - 1;
     return holds_comment_start(chunk);
   }
   for (std::size_t from = 0; from + 8 <= size; from += 7) {
-    if (holds_comment_start(eight_bytes(word + from))) return true;
+    if (holds_comment_start(load_word<std::uint64_t>(word + from))) return true;
   }
-  return holds_comment_start(eight_bytes(word + size - 8));
+  return holds_comment_start(load_word<std::uint64_t>(word + size - 8));
 }
 
 bool is_label(std::string_view word) { return !word.empty() && word.back() == ':'; }
