@@ -66,9 +66,7 @@ pass::pass(sink& text, const object_format& format, std::string_view input_name)
       sections_(*format.sections, out_) {}
 
 void pass::note_use(std::string_view gas_name) {
-  symbol_facts& facts = symbols_.at(gas_name);
-  facts.used = true;
-  if (counting_references_ && facts.first_reference_line == 0) facts.first_reference_line = line_;
+  symbols_.note_use(gas_name, counting_references_ ? line_ : 0);
 }
 
 void pass::warn_at(long line, std::string_view what) const {
@@ -76,7 +74,7 @@ void pass::warn_at(long line, std::string_view what) const {
                static_cast<int>(what.size()), what.data());
 }
 
-void pass::warn_about_weak_definitions() const {
+void pass::warn_about_weak_definitions() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     if (!facts.weak || !facts.defined || facts.first_reference_line == 0) return;
     // gas leaves such a use to the linker; NASM binds it to the definition here.

@@ -70,7 +70,7 @@ class pass final : public statement_context {
   void finish_line(long line);
   void write_line_mark(long line, int step);
   void write_local_commons();
-  void warn_about_weak_definitions() const;
+  void warn_about_weak_definitions();
 
   struct local_common {
     std::string nasm_name;

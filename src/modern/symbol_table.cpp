@@ -19,6 +19,17 @@ constexpr std::array<std::string_view, 4> VISIBILITY_WORDS = {"", " hidden", " i
 
 constexpr std::size_t NAME_BLOCK = 64 * 1024;
 
+// Compilers number their names as they go (.L5, .L6, .LC12, .LBB0_3): a name
+// that ends in a digit takes the place of that digit in a group of sixteen
+// slots that the rest of its name picks, so that the first sight of a new name
+// mostly finds its slot in a cache line that the one before it brought in.
+std::uint32_t name_hash(std::string_view name) {
+  unsigned last_digit = name.empty() ? 10 : static_cast<unsigned char>(name.back()) - unsigned{'0'};
+  bool numbered = last_digit <= 9;
+  std::uint32_t hash = text_hash(name.substr(0, name.size() - (numbered ? 1 : 0)));
+  return numbered ? (hash & ~std::uint32_t{15}) | last_digit : hash;
+}
+
 }  // namespace
 
 std::string_view symbol_table::keep(std::string_view gas_name) {
@@ -49,8 +60,9 @@ void symbol_table::grow() {
 
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) { return entry_at(index_of(gas_name)); }
 
-std::uint32_t symbol_table::index_of(std::string_view gas_name) {
-  std::uint32_t hash = text_hash(gas_name);
+std::uint32_t symbol_table::index_of(std::string_view gas_name) { return index_of(gas_name, name_hash(gas_name)); }
+
+std::uint32_t symbol_table::index_of(std::string_view gas_name, std::uint32_t hash) {
   std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const slot& here = slots_[at];
@@ -69,6 +81,31 @@ std::uint32_t symbol_table::add_entry(std::string_view gas_name, std::uint32_t h
   return index;
 }
 
+void symbol_table::note_use(std::string_view gas_name, long line) {
+  if (gas_name.size() > sizeof(waiting_use::name)) {
+    settle_uses();
+    mark_used(entry(gas_name).facts, line);
+    return;
+  }
+  if (waiting_uses_ == MAX_WAITING_USES) settle_uses();
+  std::uint32_t hash = name_hash(gas_name);
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+  waiting_use& use = waiting_[waiting_uses_++];
+  use.hash = hash;
+  use.size = static_cast<std::uint8_t>(gas_name.size());
+  use.line = line;
+  copy_short(use.name.data(), gas_name.data(), gas_name.size());
+}
+
+void symbol_table::settle_uses() {
+  unsigned count = waiting_uses_;
+  waiting_uses_ = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const waiting_use& use = waiting_[i];
+    mark_used(entry_at(index_of({use.name.data(), use.size}, use.hash)).facts, use.line);
+  }
+}
+
 void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
   symbol_facts& facts = at(gas_name);
   if (facts.size_text != 0) {
@@ -80,12 +117,14 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
+  settle_uses();
   // The target first: a new one comes before the alias in first-use order.
   std::uint32_t target_entry = index_of(target) + 1;
   at(gas_name).alias_entry = target_entry;
 }
 
-void symbol_table::append_declarations(std::vector<std::string>& lines) const {
+void symbol_table::append_declarations(std::vector<std::string>& lines) {
+  settle_uses();
   for (std::uint32_t index = 0; index < entry_count_; ++index) {
     const named_facts& item = entry_at(index);
     const symbol_facts& facts = item.facts;

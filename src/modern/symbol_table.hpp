@@ -2,6 +2,7 @@
 // Memory grows with the number of distinct names, not with the input.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -34,7 +35,16 @@ struct symbol_facts {
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
-  symbol_facts& at(std::string_view gas_name) { return entry(gas_name).facts; }
+  symbol_facts& at(std::string_view gas_name) {
+    if (waiting_uses_ != 0) settle_uses();
+    return entry(gas_name).facts;
+  }
+  // An operand or a data value names gas_name (on line, or 0 where the use
+  // does not count as a reference): marks it used, a few uses later. Its slot
+  // is fetched now, so that the first sight of a name, in a table far bigger
+  // than the caches, does not hold the pass up; every other call settles the
+  // waiting uses first, in order, so what it sees is as if none had waited.
+  void note_use(std::string_view gas_name, long line);
   // .size NAME, EXPR: the NASM expression of its size.
   void set_size(std::string_view gas_name, std::string nasm_size);
   // .set NAME, OTHER: gas gives NAME OTHER's type and size.
@@ -43,11 +53,12 @@ class symbol_table {
   // The declaration lines the text needs above it, in first-use order: extern
   // for each name used (or declared global) and never defined; global with
   // type, binding, visibility and size for each global defined here.
-  void append_declarations(std::vector<std::string>& lines) const;
+  void append_declarations(std::vector<std::string>& lines);
 
   // Calls visit(gas_name, facts) for each symbol in first-use order.
   template <class Visit>
-  void visit_in_order(Visit visit) const {
+  void visit_in_order(Visit visit) {
+    settle_uses();
     for (std::uint32_t index = 0; index < entry_count_; ++index) {
       const named_facts& item = entry_at(index);
       visit(item.name, item.facts);
@@ -74,6 +85,24 @@ class symbol_table {
   }
   std::string_view keep(std::string_view gas_name);
   void grow();
+  std::uint32_t index_of(std::string_view gas_name, std::uint32_t hash);
+  void settle_uses();
+  static void mark_used(symbol_facts& facts, long line) {
+    facts.used = true;
+    if (line != 0 && facts.first_reference_line == 0) facts.first_reference_line = line;
+  }
+
+  // The uses waiting, each with a copy of its name: the text it came from
+  // may be gone when it is settled.
+  struct waiting_use {
+    std::uint32_t hash;
+    std::uint8_t size;
+    long line;
+    std::array<char, 32> name;
+  };
+  static constexpr unsigned MAX_WAITING_USES = 16;
+  std::array<waiting_use, MAX_WAITING_USES> waiting_{};
+  unsigned waiting_uses_ = 0;
 
   // First-use order, in blocks that never move, so that facts stay where they
   // are as names come and an index finds its entry with a shift and a mask.
