@@ -99,6 +99,7 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   append_nasm_name(gas_name, out_);
   out_ += ":\n";
+  ++out_line_ends_;
   label_line_end_ = out_.size();
 }
 
@@ -122,6 +123,7 @@ void pass::write_local_commons() {
 }
 
 void pass::convert_directive(std::string_view name, std::string_view arguments) {
+  out_line_ends_counted_ = false;  // a directive may write any number of lines
   const directive_row* row = find_directive(name);
   if (row == nullptr) {
     if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
@@ -152,7 +154,9 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
 }
 
 void pass::join_label_line() {
-  if (out_.size() == label_line_end_) out_.back() = ' ';
+  if (out_.size() != label_line_end_) return;
+  out_.back() = ' ';
+  --out_line_ends_;
 }
 
 void pass::convert_statement(std::string_view statement) {
@@ -191,6 +195,7 @@ void pass::convert_statement(std::string_view statement) {
   join_label_line();
   instructions_.append(statement, *this, out_);
   out_ += '\n';
+  ++out_line_ends_;
 }
 
 void pass::write_line_mark(long line, int step) {
@@ -208,7 +213,7 @@ void pass::write_line_mark(long line, int step) {
 void pass::finish_line(long line) {
   if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
   dropped_kind_ = -1;
-  int lines = out_.line_ends_up_to_two();
+  int lines = out_line_ends_counted_ ? std::min(out_line_ends_, 2) : out_.line_ends_up_to_two();
   if (lines == 0) return;  // the next text line catches up
   if (lines > 1) {
     // Every line of this input line's text counts as the input line.
@@ -224,6 +229,8 @@ void pass::finish_line(long line) {
   // The text's buffer has room past its end for the last block.
   text_.write_blocks(out_.data(), out_.size());
   out_.clear();
+  out_line_ends_ = 0;
+  out_line_ends_counted_ = true;
   label_line_end_ = std::string::npos;
 }
 

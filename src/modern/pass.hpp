@@ -84,6 +84,11 @@ class pass final : public statement_context {
   std::string_view input_name_;
   nasm_text out_;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
+  // The line ends in out_, as labels and instructions write them; while none
+  // but they wrote, finish_line need not search the text it has just stored
+  // (a wide read of many small stores waits until they are all done).
+  int out_line_ends_ = 0;
+  bool out_line_ends_counted_ = true;
   std::string_view statement_;
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)

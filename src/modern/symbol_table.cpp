@@ -23,7 +23,7 @@ constexpr std::size_t NAME_BLOCK = 64 * 1024;
 // that ends in a digit takes the place of that digit in a group of sixteen
 // slots that the rest of its name picks, so that the first sight of a new name
 // mostly finds its slot in a cache line that the one before it brought in.
-std::uint32_t name_hash(std::string_view name) {
+[[gnu::always_inline]] inline std::uint32_t name_hash(std::string_view name) {
   unsigned last_digit = name.empty() ? 10 : static_cast<unsigned char>(name.back()) - unsigned{'0'};
   bool numbered = last_digit <= 9;
   std::uint32_t hash = text_hash(name.substr(0, name.size() - (numbered ? 1 : 0)));
