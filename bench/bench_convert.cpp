@@ -2,7 +2,8 @@
 //   - the conversion pass alone (file in, /dev/null out);
 //   - on the same text written for ELF (or on the given input), the modern
 //     pass (-f elf32) and the default pass, and the one's time against the
-//     other's; on the generated text, the win32 pass against the default pass;
+//     other's; on the generated text, the win32 pass against the default pass
+//     (each pair timed in turn, run by run);
 //   - the ceiling: the same bytes through the same input and output streams,
 //     untranslated;
 //   - the whole quorvex executable in both modes, with a stand-in assembler
@@ -31,7 +32,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "base/fatal.hpp"
@@ -52,7 +53,7 @@ constexpr double MIB = 1024.0 * 1024.0;
 
 struct options {
   std::size_t mib = 64;
-  int repeat = 3;
+  int repeat = 5;
   std::string keep_dir;
   std::string input;      // an existing input instead of a generated one
   std::string pass_only;  // time only the pass over this file
@@ -84,6 +85,18 @@ double best_seconds(int repeat, const std::function<void()>& body) {
     auto start = clock_type::now();
     body();
     best = std::min(best, std::chrono::duration<double>(clock_type::now() - start).count());
+  }
+  return best;
+}
+
+// The best of repeat runs each of two bodies, run in turn: the two passes that
+// are compared see the machine alike, also while its other work comes and goes.
+std::pair<double, double> best_seconds_in_turn(int repeat, const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+  std::pair<double, double> best{1e30, 1e30};
+  for (int i = 0; i < repeat; ++i) {
+    best.first = std::min(best.first, best_seconds(1, first));
+    best.second = std::min(best.second, best_seconds(1, second));
   }
   return best;
 }
@@ -305,8 +318,8 @@ int run(int argc, char** argv) {
 
   // Timed after the whole runs: the elf32 pass's names stay in this process's
   // memory, and a child started after it would count them in its peak.
-  double default_on_elf = best_seconds(opts.repeat, [&] { convert_pass(large_elf, devnull); });
-  double modern = best_seconds(opts.repeat, [&] { modern_pass(large_elf, devnull); });
+  auto [default_on_elf, modern] = best_seconds_in_turn(
+      opts.repeat, [&] { convert_pass(large_elf, devnull); }, [&] { modern_pass(large_elf, devnull); });
   std::printf("on %s (%.1f MiB):\n", fs::path(large_elf).filename().c_str(), elf_mib);
   std::printf("  default pass:    %8.3f s  %8.1f MiB/s\n", default_on_elf, elf_mib / default_on_elf);
   std::printf("  elf32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
@@ -314,10 +327,13 @@ int run(int argc, char** argv) {
   // The generated text of the default mode is what mingw's tools write: the
   // win32 pass reads it as it stands.
   if (opts.input.empty()) {
-    double win32 = best_seconds(opts.repeat, [&] { modern_pass(large, devnull, quorvex::modern::WIN32); });
+    auto [default_on_coff, win32] = best_seconds_in_turn(
+        opts.repeat, [&] { convert_pass(large, devnull); },
+        [&] { modern_pass(large, devnull, quorvex::modern::WIN32); });
     std::printf("on %s (%.1f MiB):\n", fs::path(large).filename().c_str(), mib);
+    std::printf("  default pass:    %8.3f s  %8.1f MiB/s\n", default_on_coff, mib / default_on_coff);
     std::printf("  win32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",
-                win32, mib / win32, win32 / pass);
+                win32, mib / win32, win32 / default_on_coff);
   }
 
   std::fclose(devnull);

@@ -65,7 +65,7 @@ TEST(ModernInstructionCache, AStatementMetAgainIsWrittenAndNotedAsTheFirstTime) 
 // statement still reads as it does without the cache.
 TEST(ModernInstructionCache, SlotsTakenOverKeepNoStaleTranslation) {
   std::vector<std::string> statements;
-  for (int n = 0; n < 6000; ++n) {
+  for (int n = 0; n < 20000; ++n) {
     statements.push_back("movl $" + std::to_string(n) + ", v" + std::to_string(n % 97));
   }
   instruction_cache cache;

@@ -32,7 +32,9 @@ class instruction_cache {
   static constexpr std::size_t MAX_NAMES = 3;
 
  private:
-  static constexpr std::size_t SLOTS = 16384;  // a power of two
+  // A power of two; half a megabyte, so that the table stays in a 1 MiB
+  // second-level cache beside the rest of the pass's working set.
+  static constexpr std::size_t SLOTS = 8192;
 
   struct alignas(SLOT_SIZE) slot {
     std::uint32_t hash;
