@@ -174,18 +174,9 @@ constexpr instruction_case INSTRUCTIONS[] = {
     // Blanks and capitals as a hand-written file may have them.
     {"  MOVL\t%eax,%ebx  ", "mov ebx, eax"},
     {"movl\t8(%ebp) , %eax", "mov eax, [ebp+8]"},
-};
-
-TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
-  for (const instruction_case& c : INSTRUCTIONS) {
-    EXPECT_EQ(translate(c.att), c.nasm) << c.att;
-  }
-}
-
-// Shapes that reading an operand tells apart by where its '(' ':' and '%' are,
-// and mnemonics read with and without capitals; GNU as and NASM give the same
-// bytes for each line.
-constexpr instruction_case OPERAND_SHAPES[] = {
+    // Shapes that reading an operand tells apart by where its '(' ':' and '%'
+    // are, and mnemonics read with and without capitals; GNU as and NASM give
+    // the same bytes for each line.
     {"movl %gs : 4(%eax), %ebx", "mov ebx, [gs:eax+4]"},
     {"movl (4)(%eax), %ebx", "mov ebx, [eax+4]"},
     {"movl %es:(8), %ebx", "mov ebx, [es:8]"},
@@ -195,8 +186,8 @@ constexpr instruction_case OPERAND_SHAPES[] = {
     {"VADDPS %xmm1, %xmm2, %xmm3", "vaddps xmm3, xmm2, xmm1"},
 };
 
-TEST(ModernInstruction, ReadsEachOperandShape) {
-  for (const instruction_case& c : OPERAND_SHAPES) {
+TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
+  for (const instruction_case& c : INSTRUCTIONS) {
     EXPECT_EQ(translate(c.att), c.nasm) << c.att;
   }
 }

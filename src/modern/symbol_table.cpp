@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "lex/short_copy.hpp"
 #include "modern/text_hash.hpp"
@@ -60,7 +59,10 @@ void symbol_table::grow() {
 
 symbol_table::named_facts& symbol_table::entry(std::string_view gas_name) { return entry_at(index_of(gas_name)); }
 
-std::uint32_t symbol_table::index_of(std::string_view gas_name) { return index_of(gas_name, name_hash(gas_name)); }
+std::uint32_t symbol_table::index_of(std::string_view gas_name) {
+  if (waiting_uses_ != 0) settle_uses();
+  return index_of(gas_name, name_hash(gas_name));
+}
 
 std::uint32_t symbol_table::index_of(std::string_view gas_name, std::uint32_t hash) {
   std::size_t mask = slots_.size() - 1;
@@ -82,11 +84,7 @@ std::uint32_t symbol_table::add_entry(std::string_view gas_name, std::uint32_t h
 }
 
 void symbol_table::note_use(std::string_view gas_name, long line) {
-  if (gas_name.size() > sizeof(waiting_use::name)) {
-    settle_uses();
-    mark_used(entry(gas_name).facts, line);
-    return;
-  }
+  if (gas_name.size() > sizeof(waiting_use::name)) return mark_used(entry(gas_name).facts, line);
   if (waiting_uses_ == MAX_WAITING_USES) settle_uses();
   std::uint32_t hash = name_hash(gas_name);
   __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
@@ -117,7 +115,6 @@ void symbol_table::set_size(std::string_view gas_name, std::string nasm_size) {
 }
 
 void symbol_table::set_alias(std::string_view gas_name, std::string_view target) {
-  settle_uses();
   // The target first: a new one comes before the alias in first-use order.
   std::uint32_t target_entry = index_of(target) + 1;
   at(gas_name).alias_entry = target_entry;

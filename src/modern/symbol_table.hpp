@@ -35,10 +35,7 @@ struct symbol_facts {
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
-  symbol_facts& at(std::string_view gas_name) {
-    if (waiting_uses_ != 0) settle_uses();
-    return entry(gas_name).facts;
-  }
+  symbol_facts& at(std::string_view gas_name) { return entry(gas_name).facts; }
   // An operand or a data value names gas_name (on line, or 0 where the use
   // does not count as a reference): marks it used, a few uses later. Its slot
   // is fetched now, so that the first sight of a name, in a table far bigger
@@ -72,7 +69,8 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
-  // The index of the name's entry, made on first sight.
+  // The index of the name's entry, made on first sight, after the waiting
+  // uses: every lookup but theirs comes here.
   std::uint32_t index_of(std::string_view gas_name);
   // Out of line, so that a lookup that finds its name needs no frame.
   [[gnu::noinline]] std::uint32_t add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot);
@@ -85,6 +83,7 @@ class symbol_table {
   }
   std::string_view keep(std::string_view gas_name);
   void grow();
+  // The probe itself, for a name whose hash is known.
   std::uint32_t index_of(std::string_view gas_name, std::uint32_t hash);
   void settle_uses();
   static void mark_used(symbol_facts& facts, long line) {
