@@ -1,4 +1,5 @@
-// Copies of the few characters that tokens, names and operands have.
+// Copies of the few characters that tokens, names and operands have, and the
+// unaligned word loads that searches and hashes read them with.
 #pragma once
 
 #include <cstddef>

@@ -92,8 +92,6 @@ bool same_letters(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool is_hex_digit(char c) { return has_bits(c, HEX_DIGIT); }
-
 class parser {
  public:
   parser(std::string_view text, statement_context& ctx, expression_place place)

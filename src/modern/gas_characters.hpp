@@ -26,6 +26,7 @@ inline bool has_bits(char c, std::uint8_t bits) { return (CHAR_BITS[static_cast<
 inline bool is_symbol_start(char c) { return has_bits(c, SYMBOL_START); }
 inline bool is_symbol_char(char c) { return has_bits(c, SYMBOL_CHAR); }
 inline bool is_digit(char c) { return has_bits(c, DIGIT); }
+inline bool is_hex_digit(char c) { return has_bits(c, HEX_DIGIT); }
 
 // The blanks between a statement's words. (Its reader also cuts form feeds
 // and vertical tabs around a whole statement, as gas does.)

@@ -16,7 +16,9 @@ namespace quorvex::modern {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+// Cut around a whole statement, as gas does: wider than the blanks between its
+// words (gas_characters.hpp), which are only spaces and tabs.
+bool is_edge_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
 // The characters that mean something outside strings and comments; the rest
 // are copied as they come.
@@ -55,8 +57,8 @@ void statement_reader::too_long() { throw statement_error{"a line longer than a 
 // Inline: every line ends a statement.
 inline void statement_reader::end_statement() {
   std::string_view statement(text_.get() + statement_start_, size_ - statement_start_);
-  while (!statement.empty() && is_blank(statement.front())) statement.remove_prefix(1);
-  while (!statement.empty() && is_blank(statement.back())) statement.remove_suffix(1);
+  while (!statement.empty() && is_edge_blank(statement.front())) statement.remove_prefix(1);
+  while (!statement.empty() && is_edge_blank(statement.back())) statement.remove_suffix(1);
   if (!statement.empty()) statements_.push_back(statement);
   statement_start_ = size_;
 }
