@@ -92,12 +92,13 @@ TEST(ConvertFile, CommentOpenAtTheEndIsFatal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
+    const std::string fatal = "FATAL: the input holds a /* comment that is never closed\n";
     auto quiet = convert_text(c.input);
     EXPECT_EQ(quiet.fatal_status, 1);
-    EXPECT_EQ(quiet.messages, "");
+    EXPECT_EQ(quiet.messages, fatal);
     auto traced = convert_text(c.input, 0, 2);
     EXPECT_EQ(traced.fatal_status, 1);
-    EXPECT_TRUE(traced.messages.ends_with(c.trace)) << traced.messages;
+    EXPECT_TRUE(traced.messages.ends_with(c.trace + std::string("\n") + fatal)) << traced.messages;
   }
   // Nothing after the comment is written, and in TASM mode no closing lines either.
   EXPECT_EQ(convert_text("/* never", 1).output, TASM_OPENING);

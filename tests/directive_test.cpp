@@ -386,11 +386,14 @@ TEST(CommentLine, EndOfInputEndsTheLineAndThePass) {
   }
 }
 
-TEST(CommentLine, OverlongWordKeepsTheWholeLine) {
+TEST(CommentLine, OverlongWordEndsTheRun) {
   const std::string line = "." + std::string(TOKEN_SIZE + 10, 'a') + " rest\n";
   auto file = convert_text(line);
-  EXPECT_EQ(file.output, " ; " + line + " \n");
+  EXPECT_EQ(file.fatal_status, 255);
   EXPECT_EQ(file.console, "symbol too long\n");
+  EXPECT_TRUE(file.messages.ends_with(" holds a word that reaches the limit of " + std::to_string(TOKEN_SIZE - 1) +
+                                      " characters\n"))
+      << file.messages;
 }
 
 TEST(CommentLine, StreamsALineOfAnyLength) {

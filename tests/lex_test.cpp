@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.hpp"
 #include "lex/source.hpp"
 #include "lex/token.hpp"
 #include "support/capture.hpp"
@@ -68,43 +69,46 @@ TEST(ReadToken, KeptNulCutsTheStoredTextButNotTheToken) {
   EXPECT_EQ(rest_of(in), "x");
 }
 
-TEST(ReadToken, LengthLimitSplitsLongWords) {
-  struct limit_case {
-    std::string input;
-    std::string token;
-    int delimiter;
-    std::string rest;
-    std::string console;
-  };
-  // The longest token the buffers hold.
+TEST(ReadToken, WordAtTheLengthLimitEndsTheRun) {
+  // The longest token the buffers hold, and the line it stands on.
   const std::string w79(TOKEN_SIZE - 1, 'a');
-  const limit_case cases[] = {
-      {w79 + "\n", w79, '\n', "", "symbol too long\n"},
-      {w79 + "b\n", w79, 'b', "\n", "symbol too long\n"},
-      {w79 + "bcd ", w79, 'b', "cd ", "symbol too long\n"},
-      {w79 + "\t", w79, ' ', "", "symbol too long\n"},
-      {w79, w79, END_OF_INPUT, "", "symbol too long\n"},
-      {std::string(TOKEN_SIZE - 2, 'a') + "\n", std::string(TOKEN_SIZE - 2, 'a'), '\n', "", ""},
+  const struct {
+    std::string input;
+    int line;
+  } cases[] = {
+      {w79 + "\n", 1}, {w79 + "b\n", 1}, {w79 + "bcd ", 1}, {w79 + "\t", 1}, {w79, 1}, {w79 + ",x", 1},
+      {"\n\n" + w79 + "\nmore\n", 3},
   };
+  const std::string limit = std::to_string(TOKEN_SIZE - 1);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
+    SCOPED_TRACE(c.input.substr(c.input.size() - 3));
     captured_streams streams(0, 0);
     source in(c.input.data(), c.input.size());
+    // The line ends before the word, as the pass takes them.
+    for (int line = 1; line < c.line; ++line) in.get();
     char token[TOKEN_SIZE];
-    EXPECT_EQ(read_token(token, in, TOKEN_SIZE, 0, 0, 0), c.delimiter);
-    EXPECT_EQ(std::string(token), c.token);
-    EXPECT_EQ(rest_of(in), c.rest);
-    EXPECT_EQ(streams.console(), c.console);
+    try {
+      read_token(token, in, TOKEN_SIZE, ',', '(', -1);
+      ADD_FAILURE() << "no fatal_error";
+    } catch (const fatal_error& fatal) {
+      EXPECT_EQ(fatal.status, 255);
+      EXPECT_EQ(fatal.message, "FATAL: line " + std::to_string(c.line) + " of the input holds a word that reaches the limit of " +
+                                   limit + " characters\n");
+    }
+    EXPECT_EQ(streams.console(), "symbol too long\n");
   }
 }
 
-TEST(ReadToken, StopCharacterAtTheLimitIsTheDelimiter) {
+TEST(ReadToken, WordJustUnderTheLimitIsWhole) {
   captured_streams streams(0, 0);
-  const std::string input = std::string(TOKEN_SIZE - 1, 'a') + ",x";
+  const std::string word(TOKEN_SIZE - 2, 'a');
+  const std::string input = word + "\n";
   source in(input.data(), input.size());
   char token[TOKEN_SIZE];
-  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, ',', '(', -1), ',');
-  EXPECT_EQ(rest_of(in), "x");
+  EXPECT_EQ(read_token(token, in, TOKEN_SIZE, 0, 0, 0), '\n');
+  EXPECT_EQ(std::string(token), word);
+  EXPECT_EQ(rest_of(in), "");
+  EXPECT_EQ(streams.console(), "");
 }
 
 TEST(ReadToken, EndOfInputRepeats) {

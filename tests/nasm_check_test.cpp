@@ -91,10 +91,16 @@ class NasmRun : public ::testing::Test {
   std::string saved_tmpdir_;
 };
 
+// One check, set up and run as a run of the -f mode does.
+nasm_verdict run_nasm(const nasm_request& request) {
+  nasm_check check;
+  return check.run(request);
+}
+
 TEST_F(NasmRun, AcceptsWhatNasmAssemblesAndLeavesNoFiles) {
   std::string file = write("good.asm", "section .text\nglobal f\nf:\n\tret\n");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "good.s"}), nasm_verdict::accepted);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "good.s"}), nasm_verdict::accepted);
   EXPECT_EQ(streams.messages(), "");
   EXPECT_EQ(scratch_files(), 0);
 }
@@ -108,7 +114,7 @@ TEST_F(NasmRun, RejectionNamesTheLinesThatLineDirectivesGive) {
                            "\tret\n"
                            "\tmov ebx\n");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "bad.s"}), nasm_verdict::rejected);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "bad.s"}), nasm_verdict::rejected);
   EXPECT_EQ(streams.messages(),
             "bad.s:41: WARNING: nasm: error: invalid combination of opcode and operands\n"
             "bad.s:43: WARNING: nasm: error: invalid combination of opcode and operands\n");
@@ -120,7 +126,7 @@ TEST_F(NasmRun, AFileNamedLikeAnOptionIsStillAFile) {
   std::filesystem::path start = std::filesystem::current_path();
   std::filesystem::current_path(dir_);
   testing::captured_streams streams(0, 0);
-  nasm_verdict verdict = run_nasm({"elf32", "-x.asm", "-x.s"});
+  nasm_verdict verdict = run_nasm({"elf32", "-x.asm", "-x.asm", "-x.s"});
   std::string messages = streams.messages();
   std::filesystem::current_path(start);
   EXPECT_EQ(verdict, nasm_verdict::accepted);
@@ -130,7 +136,7 @@ TEST_F(NasmRun, AFileNamedLikeAnOptionIsStillAFile) {
 TEST_F(NasmRun, NasmWarningsAloneStillAccept) {
   std::string file = write("w.asm", "section .data\n%line 8+1 w.s\n\tdw 70000\n");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "w.s"}), nasm_verdict::accepted);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "w.s"}), nasm_verdict::accepted);
   EXPECT_EQ(streams.messages(), "w.s:9: WARNING: nasm: warning: word data exceeds bounds [-w+number-overflow]\n");
 }
 
@@ -138,15 +144,15 @@ TEST_F(NasmRun, TheFormatReachesNasm) {
   // win32 has no ..gotoff; elf32 has.
   std::string file = write("pic.asm", "extern g\nsection .text\n\tmov eax, [ebx+g wrt ..gotoff]\n");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "pic.s"}), nasm_verdict::accepted);
-  EXPECT_EQ(run_nasm({"win32", file, "pic.s"}), nasm_verdict::rejected);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "pic.s"}), nasm_verdict::accepted);
+  EXPECT_EQ(run_nasm({"win32", file, file, "pic.s"}), nasm_verdict::rejected);
 }
 
 TEST_F(NasmRun, NasmNotOnPathIsAWarning) {
   std::string file = write("good.asm", "ret\n");
   setenv("PATH", (dir_ + "/nothing-here").c_str(), 1);
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "good.s"}), nasm_verdict::not_started);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "good.s"}), nasm_verdict::not_started);
   EXPECT_EQ(streams.messages(), "WARNING: nasm is not on PATH; " + file + " is not checked\n");
 }
 
@@ -156,7 +162,7 @@ TEST_F(NasmRun, StandInSeesOneRunWithUniqueFilesAndNoInput) {
               "echo 'nasm: some note'\n");
   std::string file = write("x.asm", "");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "x.s"}), nasm_verdict::accepted);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "x.s"}), nasm_verdict::accepted);
   EXPECT_EQ(streams.messages(), "x.s: WARNING: nasm: some note\n");
   std::ifstream args(dir_ + "/args");
   std::string format_option, format, output_option, object, input;
@@ -175,7 +181,7 @@ TEST_F(NasmRun, AFailureStatusWithoutMessagesIsARejection) {
   use_standin("exit 3\n");
   std::string file = write("x.asm", "");
   testing::captured_streams streams(0, 0);
-  EXPECT_EQ(run_nasm({"elf32", file, "x.s"}), nasm_verdict::rejected);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "x.s"}), nasm_verdict::rejected);
   EXPECT_EQ(streams.messages(), "");
 }
 
@@ -184,7 +190,7 @@ TEST_F(NasmRun, NasmKilledByASignalIsFatal) {
   std::string file = write("x.asm", "");
   testing::captured_streams streams(0, 0);
   try {
-    run_nasm({"elf32", file, "x.s"});
+    run_nasm({"elf32", file, file, "x.s"});
     FAIL() << "no fatal_error";
   } catch (const fatal_error& fatal) {
     EXPECT_EQ(fatal.status, 255);

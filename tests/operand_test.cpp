@@ -270,12 +270,13 @@ long_reference longest_reference(int tasm) {
   auto immediate = [&](const std::string& name) {
     return tasm ? "(offset " + name + ")" : "DWORD " + name;
   };
-  // "$segment:$displacement" is one token of TOKEN_SIZE - 1 characters.
-  std::string segment = filler('s', (TOKEN_SIZE - 4) / 2);
-  std::string displacement = filler('d', (TOKEN_SIZE - 4) / 2);
-  std::string base = filler('b', TOKEN_SIZE - 2);
-  std::string index = filler('i', TOKEN_SIZE - 2);
-  std::string scale = filler('k', TOKEN_SIZE - 2);
+  // "$segment:$displacement" is one token a character or two under the limit,
+  // the others one under it: a token that reaches the limit ends the run.
+  std::string segment = filler('s', (TOKEN_SIZE - 5) / 2);
+  std::string displacement = filler('d', (TOKEN_SIZE - 5) / 2);
+  std::string base = filler('b', TOKEN_SIZE - 3);
+  std::string index = filler('i', TOKEN_SIZE - 3);
+  std::string scale = filler('k', TOKEN_SIZE - 3);
   long_reference r;
   r.att = "$" + segment + ":$" + displacement + "($" + base + ",$" + index + ",$" + scale + ")";
   r.intel = immediate(segment) + ":[" + immediate(displacement) + "+" + immediate(base) + "+" + immediate(index) +
@@ -298,9 +299,7 @@ TEST(TranslateOperand, HoldsTheLongestOperandWithoutCuttingIt) {
     EXPECT_EQ(run.kind, OPK_MEM);
     EXPECT_LT(run.text.size(), static_cast<std::size_t>(OPERAND_TEXT_SIZE));
     // Five references fill the ten slots; the line end after them stays in the input.
-    std::string twenty_full_tokens;
-    for (int i = 0; i < 20; ++i) twenty_full_tokens += "symbol too long\n";
-    EXPECT_EQ(run.console, twenty_full_tokens + "Too many arguments in line!\n");
+    EXPECT_EQ(run.console, "Too many arguments in line!\n");
     EXPECT_EQ(run.rest, "\nnext\n");
   }
 }
@@ -370,19 +369,13 @@ TEST(TranslateOperand, BoundsTheCopyAfterAnFpuRegister) {
   }
 }
 
-TEST(TranslateOperand, AnOverlongTermGivesNoText) {
-  operand_run run = run_operand(std::string(TOKEN_SIZE, 'a') + "\n", "movl", 0, 0, OPK_ADDR);
-  EXPECT_EQ(run.console, "symbol too long\n");
-  EXPECT_EQ(run.text, "");
-  EXPECT_EQ(run.kind, OPK_ADDR);
-  EXPECT_EQ(run.word, "movl");
-  EXPECT_EQ(run.result, 0);
-  EXPECT_EQ(run.rest, "");
-
-  operand_run exact = run_operand(std::string(TOKEN_SIZE - 1, 'a') + "\n", "movl", 0, 0);
-  EXPECT_EQ(exact.console, "symbol too long\n");
-  EXPECT_EQ(exact.text, std::string(TOKEN_SIZE - 1, 'a'));
-  EXPECT_EQ(exact.word, "mov");
+TEST(TranslateOperand, ATermThatReachesTheLimitEndsTheRun) {
+  for (std::size_t length : {std::size_t{TOKEN_SIZE}, std::size_t{TOKEN_SIZE - 1}}) {
+    SCOPED_TRACE(length);
+    operand_run run = run_operand(std::string(length, 'a') + "\n", "movl", 0, 0, OPK_ADDR);
+    EXPECT_EQ(run.console, "symbol too long\n");
+    EXPECT_EQ(run.fatal_status, 255);
+  }
 }
 
 TEST(TranslateTerm, AppendsToTheText) {

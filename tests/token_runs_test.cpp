@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fatal.hpp"
 #include "lex/short_copy.hpp"
 #include "lex/source.hpp"
 #include "lex/token.hpp"
@@ -83,8 +84,9 @@ constexpr stop_setting STOP_SETTINGS[] = {
     {'\0', '\0', 0}, {',', '(', 1}, {',', ')', 1}, {'\xff', 'a', 0}, {' ', '\x80', 1},
 };
 
-// Mostly what assembly is made of, with every character that can end a run.
-std::string random_input(std::mt19937& random, std::size_t size) {
+// Mostly what assembly is made of, with every character that can end a run;
+// with long_words, words that now and then reach the buffers' own limit.
+std::string random_input(std::mt19937& random, std::size_t size, bool long_words) {
   static const std::string common = "movl %eax,(%ebp)$0x1F-4 _foo.L5:\t\n";
   static const std::string rare = std::string("\r\0\xff\x80\x7f\x01", 6) + "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string input;
@@ -93,7 +95,7 @@ std::string random_input(std::mt19937& random, std::size_t size) {
     std::uint32_t pick = random();
     if (pick % 97 == 0) {
       // Long words reach the small limits, and now and then the buffers' own.
-      std::size_t length = pick % 5 == 0 ? TOKEN_SIZE - 40 + pick % 80 : 60 + pick % 60;
+      std::size_t length = long_words && pick % 5 == 0 ? TOKEN_SIZE - 40 + pick % 80 : 60 + pick % 60;
       input.append(length, static_cast<char>('a' + pick % 26));
     } else if (pick % 5 == 0) {
       input.push_back(rare[(pick >> 8) % rare.size()]);
@@ -113,9 +115,11 @@ int count_reports(const std::string& console) {
   return reports;
 }
 
-// Reads all of bytes with read_measured_token (and now and then a get()),
-// beside the reference, and compares every step.
-void expect_same_reading(source& in, const std::string& bytes, std::mt19937& random) {
+// Reads bytes with read_measured_token (and now and then a get()), beside
+// the reference, and compares every step, up to the end or to the first token
+// that reaches its limit, which ends the run. small_limits: now and then a
+// limit of a few characters, which most tokens reach.
+void expect_same_reading(source& in, const std::string& bytes, std::mt19937& random, bool small_limits) {
   captured_streams streams(0, 0);
   reference_reader reference(characters_of(bytes));
   int expected_reports = 0;
@@ -128,16 +132,24 @@ void expect_same_reading(source& in, const std::string& bytes, std::mt19937& ran
       continue;
     }
     const stop_setting& stops = STOP_SETTINGS[random() % std::size(STOP_SETTINGS)];
-    int limit = random() % 4 == 0 ? 1 + static_cast<int>(random() % 12) : TOKEN_SIZE;
+    int limit = small_limits && random() % 32 == 0 ? 1 + static_cast<int>(random() % 12) : TOKEN_SIZE;
     char token[TOKEN_SIZE];
     std::memset(token, 'Z', sizeof token);
-    measured_token got = read_measured_token(token, in, limit, stops.first, stops.second, stops.keep_blanks);
     reference_token expected = reference.read(limit, stops.first, stops.second, stops.keep_blanks);
+    measured_token got{};
+    try {
+      got = read_measured_token(token, in, limit, stops.first, stops.second, stops.keep_blanks);
+    } catch (const fatal_error& fatal) {
+      ASSERT_GT(expected.reports, 0);
+      EXPECT_EQ(fatal.status, 255);
+      ++expected_reports;
+      break;
+    }
+    ASSERT_EQ(expected.reports, 0);
     ASSERT_EQ(got.delimiter, expected.delimiter);
     ASSERT_EQ(got.length, expected.length);
     ASSERT_EQ(std::string(token, expected.text.size()), expected.text);
     ASSERT_EQ(token[expected.text.size()], '\0');
-    expected_reports += expected.reports;
     if (got.delimiter == END_OF_INPUT) break;
   }
   EXPECT_EQ(count_reports(streams.console()), expected_reports);
@@ -147,9 +159,9 @@ TEST(TokenRuns, AgreeWithReadingOneCharacterAtATimeFromMemory) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    std::string bytes = random_input(random, 1 + random() % 600);
+    std::string bytes = random_input(random, 1 + random() % 600, true);
     source in(bytes.data(), bytes.size());
-    expect_same_reading(in, bytes, random);
+    expect_same_reading(in, bytes, random, true);
   }
 }
 
@@ -159,13 +171,13 @@ TEST(TokenRuns, AgreeWithReadingOneCharacterAtATimeAcrossFileBlocks) {
     SCOPED_TRACE("round " + std::to_string(round));
     // Past two blocks of 64 KiB, so that runs, blank skips and CR LF pairs
     // meet the end of a block.
-    std::string bytes = random_input(random, 2 * 64 * 1024 + random() % 4096);
+    std::string bytes = random_input(random, 2 * 64 * 1024 + random() % 4096, false);
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     std::rewind(file);
     source in(file);
-    expect_same_reading(in, bytes, random);
+    expect_same_reading(in, bytes, random, false);
     std::fclose(file);
   }
 }
@@ -183,7 +195,7 @@ TEST(TokenRuns, CarriageReturnAndLineFeedAroundABlockEnd) {
     std::rewind(file);
     source in(file);
     std::mt19937 random(1);
-    expect_same_reading(in, bytes, random);
+    expect_same_reading(in, bytes, random, false);
     std::fclose(file);
   }
 }

@@ -4,18 +4,52 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "base/settings.hpp"
 
 namespace quorvex {
 
-void print_fatal(const fatal_error& fatal) {
-  if (fatal.trace_level > 0) {
-    debug_msg(fatal.trace_level, "%s", fatal.message.c_str());
-    return;
+namespace {
+
+constexpr char CUT_MARK[] = " [cut at 4096 characters]";
+
+// The message as it can be read on a terminal: see print_fatal.
+std::string readable(std::string_view message) {
+  bool line_end = message.ends_with('\n');
+  if (line_end) message.remove_suffix(1);
+  bool cut = message.size() > FATAL_MESSAGE_LIMIT;
+  if (cut) message = message.substr(0, FATAL_MESSAGE_LIMIT);
+  std::string text;
+  for (char c : message) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      text += c;
+    } else if (c == '\t') {
+      text += c;
+    } else if (c == '\0') {
+      text += "\\0";
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      text += escape;
+    }
   }
-  std::fputs(fatal.message.c_str(), msg_stream);
+  if (cut) text += CUT_MARK;
+  if (line_end) text += '\n';
+  return text;
+}
+
+}  // namespace
+
+void print_fatal(const fatal_error& fatal) {
+  if (fatal.trace_level > 0 && debug_level >= fatal.trace_level) {
+    std::fputs(fatal.trace.c_str(), msg_stream);
+    // The message starts a line of its own.
+    if (!fatal.trace.ends_with('\n')) std::fputc('\n', msg_stream);
+  }
+  std::fputs(readable(fatal.message).c_str(), msg_stream);
 }
 
 void print_open_error(const open_error& failure) {

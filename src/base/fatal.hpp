@@ -2,18 +2,26 @@
 // only by the entry point (or a test, or a fuzzer), which prints them and exits.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace quorvex {
 
 struct fatal_error {
-  int status;           // the process exit status
-  std::string message;  // printed exactly as it stands, no line end added
-  int trace_level;      // 0: always printed on msg_stream; N: only through debug_msg(N, ...)
+  int status;              // the process exit status
+  std::string message;     // printed on msg_stream as it stands (but see print_fatal), no line end added
+  int trace_level;         // 0: no trace; N: trace is printed first, through debug_msg(N, ...)
+  std::string trace = {};  // what the trace of the pass says about its end
 };
 
-// Prints the message of a fatal condition where it belongs.
+// The longest message printed whole; the rest of a longer one is cut, and marked so.
+inline constexpr std::size_t FATAL_MESSAGE_LIMIT = 4096;
+
+// Prints the trace where it belongs, then the message: a NUL or another
+// control character (a quoted statement may hold any) is written as an
+// escape such as \0 or \x1b, never raw, the tab and a final line end
+// excepted; the message is cut at FATAL_MESSAGE_LIMIT characters.
 void print_fatal(const fatal_error& fatal);
 
 // A file that could not be opened: the run ends with status -1 (255).

@@ -1,21 +1,53 @@
 #include "base/removal_on_signal.hpp"
 
-#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <iterator>
 
 namespace quorvex {
 namespace {
 
-constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that another
+// process sends: the terminal's, kill's, the timers', the resource limits'.
+// The faults a bug raises (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP,
+// SIGSYS) are left to their default action and to the sanitizers. The
+// real-time signals join these at run time.
+constexpr int HANDLED_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,   SIGALRM,
+                                   SIGVTALRM, SIGPROF, SIGIO, SIGPWR,  SIGXCPU, SIGSTKFLT};
 
-// A run holds one or two such files at a time.
-std::atomic<const char*> names[4];
+// Written past the limit or into a closed pipe, a write fails with an error
+// the run reports, rather than ending the tool.
+constexpr int IGNORED_SIGNALS[] = {SIGPIPE, SIGXFSZ};
+
+// A run holds up to four such files at a time.
+std::atomic<const char*> names[8];
+std::atomic<pid_t> running_child{0};
 bool handlers_installed = false;
+sigset_t inherited_ignored;
+
+template <typename Visit>
+void for_each_handled(Visit visit) {
+  for (int signal_number : HANDLED_SIGNALS) visit(signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) visit(signal_number);
+}
+
+sigset_t handled_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for_each_handled([&](int signal_number) { sigaddset(&set, signal_number); });
+  return set;
+}
 
 extern "C" void remove_and_die(int signal_number) {
+  // The child first: a NASM that still writes its object must not outlive the tool.
+  if (pid_t child = running_child.load(); child > 0) {
+    kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
   for (auto& name : names) {
     if (const char* held = name.load()) unlink(held);
   }
@@ -27,29 +59,43 @@ extern "C" void remove_and_die(int signal_number) {
   raise(signal_number);
 }
 
+void note_if_ignored(int signal_number, const struct sigaction& current) {
+  if (current.sa_handler == SIG_IGN) sigaddset(&inherited_ignored, signal_number);
+}
+
 void install_handlers() {
   handlers_installed = true;
-  for (int signal_number : HANDLED_SIGNALS) {
+  sigemptyset(&inherited_ignored);
+  sigset_t blocked_in_handler = handled_set();
+  for_each_handled([&](int signal_number) {
     struct sigaction current {};
     sigaction(signal_number, nullptr, &current);
+    note_if_ignored(signal_number, current);
     // A signal the caller ignores (nohup) stays ignored.
-    if (current.sa_handler == SIG_IGN) continue;
+    if (current.sa_handler == SIG_IGN) return;
     struct sigaction handler {};
     handler.sa_handler = remove_and_die;
-    sigemptyset(&handler.sa_mask);
-    for (int other : HANDLED_SIGNALS) sigaddset(&handler.sa_mask, other);
+    handler.sa_mask = blocked_in_handler;
     sigaction(signal_number, &handler, nullptr);
+  });
+  for (int signal_number : IGNORED_SIGNALS) {
+    struct sigaction current {};
+    sigaction(signal_number, nullptr, &current);
+    note_if_ignored(signal_number, current);
   }
 }
 
-sigset_t handled_set() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal_number : HANDLED_SIGNALS) sigaddset(&set, signal_number);
-  return set;
-}
-
 }  // namespace
+
+void take_over_signals() {
+  if (!handlers_installed) install_handlers();
+  for (int signal_number : IGNORED_SIGNALS) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(signal_number, &ignore, nullptr);
+  }
+}
 
 int remove_on_signal(const char* name) {
   if (!handlers_installed) install_handlers();
@@ -62,6 +108,16 @@ int remove_on_signal(const char* name) {
 
 void drop_removal(int slot) {
   if (slot >= 0) names[slot].store(nullptr);
+}
+
+void end_on_signal(pid_t child) {
+  if (!handlers_installed) install_handlers();
+  running_child.store(child);
+}
+
+sigset_t ignored_at_start() {
+  if (!handlers_installed) install_handlers();
+  return inherited_ignored;
 }
 
 signals_held::signals_held() {

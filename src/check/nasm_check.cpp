@@ -1,6 +1,7 @@
 #include "check/nasm_check.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,52 +9,40 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "base/child_process.hpp"
 #include "base/fatal.hpp"
-#include "base/removal_on_signal.hpp"
 #include "base/settings.hpp"
-
-extern char** environ;
 
 namespace quorvex::check {
 namespace {
 
-// A file of a unique name in the temporary directory, open for reading and
-// writing, closed when a child starts, removed at the end of the scope.
-class scratch_file {
+// A pipe whose ends are closed when a child starts.
+class message_pipe {
  public:
-  explicit scratch_file(const char* role) : name_(temporary_directory() + "/qvxcheck-" + role + ".XXXXXX") {
-    signals_held held;
-    fd_ = mkostemp(name_.data(), O_CLOEXEC);
-    if (fd_ < 0) throw_file_error("creating", name_.c_str(), errno);
-    slot_ = remove_on_signal(name_.c_str());
+  message_pipe() {
+    if (pipe2(ends_, O_CLOEXEC) != 0) throw_file_error("making the pipe for", "nasm", errno);
   }
-  ~scratch_file() {
-    if (fd_ >= 0) close(fd_);
-    signals_held held;
-    unlink(name_.c_str());
-    drop_removal(slot_);
+  ~message_pipe() {
+    close_writing();
+    close(ends_[0]);
   }
-  scratch_file(const scratch_file&) = delete;
-  scratch_file& operator=(const scratch_file&) = delete;
+  message_pipe(const message_pipe&) = delete;
+  message_pipe& operator=(const message_pipe&) = delete;
 
-  const std::string& name() const { return name_; }
-  int fd() const { return fd_; }
+  int reading() const { return ends_[0]; }
+  int writing() const { return ends_[1]; }
+  void close_writing() {
+    if (ends_[1] >= 0) close(ends_[1]);
+    ends_[1] = -1;
+  }
 
  private:
-  static std::string temporary_directory() {
-    const char* from_environment = std::getenv("TMPDIR");
-    return from_environment != nullptr && *from_environment != '\0' ? from_environment : "/tmp";
-  }
-
-  std::string name_;
-  int fd_ = -1;
-  int slot_ = -1;
+  int ends_[2] = {-1, -1};
 };
 
-// The file actions of the child: no input, standard output and error into the messages.
+// The file actions of the child: no input, standard output and error into the pipe.
 class child_files {
  public:
   explicit child_files(int messages_fd) {
@@ -76,53 +65,45 @@ class child_files {
   posix_spawn_file_actions_t actions_;
 };
 
-int wait_for(pid_t child) {
-  int wait_status = 0;
-  while (waitpid(child, &wait_status, 0) < 0) {
-    if (errno != EINTR) throw_file_error("waiting for", "nasm", errno);
-  }
-  return wait_status;
-}
-
 [[noreturn]] void throw_killed(int signal_number) {
   std::string message = "FATAL: nasm was ended by signal ";
   message.append(std::to_string(signal_number)).append(" (").append(strsignal(signal_number)).append(")\n");
   throw fatal_error{255, std::move(message), 0};
 }
 
-// getline's buffer, reused from line to line and freed at the end.
-struct line_buffer {
-  char* text = nullptr;
-  std::size_t capacity = 0;
-  ~line_buffer() { std::free(text); }
-};
+constexpr std::string_view CUT_MARK = " [cut at 4096 bytes]";
 
-// Passes each line of the messages file on as a warning.
-void report_messages(const scratch_file& messages, std::string_view unplaced) {
-  const char* name = messages.name().c_str();
-  // The child wrote through the same open file: read it again from its start.
-  int reading = lseek(messages.fd(), 0, SEEK_SET) == 0 ? dup(messages.fd()) : -1;
-  std::FILE* file = reading >= 0 ? fdopen(reading, "r") : nullptr;
-  if (file == nullptr) {
-    int error_number = errno;
-    if (reading >= 0) close(reading);
-    throw_file_error("reading", name, error_number);
+// Splits what the pipe brings into lines, keeping at most MESSAGE_LIMIT bytes
+// of each, so that a message of any length costs the same memory.
+template <typename Handle>
+void read_messages(int fd, Handle handle) {
+  std::string line;
+  bool cut = false;
+  auto finish = [&] {
+    if (cut) line.append(CUT_MARK);
+    if (!line.empty()) handle(std::string_view(line));
+    line.clear();
+    cut = false;
+  };
+  char block[64 * 1024];
+  for (;;) {
+    ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw_file_error("reading the messages of", "nasm", errno);
+    if (got == 0) break;
+    std::string_view rest(block, static_cast<std::size_t>(got));
+    for (;;) {
+      std::size_t end = rest.find('\n');
+      std::string_view piece = rest.substr(0, end);
+      std::size_t room = MESSAGE_LIMIT - line.size();
+      if (piece.size() > room) cut = true;
+      line.append(piece.substr(0, room));
+      if (end == std::string_view::npos) break;
+      finish();
+      rest.remove_prefix(end + 1);
+    }
   }
-  line_buffer line;
-  ssize_t length;
-  while ((length = getline(&line.text, &line.capacity, file)) >= 0) {
-    std::string_view message(line.text, static_cast<std::size_t>(length));
-    if (!message.empty() && message.back() == '\n') message.remove_suffix(1);
-    if (message.empty()) continue;
-    std::fputs(nasm_warning(message, unplaced).c_str(), msg_stream);
-  }
-  bool failed = std::ferror(file) != 0;
-  int error_number = errno;
-  if (std::fclose(file) != 0 && !failed) {
-    failed = true;
-    error_number = errno;
-  }
-  if (failed) throw_file_error("reading", name, error_number);
+  finish();
 }
 
 // The length of "NAME:LINE" at the start of message, or 0 when it does not
@@ -136,6 +117,16 @@ std::size_t place_length(std::string_view message) {
     if (message.substr(digits_end, 2) == ": ") return digits_end;
   }
   return 0;
+}
+
+// A fatal message that names no line is about NASM's own work (its object
+// file, its input, its memory), not about a line of the text.
+bool names_no_line_and_is_fatal(std::string_view message, std::string_view file) {
+  if (place_length(message) != 0) return false;
+  for (std::string_view lead : {std::string_view("nasm"), file}) {
+    if (message.starts_with(lead) && message.substr(lead.size()).starts_with(": fatal: ")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -155,36 +146,68 @@ std::string nasm_warning(std::string_view message, std::string_view unplaced) {
   return warning;
 }
 
-nasm_verdict run_nasm(const nasm_request& request) {
-  scratch_file object("object");
-  scratch_file messages("messages");
+nasm_check::nasm_check() : object_("check-object") {}
+
+nasm_verdict nasm_check::run(const nasm_request& request) {
   std::string format(request.format);
   // NASM would take a name that starts with '-' for an option.
   std::string file = request.assembly_file.starts_with('-') ? "./" + request.assembly_file : request.assembly_file;
   char program[] = "nasm";
   char format_option[] = "-f";
   char output_option[] = "-o";
-  std::string object_name = object.name();
+  std::string object_name = object_.name();
   char* argv[] = {program, format_option, format.data(), output_option, object_name.data(), file.data(), nullptr};
   debug_msg(1, "Checking with: nasm -f %s -o %s %s\n", format.c_str(), object_name.c_str(), file.c_str());
 
-  child_files files(messages.fd());
-  pid_t child;
-  int spawned = posix_spawnp(&child, program, files.get(), nullptr, argv, environ);
+  message_pipe messages;
+  child_files files(messages.writing());
+  pid_t child = 0;
+  int spawned = start_child(child, program, argv, files.get());
+  messages.close_writing();
   if (spawned != 0) {
+    std::string shown(request.shown_as);
     if (spawned == ENOENT) {
-      std::fprintf(msg_stream, "WARNING: nasm is not on PATH; %s is not checked\n", file.c_str());
+      std::fprintf(msg_stream, "WARNING: nasm is not on PATH; %s is not checked\n", shown.c_str());
     } else {
       std::fprintf(msg_stream, "WARNING: nasm could not be started (%s); %s is not checked\n", std::strerror(spawned),
-                   file.c_str());
+                   shown.c_str());
     }
     return nasm_verdict::not_started;
   }
-  int wait_status = wait_for(child);
+  std::string own_fault;
+  auto pass_on = [&](std::string_view message) {
+    // NASM names the file it reads: the messages name the output it becomes.
+    std::string named;
+    if (message.starts_with(file) && message.substr(file.size()).starts_with(':')) {
+      named.append(request.shown_as).append(message.substr(file.size()));
+      message = named;
+    }
+    if (own_fault.empty() && names_no_line_and_is_fatal(message, request.shown_as)) {
+      own_fault = message;
+      return;
+    }
+    std::fputs(nasm_warning(message, request.unplaced).c_str(), msg_stream);
+  };
+  try {
+    read_messages(messages.reading(), pass_on);
+  } catch (const fatal_error&) {
+    kill(child, SIGKILL);
+    wait_for_child(child, program);
+    throw;
+  }
+  int wait_status = wait_for_child(child, program);
   if (WIFSIGNALED(wait_status)) throw_killed(WTERMSIG(wait_status));
-  report_messages(messages, request.unplaced);
-  if (WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0) return nasm_verdict::accepted;
-  return nasm_verdict::rejected;
+  bool succeeded = WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0;
+  if (!own_fault.empty()) {
+    if (!succeeded) {
+      std::string shown(request.shown_as);
+      throw fatal_error{255, "FATAL: nasm could not check " + shown + " (" + own_fault + "); " + shown +
+                                 " is left as it was\n",
+                        0};
+    }
+    std::fputs(nasm_warning(own_fault, request.unplaced).c_str(), msg_stream);
+  }
+  return succeeded ? nasm_verdict::accepted : nasm_verdict::rejected;
 }
 
 }  // namespace quorvex::check

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/scratch_file.hpp"
+
 namespace quorvex::check {
 
 enum class nasm_verdict {
@@ -17,18 +19,35 @@ enum class nasm_verdict {
 struct nasm_request {
   std::string_view format;     // NASM's -f argument: "elf32", "win32"
   std::string assembly_file;   // the file NASM reads
+  std::string_view shown_as;   // its name in the messages (the output it becomes)
   std::string_view unplaced;   // the file that messages naming no file and line are put on
 };
 
-// Runs "nasm -f FORMAT -o OBJECT FILE" once, found on PATH and started without
-// a shell. The object and NASM's messages go to files of unique names in the
-// temporary directory, removed afterwards (and by SIGINT, SIGTERM, SIGHUP), so
-// runs side by side never wait on each other. Each message becomes a line
-// "FILE:LINE: WARNING: nasm: TEXT" on msg_stream, FILE:LINE as NASM gives it
-// (a %line directive names the input), or "UNPLACED: WARNING: nasm: TEXT" for
-// a message that names no place. Throws fatal_error (255) when NASM is ended
-// by a signal or its messages cannot be read.
-nasm_verdict run_nasm(const nasm_request& request);
+// The longest NASM message passed on whole; a longer one is cut, and marked so.
+inline constexpr std::size_t MESSAGE_LIMIT = 4096;
+
+// The check's object file, made in the scratch directory when the check is
+// set up, before the output is committed: a run whose check cannot run then
+// stops with its output as it was.
+class nasm_check {
+ public:
+  // Throws fatal_error (255) naming the scratch path when it cannot be made.
+  nasm_check();
+
+  // Runs "nasm -f FORMAT -o OBJECT FILE" once, found on PATH and started
+  // without a shell, its standard output and error read through a pipe. Each
+  // message becomes a line "FILE:LINE: WARNING: nasm: TEXT" on msg_stream,
+  // FILE:LINE as NASM gives it (a %line directive names the input), or
+  // "UNPLACED: WARNING: nasm: TEXT" for a message that names no place.
+  // Throws fatal_error (255) when NASM is ended by a signal, or fails with a
+  // fatal message that names no line (it could not write its object, read
+  // the file, or get memory): the check could not run, which says nothing of
+  // the text.
+  nasm_verdict run(const nasm_request& request);
+
+ private:
+  scratch_file object_;
+};
 
 // The warning line for one line of NASM's messages (no line end in message).
 std::string nasm_warning(std::string_view message, std::string_view unplaced);

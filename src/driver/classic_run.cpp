@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
@@ -15,23 +14,9 @@
 #include "driver/work_lock.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "lex/token.hpp"
 #include "translate/convert.hpp"
 
 namespace quorvex {
-namespace {
-
-// The pass cut a word at the length limit and went on: the text it dropped
-// would be missing from the output.
-[[noreturn]] void throw_word_too_long(source& in, const char* input_name) {
-  long long line = in.line_of(in.first_cut());
-  std::string message = "FATAL: line " + std::to_string(line) + " of " + input_name;
-  message += " holds a word that reaches the limit of " + std::to_string(TOKEN_SIZE - 1) + " characters\n";
-  throw fatal_error{255, std::move(message), 0};
-}
-
-}  // namespace
-
 int run_classic(const char* input_name, const std::string& output_name) {
   file_handle input(open_or_throw(input_name, "r"));
   for (const char* work_name : WORK_FILES) check_work_file(work_name);
@@ -47,7 +32,6 @@ int run_classic(const char* input_name, const std::string& output_name) {
     convert_file(in, out);
     out.flush();
     close_or_throw(work, WORK_FILE);
-    if (in.first_cut() >= 0) throw_word_too_long(in, input_name);
   }
   run_extern_passes(output, output_name.c_str());
   output.commit();

@@ -1,4 +1,5 @@
 // quorvex: converts one AT&T-syntax .s file into NASM (or, with -t, TASM) syntax.
+#include <getopt.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "base/removal_on_signal.hpp"
 #include "base/settings.hpp"
 #include "base/standard_fds.hpp"
 #include "driver/classic_run.hpp"
@@ -19,23 +21,39 @@
 namespace quorvex {
 namespace {
 
-// Leading blanks and a sign, then digits; anything else gives 0. Clamped to int.
-int parse_level(const char* text) {
+// Leading blanks and a sign, then digits and nothing else; clamped to int.
+// False for anything else, which the usage text answers.
+bool parse_level(const char* text, int& level) {
+  char* end = nullptr;
   errno = 0;
-  long value = std::strtol(text, nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  long value = std::strtol(text, &end, 10);
+  // strtol takes nothing from a text without digits.
+  if (end == text || *end != '\0') return false;
+  level = value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+  return true;
 }
 
-// Reads the options into the settings and the format (null: the default mode);
-// the input name's index, or 0 after a bad command line.
-int read_options(int argc, char** argv, const modern::object_format*& format) {
+// What a command line asks for.
+enum class request { convert, usage, help, version };
+
+constexpr option LONG_OPTIONS[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'v'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Reads the options into the settings and the format (null: the default
+// mode), and the input name's index.
+request read_options(int argc, char** argv, const modern::object_format*& format, int& input_index) {
   opterr = 0;
   int option;
   // "+": stop at the first argument that is not an option, as POSIX getopt does.
-  while ((option = getopt(argc, argv, "+d:rtf:")) != -1) {
+  while ((option = getopt_long(argc, argv, "+d:rtf:", LONG_OPTIONS, nullptr)) != -1) {
     switch (option) {
+      case 'h':
+        return request::help;
+      case 'v':
+        return request::version;
       case 'r':
         msg_stream = stdout;
         break;
@@ -43,19 +61,25 @@ int read_options(int argc, char** argv, const modern::object_format*& format) {
         tasm_mode = 1;
         break;
       case 'd':
-        debug_level = parse_level(optarg);
+        if (!parse_level(optarg, debug_level)) return request::usage;
         break;
       case 'f':
         format = find_format(optarg);
-        if (format == nullptr) return 0;
+        if (format == nullptr) return request::usage;
         break;
       default:
-        return 0;
+        return request::usage;
     }
   }
   // The formats are NASM's own; TASM has none of them.
-  if (format != nullptr && tasm_mode != 0) return 0;
-  return optind < argc ? optind : 0;
+  if (format != nullptr && tasm_mode != 0) return request::usage;
+  if (optind >= argc) return request::usage;
+  // An option after the file name would be lost: say so rather than run without it.
+  for (int later = optind + 1; later < argc; ++later) {
+    if (argv[later][0] == '-' && argv[later][1] != '\0') return request::usage;
+  }
+  input_index = optind;
+  return request::convert;
 }
 
 std::string output_name_for(const char* input_name) {
@@ -67,15 +91,20 @@ std::string output_name_for(const char* input_name) {
 
 int run(int argc, char** argv) {
   std::fputs(BANNER, stderr);
-  if (argc <= 1) {
-    usage();
-    return 1;
-  }
   const modern::object_format* format = nullptr;
-  int input_index = read_options(argc, argv, format);
-  if (input_index == 0) {
-    usage();
-    return 1;
+  int input_index = 0;
+  switch (read_options(argc, argv, format, input_index)) {
+    case request::help:
+      usage();
+      return 0;
+    case request::version:
+      print_version();
+      return 0;
+    case request::usage:
+      usage();
+      return 1;
+    case request::convert:
+      break;
   }
   const char* input_name = argv[input_index];
   if (std::strcmp(file_extension(input_name), "s") != 0) {
@@ -92,6 +121,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   quorvex::open_standard_fds();
+  quorvex::take_over_signals();
   try {
     return quorvex::run(argc, argv);
   } catch (const quorvex::fatal_error& fatal) {

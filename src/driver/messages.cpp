@@ -9,11 +9,15 @@ namespace quorvex {
 void usage() {
   std::fputs(
       "usage: quorvex [options] <attfile.s>\n"
-      "\t-r\t\tredirect stderr to stdio\n"
+      "\t-r\t\tstatus messages on standard output (the banner stays on standard error)\n"
       "\t-d level\tsets debug_level to level\n"
       "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-      "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n",
+      "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n"
+      "\t--help\t\tshow this text\n"
+      "\t--version\tshow the version\n",
       console_stream);
 }
+
+void print_version() { std::fputs(VERSION_LINE, console_stream); }
 
 }  // namespace quorvex

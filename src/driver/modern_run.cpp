@@ -1,11 +1,14 @@
 #include "driver/modern_run.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
 #include "base/output_header.hpp"
+#include "base/scratch_file.hpp"
 #include "base/settings.hpp"
 #include "check/nasm_check.hpp"
 #include "driver/replacement_file.hpp"
@@ -52,46 +55,62 @@ void write_head(std::FILE* file, const std::string& output_name, const modern::c
   out.flush();
 }
 
-constexpr const char TEXT_NAME[] = "the temporary text";
-
 // Appends the whole of text (read from its start) to file, a block at a time.
-void copy_text(std::FILE* text, std::FILE* file, const std::string& output_name) {
-  if (std::fseek(text, 0, SEEK_SET) != 0) throw_file_error("reading", TEXT_NAME, errno);
+void copy_text(const scratch_file& text, std::FILE* file, const std::string& output_name) {
+  const char* text_name = text.name().c_str();
+  if (lseek(text.fd(), 0, SEEK_SET) != 0) throw_file_error("reading", text_name, errno);
   static char block[64 * 1024];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, text)) > 0) {
-    if (std::fwrite(block, 1, got, file) != got) throw_file_error("writing", output_name.c_str(), errno);
+  for (;;) {
+    ssize_t got = read(text.fd(), block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw_file_error("reading", text_name, errno);
+    if (got == 0) return;
+    std::size_t length = static_cast<std::size_t>(got);
+    if (std::fwrite(block, 1, length, file) != length) throw_file_error("writing", output_name.c_str(), errno);
   }
-  if (std::ferror(text)) throw_file_error("reading", TEXT_NAME, errno);
 }
 
-// Converts the input and writes the output file; the output is in place only
-// when everything was written.
-void convert_into(const modern::object_format& format, const char* input_name, const std::string& output_name) {
-  file_handle input(open_or_throw(input_name, "r"));
-  replacement_file output(output_name);
-  std::fprintf(msg_stream, "%s => %s (%.*s) ... \n", input_name, output_name.c_str(),
-               static_cast<int>(format.name.size()), format.name.data());
-  // The text waits here while the pass learns the declarations that go above it.
-  file_handle text(std::tmpfile());
-  if (text == nullptr) throw_file_error("creating", TEXT_NAME, errno);
-  modern::conversion_result result;
-  {
-    source in(input.get(), input_name);
-    sink out(text.get(), TEXT_NAME);
-    result = modern::convert_file(in, out, format, input_name);
-    out.flush();
+// The pass's text, written through a stream of its own onto the scratch file.
+void convert_text(const modern::object_format& format, std::FILE* input, const char* input_name,
+                  const scratch_file& text, modern::conversion_result& result) {
+  int fd = dup(text.fd());
+  std::FILE* stream = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  if (stream == nullptr) {
+    int error_number = errno;
+    if (fd >= 0) close(fd);
+    throw_file_error("writing", text.name().c_str(), error_number);
   }
-  write_head(output.get(), output_name, result);
-  copy_text(text.get(), output.get(), output_name);
-  output.commit();
+  file_handle writing(stream);
+  source in(input, input_name);
+  sink out(writing.get(), text.name().c_str());
+  result = modern::convert_file(in, out, format, input_name);
+  out.flush();
+  close_or_throw(writing, text.name().c_str());
 }
 
 }  // namespace
 
+// Converts the input into the output's temporary file and checks it there:
+// the output is in place only when everything was written and NASM could
+// check it (accepting it, rejecting it, or missing).
 int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name) {
-  convert_into(format, input_name, output_name);
-  check::nasm_verdict verdict = check::run_nasm({format.name, output_name, input_name});
+  // The input first: a missing one is reported before anything is made.
+  file_handle input(open_or_throw(input_name, "r"));
+  replacement_file output(output_name);
+  // Every scratch file before the run starts, so that none can be missing
+  // once the output is ready to replace the old one.
+  scratch_file text("text");
+  check::nasm_check check;
+  std::fprintf(msg_stream, "%s => %s (%.*s) ... \n", input_name, output_name.c_str(),
+               static_cast<int>(format.name.size()), format.name.data());
+  // The text waits on the scratch file while the pass learns the declarations that go above it.
+  modern::conversion_result result;
+  convert_text(format, input.get(), input_name, text, result);
+  write_head(output.get(), output_name, result);
+  copy_text(text, output.get(), output_name);
+  output.finish();
+  check::nasm_verdict verdict = check.run({format.name, output.temporary_name(), output_name, input_name});
+  output.commit();
   if (verdict == check::nasm_verdict::rejected) {
     std::fprintf(msg_stream, "nasm rejects %s: it is written, but does not assemble\n", output_name.c_str());
     return 2;

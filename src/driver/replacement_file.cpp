@@ -27,6 +27,23 @@ mode_t mode_after_umask() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// The new file takes the place of the old one for its readers too: a file
+// kept from others stays so. The owner changes only where the tool may
+// change it (as root); elsewhere the new file is the user's, as the old one
+// most likely was.
+void take_mode_and_owner(int fd, const std::string& target) {
+  struct stat old {};
+  if (stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    if (fchmod(fd, mode_after_umask()) != 0) throw open_error{target, errno};
+    return;
+  }
+  if ((old.st_uid != geteuid() || old.st_gid != getegid()) && fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      errno != EPERM) {
+    throw open_error{target, errno};
+  }
+  if (fchmod(fd, old.st_mode & 07777) != 0) throw open_error{target, errno};
+}
+
 // Refuses what fopen "w" on the target would refuse: a directory, or an
 // existing file that may not be written.
 void check_target(const std::string& target) {
@@ -48,10 +65,16 @@ replacement_file::replacement_file(const std::string& target) : target_(target),
     if (fd < 0) throw open_error{target_, errno};
     slot_ = remove_on_signal(temporary_.c_str());
   }
-  if (fchmod(fd, mode_after_umask()) != 0 || (file_ = fdopen(fd, "w+")) == nullptr) {
-    int error_number = errno;
+  try {
+    take_mode_and_owner(fd, target_);
+    if ((file_ = fdopen(fd, "w+")) == nullptr) throw open_error{target_, errno};
+  } catch (const open_error&) {
+    // No destructor runs for a constructor that throws.
     close(fd);
-    throw open_error{target_, error_number};
+    signals_held held;
+    unlink(temporary_.c_str());
+    drop_removal(slot_);
+    throw;
   }
 }
 
@@ -63,7 +86,7 @@ void replacement_file::restart() {
   std::rewind(file_);
 }
 
-void replacement_file::commit() {
+void replacement_file::finish() {
   std::FILE* file = file_;
   file_ = nullptr;
   bool written = std::fflush(file) == 0 && !std::ferror(file);
@@ -73,6 +96,10 @@ void replacement_file::commit() {
     error_number = errno;
   }
   if (!written) throw_file_error("writing", target_.c_str(), error_number);
+}
+
+void replacement_file::commit() {
+  if (file_ != nullptr) finish();
   // A directory that took the target's place during the run is reported as at the start.
   check_target(target_);
   signals_held held;

@@ -1,7 +1,10 @@
-// A new version of a user's file: written to a temporary file beside it (mkstemp, mode after
-// the umask as a plain fopen "w" would give), renamed over the target only by commit(), removed
-// on destruction and by the SIGINT/SIGTERM/SIGHUP handler otherwise.
+// A new version of a user's file: written to a temporary file beside it (mkstemp; the mode, and
+// where the tool may the owner, of the file it replaces, else the mode after the umask as a plain
+// fopen "w" would give), renamed over the target only by commit(), removed on destruction and by
+// a signal that ends the run otherwise.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <string>
@@ -13,10 +16,13 @@ class replacement_file {
   // Throws open_error{target, errno} when no file can be made there.
   explicit replacement_file(const std::string& target);
   std::FILE* get() const;
-  // Checked flush and close, then rename over target; throws fatal_error (255,
-  // the message names the file and strerror) on failure, and open_error as the
-  // constructor does when a directory or a file that may not be written stands
-  // at the target by then.
+  // Checked flush and close: the temporary file is whole on disk, for a
+  // reader, and get() is done with. Throws fatal_error (255, the message
+  // names the file and strerror) on failure.
+  void finish();
+  // finish() unless done, then rename over target; throws as finish() does,
+  // and open_error as the constructor does when a directory or a file that
+  // may not be written stands at the target by then.
   void commit();
   ~replacement_file();
 

@@ -1,13 +1,16 @@
 #include "externs/assembler.hpp"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "base/child_process.hpp"
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
 #include "base/output_header.hpp"
@@ -16,36 +19,48 @@
 namespace quorvex {
 namespace {
 
-constexpr const char NASM_COMMAND[] = "nasm -s -fobj qvxtmpfl.asm > qvxtmpfl.lst";
-constexpr const char TASM_COMMAND[] = "tasm /ml qvxtmpfl.asm > qvxtmpfl.lst";
+// The assembler's command line as the messages show it, and the program and
+// arguments it comes to; its standard output is the listing.
+struct assembler_run {
+  const char* command;
+  const char* arguments[4];
+};
 
-// The shell's statuses for a command it found but could not run (126) and for
-// one it did not find (127); above 128 it reports a command that a signal ended.
-constexpr int SHELL_CANNOT_RUN = 126;
-constexpr int SHELL_NOT_FOUND = 127;
-constexpr int SHELL_SIGNAL_BASE = 128;
+constexpr assembler_run NASM_RUN = {"nasm -s -fobj qvxtmpfl.asm > qvxtmpfl.lst", {"nasm", "-s", "-fobj", WORK_FILE}};
+constexpr assembler_run TASM_RUN = {"tasm /ml qvxtmpfl.asm > qvxtmpfl.lst", {"tasm", "/ml", WORK_FILE, nullptr}};
 
-bool shell_could_not_start(int wait_status) {
-  if (wait_status == -1) return true;
-  if (!WIFEXITED(wait_status)) return false;
-  int status = WEXITSTATUS(wait_status);
-  return status == SHELL_CANNOT_RUN || status == SHELL_NOT_FOUND;
-}
+const assembler_run& current_run() { return tasm_mode ? TASM_RUN : NASM_RUN; }
 
-// The signal that ended the shell or the command it ran, or 0. system() holds
-// SIGINT and SIGQUIT back from the tool while it waits, so a Ctrl-C shows only here.
-int ending_signal(int wait_status) {
-  if (wait_status == -1) return 0;
-  if (WIFSIGNALED(wait_status)) return WTERMSIG(wait_status);
-  int status = WEXITSTATUS(wait_status);
-  return status > SHELL_SIGNAL_BASE && status < SHELL_SIGNAL_BASE + NSIG ? status - SHELL_SIGNAL_BASE : 0;
-}
+// The child's files: the listing, opened by the tool (never through a link,
+// never a FIFO, emptied so that the scan never reads the listing of an
+// earlier run), as its standard output.
+class listing_output {
+ public:
+  listing_output() : listing_(open_work_file(LISTING_FILE, O_WRONLY | O_CREAT | O_TRUNC, "w")) {
+    posix_spawn_file_actions_init(&actions_);
+    if (posix_spawn_file_actions_adddup2(&actions_, fileno(listing_.get()), STDOUT_FILENO) != 0) {
+      int error_number = errno;
+      posix_spawn_file_actions_destroy(&actions_);
+      throw_file_error("preparing the run of", "the assembler", error_number);
+    }
+  }
+  ~listing_output() { posix_spawn_file_actions_destroy(&actions_); }
+  listing_output(const listing_output&) = delete;
+  listing_output& operator=(const listing_output&) = delete;
 
-// The tool makes the listing empty itself, so that the scan never reads the
-// listing of an earlier run when the command writes none.
-void empty_listing() {
-  file_handle listing(open_work_file(LISTING_FILE, O_WRONLY | O_CREAT | O_TRUNC, "w"));
-  close_or_throw(listing, LISTING_FILE);
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+  void close() { close_or_throw(listing_, LISTING_FILE); }
+
+ private:
+  file_handle listing_;
+  posix_spawn_file_actions_t actions_;
+};
+
+[[noreturn]] void throw_stopped(int signal_number, const char* command) {
+  throw fatal_error{255,
+                    std::string("FATAL: the assembler was stopped by signal ") + std::to_string(signal_number) + " (" +
+                        strsignal(signal_number) + "): " + command + "\n",
+                    0};
 }
 
 }  // namespace
@@ -57,25 +72,33 @@ void write_header(sink& out) {
   }
 }
 
-const char* assembler_command() { return tasm_mode ? TASM_COMMAND : NASM_COMMAND; }
-
-void run_assembler(const char* command) {
-  empty_listing();
+void run_assembler() {
+  const assembler_run& run = current_run();
+  listing_output listing;
   check_work_file(OBJECT_FILE);
-  std::fprintf(msg_stream, "\ndo_externs will run:   %s\n", command);
+  std::fprintf(msg_stream, "\ndo_externs will run:   %s\n", run.command);
   // The child writes to the same terminal or files; our buffered text goes first.
   std::fflush(stdout);
   std::fflush(msg_stream);
-  int wait_status = std::system(command);
-  if (int signal_number = ending_signal(wait_status)) {
-    throw fatal_error{255,
-                      std::string("FATAL: the assembler was stopped by signal ") + std::to_string(signal_number) +
-                          " (" + strsignal(signal_number) + "): " + command + "\n",
-                      0};
+  char* argv[std::size(run.arguments) + 1] = {};
+  std::size_t count = 0;
+  for (const char* argument : run.arguments) {
+    if (argument != nullptr) argv[count++] = const_cast<char*>(argument);
   }
+  int wait_status = 0;
+  {
+    keyboard_signals_to_child keyboard;
+    pid_t child = 0;
+    if (start_child(child, argv[0], argv, listing.get()) != 0) {
+      std::fprintf(msg_stream, "WARNING: the assembler could not be started: %s\n", run.command);
+      listing.close();
+      return;
+    }
+    wait_status = wait_for_child(child, argv[0]);
+  }
+  if (WIFSIGNALED(wait_status)) throw_stopped(WTERMSIG(wait_status), run.command);
+  listing.close();
   check_work_file(LISTING_FILE);
-  if (!shell_could_not_start(wait_status)) return;
-  std::fprintf(msg_stream, "WARNING: the assembler could not be started: %s\n", command);
 }
 
 }  // namespace quorvex

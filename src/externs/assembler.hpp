@@ -10,15 +10,13 @@ namespace quorvex {
 // Writes the header block.
 void write_header(sink& out);
 
-// The command line for the dialect in tasm_mode; fixed text, nothing of the
-// user's goes into it.
-const char* assembler_command();
-
-// Makes the listing empty, prints the command on msg_stream, runs it through
-// the command interpreter and waits for it. The assembler's own status is not
-// looked at; a command the interpreter could not start earns a warning. A
-// command that a signal ended (a crash, a Ctrl-C), or a work file that is not
-// a regular file, throws fatal_error.
-void run_assembler(const char* command);
+// Empties the listing, prints the command on msg_stream, starts the assembler
+// (found on PATH, no shell) with its standard output into the listing, and
+// waits for it. The assembler's own status is not looked at; one that cannot
+// be started earns a warning. While it runs, Ctrl-C and Ctrl-\ reach only the
+// assembler (as from a shell's command), and any other signal that ends the
+// tool ends the assembler first. An assembler that a signal ended (a crash, a
+// Ctrl-C), or a work file that is not a regular file, throws fatal_error.
+void run_assembler();
 
 }  // namespace quorvex

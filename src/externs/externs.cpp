@@ -160,7 +160,7 @@ listing_summary scan_listing(source& listing, sink& out) {
 int do_externs(std::FILE* output, pass_report* report, const char* output_name) {
   sink out(output, output_name);
   write_header(out);
-  run_assembler(assembler_command());
+  run_assembler();
 
   // A listing that the command removed reads as an empty one.
   file_handle listing_file(listing_exists() ? open_work_file(LISTING_FILE, O_RDONLY, "r") : nullptr);

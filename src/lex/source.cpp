@@ -11,7 +11,7 @@ source::source(std::FILE* file, const char* name) : file_(file), name_(name), bu
   begin_ = pos_ = end_ = buffer_.get();
 }
 
-source::source(const char* data, std::size_t size) {
+source::source(const char* data, std::size_t size) : name_("the input") {
   begin_ = pos_ = reinterpret_cast<const unsigned char*>(data);
   end_ = begin_ + size;
 }
@@ -74,6 +74,7 @@ void source::rewind() {
 }
 
 long long source::line_of(long long offset) {
+  if (file_ != nullptr && std::fseek(file_, 0, SEEK_SET) != 0) return 0;
   rewind();
   long long line = 1;
   while (offset > 0) {

@@ -114,8 +114,11 @@ class source {
   // The byte offset in the input of the character read last when the first
   // cut was noted, or -1.
   long long first_cut() const { return first_cut_; }
+  // The name failed reads report.
+  const char* name() const { return name_; }
   // The number of the line that holds the byte at offset (counted from 1):
-  // reads the input again from its start, so only for a report at the end.
+  // reads the input again from its start, so only for a report at the end;
+  // 0 for a file that cannot be read again (a pipe).
   long long line_of(long long offset);
 
   // Writes the text up to and including the next lines line ends (or up to

@@ -1,7 +1,10 @@
 #include "lex/token.hpp"
 
 #include <cstdio>
+#include <string>
+#include <utility>
 
+#include "base/fatal.hpp"
 #include "base/settings.hpp"
 
 namespace quorvex {
@@ -9,6 +12,14 @@ namespace quorvex {
 void report_symbol_too_long(source& in) {
   std::fputs("symbol too long\n", console_stream);
   in.note_cut();
+  // The pass would go on without the text it cut, and on an input without an
+  // end (/dev/zero) it would never stop: the run ends here.
+  long long line = in.line_of(in.first_cut());
+  std::string message = "FATAL: ";
+  if (line > 0) message += "line " + std::to_string(line) + " of ";
+  message += in.name();
+  message += " holds a word that reaches the limit of " + std::to_string(TOKEN_SIZE - 1) + " characters\n";
+  throw fatal_error{255, std::move(message), 0};
 }
 
 int is_decimal_char(char c) { return (c >= '0' && c <= '9') || c == '-' ? -1 : 0; }

@@ -42,8 +42,8 @@ inline std::size_t token_length(const char* token) {
   return length;
 }
 
-// Writes "symbol too long" on console_stream: a token reached the length limit.
-// in keeps the place of the first such cut (source::first_cut).
+// Writes "symbol too long" on console_stream, then throws fatal_error (255)
+// naming the line of the cut: a token reached the length limit.
 void report_symbol_too_long(source& in);
 
 int is_decimal_char(char c);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "base/fatal.hpp"
@@ -25,7 +26,8 @@ void skip_comment(source& in) {
   for (;;) {
     int c = in.get();
     if (c == END_OF_INPUT) {
-      throw fatal_error{1, after_star ? "The comment never ends!" : "\nNeverending comment encountered!", 2};
+      throw fatal_error{1, std::string("FATAL: ") + in.name() + " holds a /* comment that is never closed\n", 2,
+                        after_star ? "The comment never ends!" : "\nNeverending comment encountered!"};
     }
     if (after_star && c == '/') return;
     after_star = c == '*';

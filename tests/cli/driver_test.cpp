@@ -36,6 +36,19 @@ TEST(CommandLine, RejectsBadCommandLinesAndNames) {
       {{"-t"}, 1, USAGE, ""},
       {{"-rt"}, 1, USAGE, ""},
       {{"-d", "x.s"}, 1, USAGE, ""},
+      // An option after the file name would be lost; so would a level that is no number.
+      {{"x.s", "-t"}, 1, USAGE, ""},
+      {{"x.s", "-f", "elf32"}, 1, USAGE, ""},
+      {{"x.s", "y.s", "--"}, 1, USAGE, ""},
+      {{"-d", "x", "x.s"}, 1, USAGE, ""},
+      {{"-d", "", "x.s"}, 1, USAGE, ""},
+      {{"-d2x", "x.s"}, 1, USAGE, ""},
+      {{"--verbose", "x.s"}, 1, USAGE, ""},
+      // --help and --version answer on standard output, whatever comes with them.
+      {{"--help"}, 0, USAGE, ""},
+      {{"-r", "--help", "x.s"}, 0, USAGE, ""},
+      {{"--version"}, 0, VERSION, ""},
+      {{"-t", "--version"}, 0, VERSION, ""},
       {{"x.S"}, 255, "", not_s},
       {{"x.sx"}, 255, "", not_s},
       {{"x."}, 255, "", not_s},
@@ -97,9 +110,9 @@ TEST(CommandLine, ConvertsIntoTheAsmFile) {
       {{"..s"}, "..s", "..asm", false},
       {{"-t", "x.s"}, "x.s", "x.asm", true},
       {{"-rt", "x.s"}, "x.s", "x.asm", true, true},
-      {{"x.s", "-t"}, "x.s", "x.asm", false},
       {{"--", "x.s"}, "x.s", "x.asm", false},
       {{"-d2", "-d", "0", "x.s", "ignored.s"}, "x.s", "x.asm", false},
+      {{"-d", " +1", "x.s", "-"}, "x.s", "x.asm", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -139,20 +152,33 @@ TEST(CommandLine, LevelOneTracesThePasses) {
 TEST(CommandLine, FatalConversionEndsWithItsStatus) {
   struct fatal_case {
     std::string input;
+    std::vector<std::string> options;
     int status;
     std::string message;
   };
+  const std::string unclosed = "FATAL: x.s holds a /* comment that is never closed\n";
   const fatal_case cases[] = {
-      {"/* open", 1, ""},
-      {"movl %eax,%ebx,%ecx,%edx\n", 100, "FATAL: n == 3 at line 736"},
+      {"/* open", {}, 1, unclosed},
+      {"ret\n/* open\n", {}, 1, unclosed},
+      // The trace says it its own way first, the FATAL on a line of its own.
+      {"/* open", {"-d", "2"}, 1, "/* \nNeverending comment encountered!\n" + unclosed},
+      {"/* open *", {"-d", "2"}, 1, "/* The comment never ends!\n" + unclosed},
+      {"movl %eax,%ebx,%ecx,%edx\n", {}, 100, "FATAL: n == 3 at line 736"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     temp_dir dir;
     dir.write("x.s", c.input);
-    auto run = run_quorvex({"x.s"}, dir.path(), install_standin(dir));
+    std::vector<std::string> args = c.options;
+    args.push_back("x.s");
+    auto run = run_quorvex(args, dir.path(), install_standin(dir));
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.err, BANNER + "x.s => x.asm ... \n" + c.message);
+    if (c.options.empty()) {
+      EXPECT_EQ(run.err, BANNER + "x.s => x.asm ... \n" + c.message);
+    } else {
+      EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+    }
+    EXPECT_FALSE(dir.exists("x.asm"));
   }
 }
 

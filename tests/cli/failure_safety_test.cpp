@@ -105,7 +105,8 @@ struct failed_run_case {
 TEST(FailedRun, EndsWithItsStatusAndLeavesTheOldOutputAsItWas) {
   const std::string long_name(5000, 'n');
   const failed_run_case cases[] = {
-      {"unclosed comment", "ret\n/* open", "#!/bin/sh\n", 1, "x.s => x.asm ... \n"},
+      {"unclosed comment", "ret\n/* open", "#!/bin/sh\n", 1,
+       "x.s => x.asm ... \nFATAL: x.s holds a /* comment that is never closed\n"},
       {"four operands", "movl %eax,%ebx,%ecx,%edx\n", "#!/bin/sh\n", 100, "FATAL: n == 3 at line 736"},
       {"word past the limit", "ret\n\tcall " + long_name + "\nret\n", "#!/bin/sh\n", 255,
        "FATAL: line 2 of x.s holds a word that reaches the limit of 4111 characters\n"},
@@ -176,18 +177,16 @@ TEST(SuccessfulRun, UnclosedFpuRegisterEndsWithItsLine) {
   EXPECT_NE(work.find("\n" + movl_line), std::string::npos) << work;
 }
 
-TEST(SuccessfulRun, ReplacesTheOutputWithTheModeTheUmaskGives) {
+TEST(SuccessfulRun, NewOutputHasTheModeTheUmaskGives) {
   for (const char* mask : {"022", "027", "077"}) {
     SCOPED_TRACE(mask);
     temp_dir dir;
     dir.write("x.s", "ret\n");
-    dir.write("x.asm", OLD_OUTPUT);
-    chmod(dir.file("x.asm").c_str(), 0600);
     std::string bin = install_standin(dir);
     auto run = run_program("/bin/sh", {"-c", std::string("umask ") + mask + "; exec " + QUORVEX_EXE + " x.s"},
                            dir.path(), bin);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(dir.read("x.asm"), OLD_OUTPUT);
+    EXPECT_TRUE(dir.read("x.asm").starts_with("; This file was automatically generated"));
     int expected = 0666 & ~std::stoi(mask, nullptr, 8);
     char text[8];
     std::snprintf(text, sizeof text, "%04o", expected);

@@ -16,10 +16,14 @@ inline const std::string BANNER =
 
 inline const std::string USAGE =
     "usage: quorvex [options] <attfile.s>\n"
-    "\t-r\t\tredirect stderr to stdio\n"
+    "\t-r\t\tstatus messages on standard output (the banner stays on standard error)\n"
     "\t-d level\tsets debug_level to level\n"
     "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n";
+    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n"
+    "\t--help\t\tshow this text\n"
+    "\t--version\tshow the version\n";
+
+inline const std::string VERSION = "Quorvex v0.2.0\n";
 
 // The comment block on top of every output file.
 inline const std::string HEADER =

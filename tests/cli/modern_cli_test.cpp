@@ -270,13 +270,13 @@ TEST_F(ModernRun, EveryNasmMessageBecomesAWarning) {
   std::string path = standin_nasm(
       "echo 'hello.s:17: error: first'\n"
       "echo 'hello.asm:12: warning: second' >&2\n"
-      "echo 'nasm: fatal: third'\n"
+      "echo 'nasm: error: third'\n"
       "exit 1\n");
   tool_run run = quorvex({"-r", "-f", "elf32", "hello.s"}, path);
   EXPECT_EQ(run.status, 2) << run.out;
   EXPECT_NE(run.out.find("hello.s:17: WARNING: nasm: error: first\n"
                          "hello.asm:12: WARNING: nasm: warning: second\n"
-                         "hello.s: WARNING: nasm: fatal: third\n"),
+                         "hello.s: WARNING: nasm: error: third\n"),
             std::string::npos)
       << run.out;
   EXPECT_TRUE(dir_.read("hello.asm").starts_with(HEADER));
@@ -298,16 +298,17 @@ TEST_F(ModernRun, NasmKilledByASignalIsFatal) {
   EXPECT_EQ(run.status, 255) << run.err;
   EXPECT_NE(run.err.find("FATAL: nasm was ended by signal 9"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("All done!"), std::string::npos) << run.err;
-  expect_nothing_left({"hello.asm", "hello.s"});
+  // A check that did not come to a verdict leaves no output.
+  expect_nothing_left({"hello.s"});
 }
 
 TEST_F(ModernRun, TerminatedDuringTheCheckLeavesNoCheckFiles) {
   dir_.write("hello.s", HELLO);
+  dir_.write("hello.asm", "old\n");
   // The check's NASM stops quorvex itself, while the check's files exist.
   tool_run run = quorvex({"-f", "elf32", "hello.s"}, standin_nasm("kill -TERM $PPID\nsleep 1\n"));
   EXPECT_EQ(run.status, -1) << run.err;
-  // The output was complete before the check began.
-  EXPECT_TRUE(dir_.read("hello.asm").starts_with(HEADER));
+  EXPECT_EQ(dir_.read("hello.asm"), "old\n");
   expect_nothing_left({"hello.asm", "hello.s"});
 }
 
