@@ -75,4 +75,13 @@ void throw_file_error(const char* action, const char* name, int error_number) {
   throw fatal_error{255, std::move(message), 0};
 }
 
+void check_standard_output() {
+  bool flushed = std::fflush(stdout) == 0;
+  int error_number = errno;
+  if (flushed && std::ferror(stdout) == 0) return;
+  msg_stream = stderr;
+  if (!flushed) throw_file_error("writing", "the standard output", error_number);
+  throw fatal_error{255, "FATAL: Error on writing the standard output\n", 0};
+}
+
 }  // namespace quorvex

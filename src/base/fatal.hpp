@@ -42,4 +42,9 @@ std::FILE* open_or_throw(const char* name, const char* mode);
 // on msg_stream, status 255. action is a verb such as "writing"; error_number is the errno.
 [[noreturn]] void throw_file_error(const char* action, const char* name, int error_number);
 
+// Flushes standard output and throws fatal_error (255) when a write to it
+// failed (a closed pipe, a full disk), with msg_stream moved to standard
+// error so that the message is not lost the same way.
+void check_standard_output();
+
 }  // namespace quorvex

@@ -34,6 +34,7 @@ int run_classic(const char* input_name, const std::string& output_name) {
     close_or_throw(work, WORK_FILE);
   }
   run_extern_passes(output, output_name.c_str());
+  check_standard_output();
   output.commit();
 
   input.reset();

@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
   quorvex::open_standard_fds();
   quorvex::take_over_signals();
   try {
-    return quorvex::run(argc, argv);
+    int status = quorvex::run(argc, argv);
+    // The last messages are still in the buffer: a run is not done until they are out.
+    quorvex::check_standard_output();
+    return status;
   } catch (const quorvex::fatal_error& fatal) {
     quorvex::print_fatal(fatal);
     return fatal.status;

@@ -110,6 +110,7 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   copy_text(text, output.get(), output_name);
   output.finish();
   check::nasm_verdict verdict = check.run({format.name, output.temporary_name(), output_name, input_name});
+  check_standard_output();
   output.commit();
   if (verdict == check::nasm_verdict::rejected) {
     std::fprintf(msg_stream, "nasm rejects %s: it is written, but does not assemble\n", output_name.c_str());
