@@ -195,6 +195,55 @@ TEST(SuccessfulRun, NewOutputHasTheModeTheUmaskGives) {
   }
 }
 
+TEST(SuccessfulRun, ReplacedOutputKeepsItsModeAndOwner) {
+  const struct {
+    std::vector<std::string> options;
+    std::string input;
+  } modes[] = {
+      {{}, "ret\n"},
+      {{"-f", "elf32"}, "\t.text\nf:\n\tret\n"},
+  };
+  for (const auto& mode : modes) {
+    for (mode_t kept : {mode_t{0600}, mode_t{0640}, mode_t{0604}, mode_t{0664}}) {
+      SCOPED_TRACE((mode.options.empty() ? "default " : "-f elf32 ") + std::to_string(kept));
+      temp_dir dir;
+      dir.write("x.s", mode.input);
+      dir.write("x.asm", OLD_OUTPUT);
+      chmod(dir.file("x.asm").c_str(), kept);
+      // Root may give the file back to its owner; anyone else keeps it as theirs.
+      bool as_root = geteuid() == 0;
+      if (as_root) ASSERT_EQ(chown(dir.file("x.asm").c_str(), 1234, 4321), 0);
+      std::vector<std::string> args = mode.options;
+      args.push_back("x.s");
+      auto run = run_quorvex(args, dir.path(), install_standin(dir));
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_NE(dir.read("x.asm"), OLD_OUTPUT);
+      char text[8];
+      std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(kept));
+      EXPECT_EQ(mode_of(dir.file("x.asm")), text);
+      struct stat info {};
+      ASSERT_EQ(stat(dir.file("x.asm").c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, as_root ? 1234u : geteuid());
+      EXPECT_EQ(info.st_gid, as_root ? 4321u : getegid());
+      EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(SuccessfulRun, LiveOutputLinkIsReplacedAndItsFileLeftAlone) {
+  temp_dir dir;
+  dir.write("x.s", "ret\n");
+  std::filesystem::create_directory(dir.file("elsewhere"));
+  dir.write("elsewhere/target.asm", OLD_OUTPUT);
+  chmod(dir.file("elsewhere/target.asm").c_str(), 0600);
+  std::filesystem::create_symlink("elsewhere/target.asm", dir.file("x.asm"));
+  auto run = run_quorvex({"x.s"}, dir.path(), install_standin(dir));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(is_regular_file(dir.file("x.asm")));
+  EXPECT_EQ(mode_of(dir.file("x.asm")), "0600");
+  EXPECT_EQ(dir.read("elsewhere/target.asm"), OLD_OUTPUT);
+}
+
 TEST(SuccessfulRun, DanglingOutputLinkIsReplacedNotFollowed) {
   temp_dir dir;
   dir.write("x.s", "ret\n");
