@@ -22,7 +22,7 @@ constexpr int HANDLED_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1
 // the run reports, rather than ending the tool.
 constexpr int IGNORED_SIGNALS[] = {SIGPIPE, SIGXFSZ};
 
-// A run holds up to four such files at a time.
+// A run holds up to three such files at a time (the output, the text, the object).
 std::atomic<const char*> names[8];
 std::atomic<pid_t> running_child{0};
 bool handlers_installed = false;
@@ -59,30 +59,25 @@ extern "C" void remove_and_die(int signal_number) {
   raise(signal_number);
 }
 
-void note_if_ignored(int signal_number, const struct sigaction& current) {
-  if (current.sa_handler == SIG_IGN) sigaddset(&inherited_ignored, signal_number);
-}
-
 void install_handlers() {
   handlers_installed = true;
+  // Every signal the caller ignores, before any is changed.
   sigemptyset(&inherited_ignored);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+      sigaddset(&inherited_ignored, signal_number);
+    }
+  }
   sigset_t blocked_in_handler = handled_set();
   for_each_handled([&](int signal_number) {
-    struct sigaction current {};
-    sigaction(signal_number, nullptr, &current);
-    note_if_ignored(signal_number, current);
     // A signal the caller ignores (nohup) stays ignored.
-    if (current.sa_handler == SIG_IGN) return;
+    if (sigismember(&inherited_ignored, signal_number) != 0) return;
     struct sigaction handler {};
     handler.sa_handler = remove_and_die;
     handler.sa_mask = blocked_in_handler;
     sigaction(signal_number, &handler, nullptr);
   });
-  for (int signal_number : IGNORED_SIGNALS) {
-    struct sigaction current {};
-    sigaction(signal_number, nullptr, &current);
-    note_if_ignored(signal_number, current);
-  }
 }
 
 }  // namespace

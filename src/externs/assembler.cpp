@@ -21,9 +21,11 @@ namespace {
 
 // The assembler's command line as the messages show it, and the program and
 // arguments it comes to; its standard output is the listing.
+constexpr std::size_t MAX_ARGUMENTS = 4;
+
 struct assembler_run {
   const char* command;
-  const char* arguments[4];
+  const char* arguments[MAX_ARGUMENTS];  // the unused ones null
 };
 
 constexpr assembler_run NASM_RUN = {"nasm -s -fobj qvxtmpfl.asm > qvxtmpfl.lst", {"nasm", "-s", "-fobj", WORK_FILE}};
@@ -80,7 +82,7 @@ void run_assembler() {
   // The child writes to the same terminal or files; our buffered text goes first.
   std::fflush(stdout);
   std::fflush(msg_stream);
-  char* argv[std::size(run.arguments) + 1] = {};
+  char* argv[MAX_ARGUMENTS + 1] = {};
   std::size_t count = 0;
   for (const char* argument : run.arguments) {
     if (argument != nullptr) argv[count++] = const_cast<char*>(argument);
