@@ -1,5 +1,6 @@
 """The targets of the end-to-end suite and their build configurations: which
-compilers, flags, assembler, linker and runner each one uses."""
+compilers, flags, assembler, linker and runner each one uses, and how a
+target builds a shared library."""
 
 import itertools
 from dataclasses import dataclass
@@ -20,6 +21,16 @@ class Config:
 
 
 @dataclass(frozen=True)
+class SharedLibrary:
+    """How a program's lib/ files become a shared library beside the program,
+    in every configuration of the target."""
+    compile: tuple  # added to the configuration's compile flags
+    link: tuple     # added to the configuration's link flags
+    use: tuple      # after the program's objects and the library on its link
+    file_name: str  # of the library, {} the program's name
+
+
+@dataclass(frozen=True)
 class Target:
     name: str           # the word after -f, for quorvex and for NASM
     gas: tuple          # GNU as for this target: the reference object
@@ -29,6 +40,7 @@ class Target:
     # "not run" (ctest: skipped) rather than failed.
     optional: bool
     configs: tuple
+    shared_library: SharedLibrary = None  # None: programs with a lib/ do not run
 
 
 def _elf_configs():
@@ -53,7 +65,9 @@ def _win32_configs():
 
 
 TARGETS = {
-    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs()),
+    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(),
+                    # $ORIGIN: the program finds the library in its own folder.
+                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
 }
