@@ -47,10 +47,11 @@ SHOWN_DIFFERENCES = 5
 GAS_SPELLINGS = (
     # The address-significance table is for LLVM's linker: no bytes in any section.
     (re.compile(rb"^\s*\.addrsig.*$", re.MULTILINE), b""),
-    # A COFF COMDAT section: clang names its selection and symbol on the
-    # .section line, gas takes the selection from .linkonce.
-    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*discard,\s*\S+[ \t]*', re.MULTILINE),
-     rb"\1; .linkonce discard"),
+    # A COFF COMDAT section: clang names its selection (discard, or one_only
+    # for -ffunction-sections) and symbol on the .section line, gas takes the
+    # selection from .linkonce.
+    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*(discard|one_only),\s*\S+[ \t]*', re.MULTILINE),
+     rb"\1; .linkonce \2"),
 )
 
 

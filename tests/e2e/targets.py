@@ -12,6 +12,26 @@ OPTIMISATIONS = {
     "-O2 haswell": ("-O2", "-march=haswell"),
 }
 
+# The flags of release and distribution builds, each once per compiler in the
+# compilers' default code model here (PIE on ELF), without -g: the name, the
+# compile flags, the link flags. -fcf-protection makes GCC and clang write
+# endbr32 and (on ELF) a .note.gnu.property; function and data sections with
+# --gc-sections let the linker drop what nothing uses.
+BUILD_STYLES = (
+    ("-O1", ("-O1",), ()),
+    ("-Os", ("-Os",), ()),
+    ("-Oz", ("-Oz",), ()),
+    ("-O0 -fomit-frame-pointer", ("-O0", "-fomit-frame-pointer"), ()),
+    ("-O2 -fstack-protector-strong -fcf-protection=full",
+     ("-O2", "-fstack-protector-strong", "-fcf-protection=full"), ()),
+    ("-O2 -ffunction-sections -fdata-sections --gc-sections",
+     ("-O2", "-ffunction-sections", "-fdata-sections"), ("-Wl,--gc-sections",)),
+)
+
+# mingw links the stack protector's library only when the link is told of it,
+# and statically, so that Wine needs no libssp DLL beside the program.
+MINGW_LINK_FOR = {"-fstack-protector-strong": ("-fstack-protector-strong", "-static")}
+
 
 @dataclass(frozen=True)
 class Config:
@@ -53,15 +73,21 @@ def _elf_configs():
         name = " ".join(word for word in (cc, opt, model, dbg) if word)
         configs.append(Config(name, (*cc_argv, *opt_flags, *model_cc, *dbg_flags),
                               ("gcc", "-m32", *model_link, "-pthread")))
+    for (cc, cc_argv), (style, style_flags, style_link) in itertools.product(compilers.items(), BUILD_STYLES):
+        configs.append(Config(f"{cc} {style}", (*cc_argv, *style_flags), ("gcc", "-m32", *style_link, "-pthread")))
     return tuple(configs)
 
 
 def _win32_configs():
     compilers = {"mingw-gcc": ("i686-w64-mingw32-gcc",),
                  "clang": ("clang", "--target=i686-w64-windows-gnu")}
-    return tuple(Config(f"{cc} {opt}", (*cc_argv, *opt_flags), ("i686-w64-mingw32-gcc",))
-                 for (cc, cc_argv), (opt, opt_flags) in
-                 itertools.product(compilers.items(), OPTIMISATIONS.items()))
+    flags = [(opt, opt_flags, ()) for opt, opt_flags in OPTIMISATIONS.items()] + list(BUILD_STYLES)
+    configs = []
+    for (cc, cc_argv), (opt, opt_flags, opt_link) in itertools.product(compilers.items(), flags):
+        mingw_link = tuple(word for flag in opt_flags for word in MINGW_LINK_FOR.get(flag, ()))
+        configs.append(Config(f"{cc} {opt}", (*cc_argv, *opt_flags),
+                              ("i686-w64-mingw32-gcc", *opt_link, *mingw_link)))
+    return tuple(configs)
 
 
 TARGETS = {
