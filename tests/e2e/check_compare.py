@@ -32,6 +32,9 @@ f:	movl $.LC0, %eax
 	jmp 1f
 1:	ret
 	.size f, .-f
+	.globl caller
+caller:	call f
+	.globl unused
 	.section .note.GNU-stack,"",@progbits
 """
 
@@ -52,7 +55,11 @@ _table:	.long 1, 2
 ELF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
     ("a second place behind a first", ".long 1, 2", ".long 7, 9", r"^section \.data: bytes at 0x4: gas 02 .* \| nasm 09"),
-    ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: first change of length at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9 00 00 00 00\); size 13 vs 16$"),
+    ("an instruction's encoding", "jmp 1f", "jmp.d32 1f", r"^section \.text: first change of length at 0xa: gas jmp .*\(eb 00\) \| nasm jmp .*\(e9 00 00 00 00\); size 18 vs 21$"),
+    ("a call resolved in the section", "caller:\tcall f", "caller:\t.byte 0xe8\n\t.long f-.-4",
+     r"^reloc \.text\+0xe: gas R_386_PC32 f-0x4 \| nasm resolves it in the section$"),
+    ("a call resolved elsewhere", "caller:\tcall f", "caller:\t.byte 0xe8\n\t.long f-.-3",
+     r"^reloc \.text\+0xe: only in gas R_386_PC32 f-0x4$"),
     ("a relocation's type", "call g@PLT", "call g", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PC32 g-0x4$"),
     ("a relocation's symbol", "call g@PLT", "call h@PLT", r"^reloc \.text\+0x6: gas R_386_PLT32 g-0x4 \| nasm R_386_PLT32 h-0x4$"),
     ("a relocation's addend", "movl $.LC0, %eax", "movl $.LC0+1, %eax", r"^reloc \.text\+0x1: gas R_386_32 \.rodata\.str1\.1 \| nasm R_386_32 \.rodata\.str1\.1\+0x1$"),
@@ -64,6 +71,7 @@ ELF_CASES = (
     ("a symbol's visibility", ".globl f", ".globl f\n\t.hidden f", r"^symbol f: visibility DEFAULT vs HIDDEN, at \.text\+0x0$"),
     ("a symbol's type", ".type table, @object", ".type table, @notype", r"^symbol table: type OBJECT vs NOTYPE, at \.data\+0x0$"),
     ("a missing symbol", ".globl table", "", r"^symbol table: only in gas$"),
+    ("a missing undefined symbol", "\t.globl unused\n", "", r"^symbol unused: only in gas, undefined$"),
     ("a missing section", '.section .note.GNU-stack,"",@progbits', "", r"^section \.note\.GNU-stack: only in gas$"),
 )
 

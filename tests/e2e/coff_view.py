@@ -82,14 +82,17 @@ def read_coff(path, symbol_name=lambda name: name):
 
     # A relocation against a symbol defined in this file is read as its section
     # and offset: gas writes it so, and on COFF no other file can take the
-    # definition's place.
+    # definition's place. The field of such a relocation already holds the
+    # symbol's offset in its section plus the addend (the i386 COFF convention
+    # of GNU as, which keeps a symbol it relocates against in a .linkonce
+    # section), so the symbol's own offset is not added again.
     names_by_index = {}  # index -> (name, place of a symbol defined here or None)
     for index, name, value, section, kind, storage in raw_symbols:
         is_section_symbol = storage == CLASS_STATIC and section > 0 and name == section_names.get(section)
         if is_section_symbol:
             names_by_index[index] = (name, None)
         elif storage != CLASS_WEAK_EXTERNAL and section > 0:
-            names_by_index[index] = (symbol_name(name), (section_names[section], value))
+            names_by_index[index] = (symbol_name(name), (section_names[section], 0))
         else:
             names_by_index[index] = (symbol_name(name), None)
         if storage not in (CLASS_EXTERNAL, CLASS_WEAK_EXTERNAL):

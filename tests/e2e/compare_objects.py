@@ -9,7 +9,8 @@ of them with a pattern:
     section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT; size GAS vs NASM
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
-    symbol NAME: only in gas | only in nasm
+    reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm resolves it in the section
+    symbol NAME: only in gas[, undefined] | only in nasm
     symbol NAME: binding|type|size|visibility GAS vs NASM, at WHERE
     symbol NAME: where GAS vs NASM      (WHERE: UND, ABS, COM(...) or SECTION+0xOFF)
 
@@ -17,9 +18,13 @@ Every place where the bytes or relocations differ is reported, except where
 the sizes differ: what
 follows a longer or shorter encoding moves, so only the first place of that
 section, and the relocations before it, are reported. The bytes a relocation
-patches read zero; its addend is part of the relocation (object_view.py)."""
+patches read zero; its addend is part of the relocation (object_view.py). A
+PC-relative relocation of gas's against a global of the same section, where
+NASM's field holds the very displacement the linker would put there, is one
+line ("resolves it in the section"), not a byte and a relocation difference."""
 
 import bisect
+import dataclasses
 import functools
 import re
 import subprocess
@@ -27,6 +32,8 @@ import subprocess
 DISASSEMBLY_LINE = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 ADDRESS_NOTE = re.compile(r"\s*<[^>]*>")
 PADDING_BYTES = {0x00, 0x90}
+# ELF's PC-relative relocations of a four-byte field: the linker writes S + A - P.
+PC_RELATIVE = ("R_386_PC32", "R_386_PLT32")
 
 
 @functools.lru_cache(maxsize=64)
@@ -126,6 +133,28 @@ def _compare_bytes(name, gas, nasm, paths, objdump):
     return found, None
 
 
+def _resolved_in_place(name, gas, nasm, symbols):
+    """(offset, line) for each of gas's PC-relative relocations that NASM
+    resolved itself, and the two sections with those places made alike."""
+    theirs = {r.offset for r in nasm.relocs}
+    found, kept, contents = [], [], bytearray(nasm.contents or b"")
+    for reloc in gas.relocs:
+        symbol = symbols.get(reloc.symbol)
+        section, _, at = symbol.where.rpartition("+") if symbol else ("", "", "")
+        field = contents[reloc.offset:reloc.offset + 4]
+        if reloc.type in PC_RELATIVE and reloc.offset not in theirs and section == name and len(field) == 4 \
+                and int.from_bytes(field, "little") == (int(at, 16) + reloc.addend - reloc.offset) & 0xFFFFFFFF:
+            found.append((reloc.offset, f"reloc {name}+{reloc.offset:#x}: gas {reloc.type} {reloc.target()}"
+                                        " | nasm resolves it in the section"))
+            contents[reloc.offset:reloc.offset + 4] = bytes(4)
+            continue
+        kept.append(reloc)
+    if not found:
+        return [], gas, nasm
+    return (found, dataclasses.replace(gas, relocs=kept),
+            dataclasses.replace(nasm, contents=bytes(contents)))
+
+
 def _compare_relocs(name, gas, nasm, moved_at):
     """Relocations paired by offset, before moved_at when the contents moved."""
     limit = moved_at if moved_at is not None else float("inf")
@@ -164,9 +193,11 @@ def _compare_sections(gas, nasm, paths, objdump):
                 padded = attribute == "size" and _padded_end(ours, theirs)
                 found.append(f"section {name}: {attribute} {a} vs {b}"
                              + (", gas pads the end to the alignment" if padded else ""))
+        resolved, ours, theirs = _resolved_in_place(name, ours, theirs, gas.symbols)
         byte_differences, moved_at = _compare_bytes(name, ours, theirs, paths, objdump)
         found += byte_differences
         found += _compare_relocs(name, ours, theirs, moved_at)
+        found += [line for offset, line in resolved if moved_at is None or offset < moved_at]
     return found
 
 
@@ -174,7 +205,7 @@ def _compare_symbols(gas, nasm):
     found = []
     for name in sorted(gas.symbols.keys() | nasm.symbols.keys()):
         if name not in nasm.symbols:
-            found.append(f"symbol {name}: only in gas")
+            found.append(f"symbol {name}: only in gas" + (", undefined" if gas.symbols[name].where == "UND" else ""))
             continue
         if name not in gas.symbols:
             found.append(f"symbol {name}: only in nasm")

@@ -4,16 +4,21 @@
 
 "--" lines are remarks. The target is elf32, win32 or "any". The pattern is
 a Python regular expression searched in the difference lines of
-compare_objects.py, or in the line "refused PROGRAM/FILE.s: FATAL: ..." of a
-conversion the tool refused (status 255); it starts with "^" and the line's
-first word. An entry of the target under test that matches nothing in a full
+compare_objects.py, in the line "refused PROGRAM/FILE.s: FATAL: ..." of a
+conversion the tool refused (status 255), or in the line "output PROGRAM
+[CONFIG]: line N: native '...' | converted '...'" (or ": exit: native ...,
+converted ...") of a converted program that does not run as the native one
+does; it starts with "^" and the line's first word. An entry of the target under test that matches nothing in a full
 run of a part that writes its kind of line is stale, and the run fails."""
 
 import re
 from dataclasses import dataclass
 
 
-KINDS = ("section", "reloc", "symbol", "refused")
+# The kinds of line each part of a run writes.
+OBJECT_KINDS = ("section", "reloc", "symbol", "refused")
+PROGRAM_KINDS = ("refused", "output")
+KINDS = (*OBJECT_KINDS, "output")
 
 
 @dataclass

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """End-to-end proof of quorvex's -f modes on the C programs under c/ (a .c file
-is a program; a folder is a program of several files).
+is a program; a folder is a program of several files, and the files of its
+lib/ folder, where the target builds shared libraries, a shared library that
+the program is linked with).
 
 programs: each program is built natively (compile, link) and through the
 tool (-S, quorvex -f TARGET, nasm -f TARGET, link), in every configuration of
 the target; both are run and their standard output and exit status compared.
+Outputs that differ fail but for a difference listed in expected_differences.txt.
 
 objects: each .s of those builds is assembled by GNU as and, converted, by
 NASM; sections, relocations and global symbols of the two objects must agree
@@ -16,6 +19,7 @@ The last line is "N passed, N failed"; the status is 0 when nothing failed,
 import argparse
 import collections
 import concurrent.futures
+import dataclasses
 import os
 import re
 import shutil
@@ -28,7 +32,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 from coff_view import read_coff
 from compare_objects import differences
 from elf_view import read_elf
-from expected import KINDS, classify, for_target, read_expected
+from expected import OBJECT_KINDS, PROGRAM_KINDS, classify, for_target, read_expected
 from steps import (Refusal, StepError, compile_sources, convert, describe_status, link, run_program,
                    run_step)
 from targets import TARGETS
@@ -43,24 +47,62 @@ SHOWN_DIFFERENCES = 5
 GAS_SPELLINGS = (
     # The address-significance table is for LLVM's linker: no bytes in any section.
     (re.compile(rb"^\s*\.addrsig.*$", re.MULTILINE), b""),
-    # A COFF COMDAT section: clang names its selection and symbol on the
-    # .section line, gas takes the selection from .linkonce.
-    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*discard,\s*\S+[ \t]*', re.MULTILINE),
-     rb"\1; .linkonce discard"),
+    # A COFF COMDAT section: clang names its selection (discard, or one_only
+    # for -ffunction-sections) and symbol on the .section line, gas takes the
+    # selection from .linkonce.
+    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*(discard|one_only),\s*\S+[ \t]*', re.MULTILINE),
+     rb"\1; .linkonce \2"),
 )
 
 
-def find_programs():
-    """Program name -> (sources, include folder)."""
+@dataclasses.dataclass(frozen=True)
+class Program:
+    sources: tuple      # the program's own files
+    library: tuple      # the files of its shared library, or none
+    include_dir: str
+
+
+def c_files(folder):
+    if not os.path.isdir(folder):
+        return ()
+    return tuple(sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".c")))
+
+
+def find_programs(target):
+    """Program name -> Program: those the target can build."""
     programs = {}
     for entry in sorted(os.listdir(CORPUS)):
         path = os.path.join(CORPUS, entry)
         if entry.endswith(".c"):
-            programs[entry[:-2]] = ([path], CORPUS)
+            programs[entry[:-2]] = Program((path,), (), CORPUS)
         elif os.path.isdir(path):
-            sources = sorted(os.path.join(path, f) for f in os.listdir(path) if f.endswith(".c"))
-            programs[entry] = (sources, path)
+            library = c_files(os.path.join(path, "lib"))
+            if library and target.shared_library is None:
+                continue
+            programs[entry] = Program(c_files(path), library, path)
     return programs
+
+
+def library_config(target, config):
+    """The configuration that builds a program's library files."""
+    recipe = target.shared_library
+    return dataclasses.replace(config, compile=(*config.compile, *recipe.compile),
+                               link=(*config.link, *recipe.link))
+
+
+def build(target, config, program, name, folder, objects_of):
+    """Links the program (and first its library) in folder from the objects
+    objects_of(config, sources, subfolder) makes; the program's path."""
+    after = ()
+    if program.library:
+        library_folder = os.path.join(folder, "lib")
+        os.makedirs(library_folder)
+        recipe = target.shared_library
+        shared = library_config(target, config)
+        library = link(shared, objects_of(shared, program.library, library_folder), folder,
+                       recipe.file_name.format(name))
+        after = (os.path.basename(library), *recipe.use)
+    return link(config, objects_of(config, program.sources, folder), folder, name + ".exe", after)
 
 
 def work_folder(keep, label):
@@ -87,20 +129,21 @@ def refusal_line(program, assembly, refusal):
     return f"refused {program}/{os.path.basename(assembly)}: {refusal.fatal}"
 
 
-def judged(label, refused, entries):
-    """The result of a job whose conversion was refused: passed when an entry
-    lists the refusal."""
-    unexplained, used = classify([refused], entries)
+def judged(label, difference, entries, unlisted_note=""):
+    """The result of a job with a refusal or an output difference: passed when
+    an entry lists the difference line."""
+    unexplained, used = classify([difference], entries)
+    kind = {"refused": "refusal", "output": "output difference"}[difference.split(" ", 1)[0]]
     if unexplained:
-        return label, False, f"{refused}\n    (not a listed refusal)", unexplained, used
-    return label, True, f"listed refusal: {refused}", [], used
+        return label, False, f"{difference}\n    (not a listed {kind}){unlisted_note}", unexplained, used
+    return label, True, f"listed {kind}: {difference}", [], used
 
 
 def program_job(tool, target_name, program, config_index, keep):
     """(label, passed, message, unlisted difference lines, entries used)."""
     target = TARGETS[target_name]
     config = target.configs[config_index]
-    sources, include_dir = find_programs()[program]
+    chosen = find_programs(target)[program]
     entries = for_target(read_expected(EXPECTED), target_name)
     label = f"{program} [{config.name}]"
     folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
@@ -108,24 +151,32 @@ def program_job(tool, target_name, program, config_index, keep):
     os.makedirs(native_folder)
     os.makedirs(tool_folder)
     warnings = []
+
+    def compiled(build_config, sources, where):
+        return compile_sources(build_config, sources, chosen.include_dir, where, "-c")
+
+    def converted_objects(build_config, sources, where):
+        objects = []
+        for assembly in compile_sources(build_config, sources, chosen.include_dir, where, "-S"):
+            obj, said = convert(tool, target, assembly, where)
+            objects.append(obj)
+            warnings.extend(said)
+        return objects
+
     try:
         try:
-            objects = compile_sources(config, sources, include_dir, native_folder, "-c")
-            native = run_program(target, link(config, objects, native_folder, program + ".exe"), native_folder)
+            native = run_program(target, build(target, config, chosen, program, native_folder, compiled),
+                                 native_folder)
         except StepError as error:
             return label, False, f"native build, {error} (the harness or the machine is at fault)", [], set()
         if not native[0]:
             return (label, False, f"the native program printed nothing, status {native[1]}"
                     " (the harness or the machine is at fault)", [], set())
-        objects = []
-        for assembly in compile_sources(config, sources, include_dir, tool_folder, "-S"):
-            try:
-                obj, said = convert(tool, target, assembly, tool_folder)
-            except Refusal as refusal:
-                return judged(label, refusal_line(program, assembly, refusal), entries)
-            objects.append(obj)
-            warnings += said
-        converted = run_program(target, link(config, objects, tool_folder, program + ".exe"), tool_folder)
+        try:
+            converted = run_program(target, build(target, config, chosen, program, tool_folder,
+                                                  converted_objects), tool_folder)
+        except Refusal as refusal:
+            return judged(label, refusal_line(program, refusal.assembly, refusal), entries)
     except StepError as error:
         return label, False, str(error), [], set()
     finally:
@@ -135,35 +186,35 @@ def program_job(tool, target_name, program, config_index, keep):
     if native == converted:
         return label, True, warned, [], set()
     if native[0] != converted[0]:
-        message = f"output differs, {first_difference(native[0], converted[0])}"
+        difference = first_difference(native[0], converted[0])
     else:
-        message = f"exit: native {describe_status(native[1])}, converted {describe_status(converted[1])}"
-    if warned:
-        message += f"\n    {warned}"
-    return label, False, message, [], set()
+        difference = f"exit: native {describe_status(native[1])}, converted {describe_status(converted[1])}"
+    return judged(label, f"output {label}: {difference}", entries, f"\n    {warned}" if warned else "")
 
 
 def object_job(tool, target_name, program, config_index, keep):
     """One result (label, ok, message, differences, entries used) per source file."""
     target = TARGETS[target_name]
     config = target.configs[config_index]
-    sources, include_dir = find_programs()[program]
+    chosen = find_programs(target)[program]
     entries = for_target(read_expected(EXPECTED), target_name)
     reader = read_elf if target_name == "elf32" else read_coff
     folder = work_folder(keep, f"objects-{target_name}-{program}-{config.name}")
-    gas_folder = os.path.join(folder, "gas")
-    os.makedirs(gas_folder)
     results = []
     try:
         try:
-            assemblies = compile_sources(config, sources, include_dir, folder, "-S")
+            assemblies = compile_sources(config, chosen.sources, chosen.include_dir, folder, "-S")
+            if chosen.library:
+                library_folder = os.path.join(folder, "lib")
+                os.makedirs(library_folder)
+                assemblies += compile_sources(library_config(target, config), chosen.library,
+                                              chosen.include_dir, library_folder, "-S")
         except StepError as error:
             return [(f"{program} [{config.name}]", False, f"{error} (the harness or the machine is at fault)", [], set())]
         for assembly in assemblies:
-            stem = os.path.splitext(os.path.basename(assembly))[0]
-            label = f"{program}/{stem}.s [{config.name}]"
+            label = f"{program}/{os.path.relpath(assembly, folder)} [{config.name}]"
             try:
-                results.append((label, *compare_file(tool, target, reader, entries, assembly, gas_folder)))
+                results.append((label, *compare_file(tool, target, reader, entries, assembly)))
             except Refusal as refusal:
                 results.append(judged(label, refusal_line(program, assembly, refusal), entries))
             except StepError as error:
@@ -179,8 +230,10 @@ def nasm_spelling_to_gas(name):
     return "." + name[1:] if name.startswith("?") else name
 
 
-def compare_file(tool, target, reader, entries, assembly, gas_folder):
+def compare_file(tool, target, reader, entries, assembly):
     stem = os.path.splitext(os.path.basename(assembly))[0]
+    gas_folder = os.path.join(os.path.dirname(assembly), "gas")
+    os.makedirs(gas_folder, exist_ok=True)
     gas_input = os.path.join(gas_folder, stem + ".s")
     with open(assembly, "rb") as text:
         contents = text.read()
@@ -238,9 +291,9 @@ def runner_ready(target):
 
 
 def cause_of(line):
-    """A failure's line with its numbers and names of work files taken out, so
-    that failures of one cause count together."""
-    first = re.sub(r"(/[\w.-]+)+/", "", line)
+    """A failure's line with its numbers, configuration and names of work files
+    taken out, so that failures of one cause count together."""
+    first = re.sub(r"(/[\w.-]+)+/| \[[^]]*\]", "", line)
     first = re.sub(r"0x[0-9a-f]+|\b\d+\b", "#", first)
     return re.sub(r"\b[\w.-]+\.(s|asm|o|exe)\b", "FILE", first)[:160]
 
@@ -272,7 +325,7 @@ def main():
             print("0 passed, 0 failed (not run)")
             return 1 if os.environ.get("CI") == "true" else NOT_RUN
 
-    programs = find_programs()
+    programs = find_programs(target)
     unknown = [name for name in args.program or [] if name not in programs]
     if unknown:
         parser.error(f"no program {', '.join(unknown)}; there are {', '.join(programs)}")
@@ -286,7 +339,7 @@ def main():
         os.makedirs(args.keep, exist_ok=True)
 
     job = program_job if args.part == "programs" else object_job
-    passed, refusals, failures, used, causes = 0, 0, [], set(), collections.Counter()
+    passed, refusals, outputs, failures, used, causes = 0, 0, 0, [], set(), collections.Counter()
     warned = collections.Counter()  # passes with the tool's warnings, by the first warning
     with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [pool.submit(job, tool, args.target, program, index, args.keep)
@@ -298,6 +351,7 @@ def main():
                 if ok:
                     passed += 1
                     refusals += message.startswith("listed refusal")
+                    outputs += message.startswith("listed output")
                     if message.startswith("the tool warned"):
                         warned[cause_of(message.partition("first: ")[2])] += 1
                     continue
@@ -309,7 +363,7 @@ def main():
                     causes[cause_of(message.splitlines()[0])] += 1
 
     full_run = not args.program and not args.config
-    kinds_written = ("refused",) if args.part == "programs" else KINDS
+    kinds_written = PROGRAM_KINDS if args.part == "programs" else OBJECT_KINDS
     if full_run:
         for entry in for_target(read_expected(EXPECTED), args.target):
             if entry.kind in kinds_written and entry.line not in used:
@@ -327,6 +381,9 @@ def main():
     if refusals:
         print(f"\n{title}: {refusals} of the passes are listed refusals: the tool declined"
               " a line NASM cannot write, so there was nothing to run or compare")
+    if outputs:
+        print(f"\n{title}: {outputs} of the passes are listed output differences: the converted"
+              " program printed what the list says it prints")
     print(f"\n{passed} passed, {len(failures)} failed")
     return 1 if failures else 0
 

@@ -21,9 +21,10 @@ class StepError(Exception):
 class Refusal(StepError):
     """The tool refused a line it cannot write correctly (status 255, FATAL)."""
 
-    def __init__(self, message, fatal):
+    def __init__(self, message, fatal, assembly):
         super().__init__("convert", message)
         self.fatal = fatal
+        self.assembly = assembly
 
 
 def first_lines(text, count=MESSAGE_LINES):
@@ -90,7 +91,7 @@ def convert(tool, target, assembly, folder):
     message = f"{shown}: {describe_status(done.returncode)}\n    {first_lines(said)}"
     fatal = next((line.strip() for line in said.splitlines() if line.lstrip().startswith("FATAL")), None)
     if done.returncode == REFUSED and fatal is not None:
-        raise Refusal(message, fatal)
+        raise Refusal(message, fatal, assembly)
     if done.returncode != 0:
         raise StepError("convert", message)
     warnings = [line for line in said.splitlines() if "WARNING" in line]
@@ -102,8 +103,10 @@ def convert(tool, target, assembly, folder):
     return os.path.join(folder, stem + ".o"), warnings
 
 
-def link(config, objects, folder, name):
-    run_step("link", [*config.link, "-o", name, *(os.path.relpath(o, folder) for o in objects)], folder)
+def link(config, objects, folder, name, after=()):
+    """Links objects (and then the words of after) into folder/name."""
+    run_step("link", [*config.link, "-o", name, *(os.path.relpath(o, folder) for o in objects), *after],
+             folder)
     return os.path.join(folder, name)
 
 

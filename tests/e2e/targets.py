@@ -1,5 +1,6 @@
 """The targets of the end-to-end suite and their build configurations: which
-compilers, flags, assembler, linker and runner each one uses."""
+compilers, flags, assembler, linker and runner each one uses, and how a
+target builds a shared library."""
 
 import itertools
 from dataclasses import dataclass
@@ -11,12 +12,42 @@ OPTIMISATIONS = {
     "-O2 haswell": ("-O2", "-march=haswell"),
 }
 
+# The flags of release and distribution builds, each once per compiler in the
+# compilers' default code model here (PIE on ELF), without -g: the name, the
+# compile flags, the link flags. -fcf-protection makes GCC and clang write
+# endbr32 and (on ELF) a .note.gnu.property; function and data sections with
+# --gc-sections let the linker drop what nothing uses.
+BUILD_STYLES = (
+    ("-O1", ("-O1",), ()),
+    ("-Os", ("-Os",), ()),
+    ("-Oz", ("-Oz",), ()),
+    ("-O0 -fomit-frame-pointer", ("-O0", "-fomit-frame-pointer"), ()),
+    ("-O2 -fstack-protector-strong -fcf-protection=full",
+     ("-O2", "-fstack-protector-strong", "-fcf-protection=full"), ()),
+    ("-O2 -ffunction-sections -fdata-sections --gc-sections",
+     ("-O2", "-ffunction-sections", "-fdata-sections"), ("-Wl,--gc-sections",)),
+)
+
+# mingw links the stack protector's library only when the link is told of it,
+# and statically, so that Wine needs no libssp DLL beside the program.
+MINGW_LINK_FOR = {"-fstack-protector-strong": ("-fstack-protector-strong", "-static")}
+
 
 @dataclass(frozen=True)
 class Config:
     name: str
     compile: tuple  # the compiler and its flags, for -S and for -c
     link: tuple     # the linker driver and its flags
+
+
+@dataclass(frozen=True)
+class SharedLibrary:
+    """How a program's lib/ files become a shared library beside the program,
+    in every configuration of the target."""
+    compile: tuple  # added to the configuration's compile flags
+    link: tuple     # added to the configuration's link flags
+    use: tuple      # after the program's objects and the library on its link
+    file_name: str  # of the library, {} the program's name
 
 
 @dataclass(frozen=True)
@@ -29,6 +60,7 @@ class Target:
     # "not run" (ctest: skipped) rather than failed.
     optional: bool
     configs: tuple
+    shared_library: SharedLibrary = None  # None: programs with a lib/ do not run
 
 
 def _elf_configs():
@@ -41,19 +73,27 @@ def _elf_configs():
         name = " ".join(word for word in (cc, opt, model, dbg) if word)
         configs.append(Config(name, (*cc_argv, *opt_flags, *model_cc, *dbg_flags),
                               ("gcc", "-m32", *model_link, "-pthread")))
+    for (cc, cc_argv), (style, style_flags, style_link) in itertools.product(compilers.items(), BUILD_STYLES):
+        configs.append(Config(f"{cc} {style}", (*cc_argv, *style_flags), ("gcc", "-m32", *style_link, "-pthread")))
     return tuple(configs)
 
 
 def _win32_configs():
     compilers = {"mingw-gcc": ("i686-w64-mingw32-gcc",),
                  "clang": ("clang", "--target=i686-w64-windows-gnu")}
-    return tuple(Config(f"{cc} {opt}", (*cc_argv, *opt_flags), ("i686-w64-mingw32-gcc",))
-                 for (cc, cc_argv), (opt, opt_flags) in
-                 itertools.product(compilers.items(), OPTIMISATIONS.items()))
+    flags = [(opt, opt_flags, ()) for opt, opt_flags in OPTIMISATIONS.items()] + list(BUILD_STYLES)
+    configs = []
+    for (cc, cc_argv), (opt, opt_flags, opt_link) in itertools.product(compilers.items(), flags):
+        mingw_link = tuple(word for flag in opt_flags for word in MINGW_LINK_FOR.get(flag, ()))
+        configs.append(Config(f"{cc} {opt}", (*cc_argv, *opt_flags),
+                              ("i686-w64-mingw32-gcc", *opt_link, *mingw_link)))
+    return tuple(configs)
 
 
 TARGETS = {
-    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs()),
+    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(),
+                    # $ORIGIN: the program finds the library in its own folder.
+                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
 }
