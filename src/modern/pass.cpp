@@ -126,17 +126,15 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   out_line_ends_counted_ = false;  // a directive may write any number of lines
   const directive_row* row = find_directive(name);
   if (row == nullptr) {
-    if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
-    std::string what = "unknown directive ";
+    // gas stops at a directive it does not know ("unknown pseudo-op").
+    std::string what = "\"";
     what += name;
-    what += ", kept as a comment";
-    warn(what);
-    out_ += "; ";
-    out_ += statement_;
-    out_ += '\n';
-    return;
+    what += "\", a directive gas does not know on ";
+    what += format_.name;
+    throw statement_error{std::move(what)};
   }
   if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
+  if (row->effect == directive_effect::refused) return row->handler(*this, arguments, row->parameter);
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
   if (sections_.current().dropped && row->effect == directive_effect::data) {

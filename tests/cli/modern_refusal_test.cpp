@@ -1,0 +1,93 @@
+// What the -f modes refuse, run as a user runs them: the real executable on a
+// file in a directory of its own, the real NASM checking what it writes. A
+// refused line is a FATAL naming it, status 255 and no output; what only
+// speaks is a warning and an object like gas's.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/run_tool.hpp"
+
+namespace quorvex::testing {
+namespace {
+
+struct refusal_case {
+  const char* format;
+  std::string text;     // after a first line "\tnop\n", so the refused line is line 2
+  const char* message;  // the rest of "FATAL: x.s:2: ..."
+};
+
+tool_run convert(const temp_dir& dir, const char* format, const std::string& text) {
+  dir.write("x.s", text);
+  return run_quorvex({"-f", format, "x.s"}, dir.path());
+}
+
+void expect_refused(const refusal_case& c) {
+  temp_dir dir;
+  tool_run run = convert(dir, c.format, "\tnop\n" + c.text);
+  EXPECT_EQ(run.status, 255) << c.format << ": " << c.text << run.err;
+  EXPECT_NE(run.err.find(std::string("FATAL: x.s:2: ") + c.message), std::string::npos)
+      << c.format << ": " << c.text << run.err;
+  EXPECT_FALSE(dir.exists("x.asm")) << c.text;
+}
+
+// Directives that would change the object and that neither mode translates,
+// a directive gas does not know, and gas's own stops.
+const refusal_case DIRECTIVES[] = {
+    {"elf32", ".include \"y.s\"\n", "\".include\", which reads another file"},
+    {"win32", ".incbin \"y.bin\"\n", "\".incbin\", which reads another file"},
+    {"elf32", ".macro twice\nnop\nnop\n.endm\n", "\".macro\", a macro or repetition"},
+    {"win32", ".rept 3\nnop\n.endr\n", "\".rept\", a macro or repetition"},
+    {"elf32", ".ifdef x\nnop\n.endif\n", "\".ifdef\", conditional assembly"},
+    {"win32", ".if 0\nnop\n.endif\n", "\".if\", conditional assembly"},
+    {"elf32", ".code64\n", "\".code64\", a directive the mode does not translate"},
+    {"elf32", ".org 16\n", "\".org\", a directive the mode does not translate"},
+    {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
+    {"elf32", ".octa 1\n", "\".octa\", a directive"},
+    {"elf32", ".dc.l 1\n", "\".dc.l\", a directive"},
+    {"win32", ".hword 1\n", "\".hword\", a directive"},
+    {"elf32", ".eqv x, 1\n", "\".eqv\", a directive"},
+    {"elf32", ".subsection 1\n", "\".subsection\", a directive"},
+    {"elf32", ".nops 4\n", "\".nops\", a directive"},
+    {"win32", ".string16 \"a\"\n", "\".string16\", a directive"},
+    {"elf32", ".tfloat 1.0\n", "\".tfloat\", a directive"},
+    {"win32", ".ds.b 4\n", "\".ds.b\", a directive"},
+    {"elf32", ".end\nnop\n", "\".end\", a directive"},
+    {"elf32", ".version \"1\"\n", "\".version\", a directive"},
+    {"win32", ".secidx _f\n", "\".secidx\", a directive"},
+    {"elf32", ".frobnicate 1\n", "\".frobnicate\", a directive gas does not know on elf32"},
+    {"win32", ".hidden _f\n", "\".hidden\", a directive gas does not know on win32"},
+    // In a dropped section too: a refused line refuses everywhere.
+    {"elf32", ".section .debug_info,\"\",@progbits; .rept 2\n.long 0\n.endr\n", "\".rept\""},
+    {"elf32", ".err\n", ".err encountered"},
+    {"win32", ".abort\n", ".abort detected"},
+    {"elf32", ".error \"no 64-bit build\"\n", "no 64-bit build"},
+    {"elf32", ".error\n", ".error directive invoked in source file"},
+    {"win32", ".error no quotes\n", ".error argument must be a string"},
+    {"elf32", ".fail 499\n", ".fail 499 encountered"},
+};
+
+TEST(ModernRefusals, DirectivesTheModeDoesNotTranslateEndTheRunNamingTheLine) {
+  for (const refusal_case& c : DIRECTIVES) expect_refused(c);
+}
+
+// Listing lines and what gas reads and ignores change nothing: dropped, the
+// listing counted; .warning and .fail from 500 on are gas's warnings.
+TEST(ModernRefusals, ListingLinesAreDroppedAndWarningsOnlySpeak) {
+  for (const char* format : {"elf32", "win32"}) {
+    temp_dir dir;
+    tool_run run = convert(dir, format,
+                           "\t.title \"x\"\n\t.sbttl \"y\"\n\t.psize 60, 132\n\t.eject\n\t.list\n\t.nolist\n"
+                           "\t.lflags\n\t.extern f\n\t.text\n\t.warning \"look\"\n\t.fail 500\n\tnop\n");
+    EXPECT_EQ(run.status, 0) << format << run.err;
+    EXPECT_NE(run.err.find("x.s:10: WARNING: look\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("x.s:11: WARNING: .fail 500 encountered\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("nasm"), std::string::npos) << run.err;
+    std::string text = dir.read("x.asm");
+    EXPECT_NE(text.find("; dropped: 7 listing lines (7 lines)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("look"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex::testing
