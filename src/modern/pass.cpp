@@ -9,6 +9,7 @@
 #include "modern/directive_handlers.hpp"
 #include "modern/expression.hpp"
 #include "modern/gas_characters.hpp"
+#include "modern/line_mark_name.hpp"
 #include "modern/names.hpp"
 #include "modern/statement_reader.hpp"
 
@@ -63,6 +64,7 @@ pass::pass(sink& text, const object_format& format, std::string_view input_name)
       format_(format),
       directive_starts_(index_directives(format.directives)),
       input_name_(input_name),
+      line_mark_name_(line_mark_name(input_name)),
       sections_(*format.sections, out_) {}
 
 void pass::note_use(std::string_view gas_name) {
@@ -204,7 +206,7 @@ void pass::write_line_mark(long line, int step) {
   text_.put('+');
   text_.write_int(step);
   text_.put(' ');
-  text_.write(input_name_.data(), input_name_.size());
+  text_.write(line_mark_name_.data(), line_mark_name_.size());
   text_.put('\n');
 }
 

@@ -89,5 +89,31 @@ TEST(ModernRefusals, ListingLinesAreDroppedAndWarningsOnlySpeak) {
   }
 }
 
+// A file name goes into every %line of the text. A line feed in it would end
+// the %line and make the rest NASM source; NASM has no spelling for a control
+// character there, so such a name is refused, named with the characters spelt out.
+TEST(ModernRefusals, AFileNameWithAControlCharacterIsRefused) {
+  const std::string name = "i\nsection .data\ndb \"PWND\"\n.s";
+  temp_dir dir;
+  dir.write(name, "\tnop\n");
+  tool_run run = run_quorvex({"-f", "elf32", name}, dir.path());
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: i\\x0asection .data\\x0adb \"PWND\"\\x0a.s: a file name with a control character"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(dir.exists("i\nsection .data\ndb \"PWND\"\n.asm"));
+}
+
+// Blanks, quotes, ';' and '\\' in a name reach NASM's messages as they are.
+TEST(ModernRefusals, NasmNamesAnInputWithBlanksQuotesAndSemicolonsExactly) {
+  for (const std::string name : {"plain.s", "two  blanks.s", "a;b.s", "\"q\".s", "it's.s", "back`tick\\.s"}) {
+    temp_dir dir;
+    dir.write(name, "\tnop\n\tmovl %eax\n");
+    tool_run run = run_quorvex({"-f", "elf32", name}, dir.path());
+    EXPECT_EQ(run.status, 2) << name << run.err;
+    EXPECT_NE(run.err.find(name + ":2: WARNING: nasm: error: "), std::string::npos) << name << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace quorvex::testing
