@@ -149,6 +149,9 @@ constexpr section_rules ELF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, SECTION_TY
 const object_format ELF32 = {
     .name = "elf32",
     .has_pic_relocations = true,
+    // gas takes 2**31, NASM's section line no more than 2**30.
+    .largest_alignment_power = 30,
+    .alignment_limit_owner = "NASM's elf32 output",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,

@@ -141,6 +141,10 @@ const object_format WIN32 = {
     .has_pic_relocations = false,
     .at_sign_in_names = true,
     .unwritable_relocations = UNWRITABLE_RELOCATIONS,
+    // A COFF section's alignment flags end at 8192 bytes: gas refuses more,
+    // NASM writes 8192 without a word.
+    .largest_alignment_power = 13,
+    .alignment_limit_owner = "a COFF section",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &COFF_SECTIONS,

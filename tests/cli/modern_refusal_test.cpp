@@ -11,6 +11,8 @@
 namespace quorvex::testing {
 namespace {
 
+using namespace std::string_literals;
+
 struct refusal_case {
   const char* format;
   std::string text;     // after a first line "\tnop\n", so the refused line is line 2
@@ -69,6 +71,27 @@ const refusal_case DIRECTIVES[] = {
 
 TEST(ModernRefusals, DirectivesTheModeDoesNotTranslateEndTheRunNamingTheLine) {
   for (const refusal_case& c : DIRECTIVES) expect_refused(c);
+}
+
+// What gas itself refuses, or NASM would write otherwise than gas.
+const refusal_case GAS_REFUSES[] = {
+    {"elf32", ".data; .ascii \"a\0b\"\n"s, "a NUL byte"},
+    {"win32", "fo\0o: nop\n"s, "a NUL byte"},
+    {"elf32", ".p2align 31\n", "an alignment too large: beyond 2**30, the largest NASM's elf32 output takes"},
+    {"elf32", ".balign 0x80000000\n", "an alignment too large: beyond 2**30"},
+    {"elf32", ".p2align -1\n", "an alignment too large"},
+    {"win32", ".p2align 31\n", "an alignment too large: beyond 2**13, the largest a COFF section takes"},
+    {"win32", ".data; .balign 16384\n", "an alignment too large: beyond 2**13"},
+    {"elf32", ".balign -4\n", "an alignment that is not a power of two"},
+    // gas jumps over a padding of more than 129 bytes with a near jump.
+    {"elf32", ".p2align 8\n", "a code alignment that may pad more than 129 bytes"},
+    {"win32", ".def _f; .scl 258; .endef\n", "a storage class outside 0 to 255"},
+    {"win32", ".def _f; .scl -1; .endef\n", "a storage class outside 0 to 255"},
+    {"win32", ".def _f; .scl 255; .endef\n", "the storage class of a function's end"},
+};
+
+TEST(ModernRefusals, InputGasRefusesEndsTheRunNamingTheLine) {
+  for (const refusal_case& c : GAS_REFUSES) expect_refused(c);
 }
 
 // Listing lines and what gas reads and ignores change nothing: dropped, the
