@@ -135,6 +135,7 @@ struct section_rules {
   std::span<const section_type_row> types;
   std::span<const comdat_row> comdat_selections = {};
   section_line_writer append_attributes = nullptr;  // null: ELF's words
+  std::size_t most_sections = 0;  // the most sections NASM numbers right in the object; 0: no limit met
 };
 
 // The row of a COMDAT selection word, or null.

@@ -128,8 +128,12 @@ constexpr comdat_row COMDAT_SELECTIONS[] = {
     {"one_only", false}, {"discard", true}, {"same_size", true}, {"same_contents", true}, {"largest", true},
 };
 
+// A COFF symbol's section number is a signed 16-bit word: NASM's numbers past
+// 32767 wrap to negative ones (gas refuses: "too many sections").
+constexpr std::size_t MOST_COFF_SECTIONS = 32767;
+
 constexpr section_rules COFF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, {}, COMDAT_SELECTIONS,
-                                         append_coff_section_attributes};
+                                         append_coff_section_attributes, MOST_COFF_SECTIONS};
 
 // Section-relative offsets, as clang addresses thread-local data.
 constexpr std::array<std::string_view, 1> UNWRITABLE_RELOCATIONS = {"SECREL32"};

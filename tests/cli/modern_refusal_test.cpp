@@ -88,6 +88,10 @@ const refusal_case GAS_REFUSES[] = {
     {"win32", ".def _f; .scl 258; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl -1; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl 255; .endef\n", "the storage class of a function's end"},
+    // NASM's section line has no quoted form for these.
+    {"elf32", ".section .data.[x],\"aw\"\n", "a section name with a blank, a quote, ';' or ']'"},
+    {"win32", ".section \"a b\",\"dr\"\n", "a section name with a blank"},
+    {"elf32", ".section \"a;b\",\"a\"\n", "a section name with a blank"},
 };
 
 TEST(ModernRefusals, InputGasRefusesEndsTheRunNamingTheLine) {
@@ -110,6 +114,45 @@ TEST(ModernRefusals, ListingLinesAreDroppedAndWarningsOnlySpeak) {
     EXPECT_NE(text.find("; dropped: 7 listing lines (7 lines)\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("look"), std::string::npos) << text;
   }
+}
+
+// NASM keeps 4095 characters of a name and says nothing about the rest: a
+// longer global comes out local. 4095 is written, 4096 refused, wherever the
+// name stands (a name only declared is written after the last line).
+TEST(ModernRefusals, ANameLongerThanNasmKeepsIsRefusedWhereverItStands) {
+  const char* uses[] = {"NAME:\n", ".globl NAME\n", "call NAME\n", ".long NAME+4\n", "movl $NAME, %eax\n",
+                        ".comm NAME,4\n", ".set NAME, 4\n"};
+  for (const char* format : {"elf32", "win32"}) {
+    for (const char* use : uses) {
+      for (std::size_t length : {4095, 4096}) {
+        std::string text = use;
+        text.replace(text.find("NAME"), 4, std::string(length, 'n'));
+        temp_dir dir;
+        tool_run run = convert(dir, format, "\tnop\n" + text);
+        if (length == 4095) {
+          EXPECT_EQ(run.status, 0) << format << ' ' << use << run.err;
+          EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << format << ' ' << use;
+        } else {
+          EXPECT_EQ(run.status, 255) << format << ' ' << use;
+          EXPECT_NE(run.err.find("FATAL: x.s:2: a name of 4096 characters, beyond NASM's 4095"), std::string::npos)
+              << format << ' ' << use;
+        }
+      }
+    }
+  }
+}
+
+// NASM numbers a COFF object's sections in a signed 16-bit word: section
+// 32768 (with .text, .data and .bss) is refused at its line.
+TEST(ModernRefusals, TheWin32SectionPastNasmsNumbersIsRefusedAtItsLine) {
+  std::string text;
+  for (int i = 0; i < 32765; ++i) text += "\t.section .d" + std::to_string(i) + ",\"dr\"\n";
+  temp_dir dir;
+  tool_run run = convert(dir, "win32", text);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("FATAL: x.s:32765: section 32768, beyond the 32767 sections NASM numbers"),
+            std::string::npos)
+      << run.err.substr(0, 400);
 }
 
 // A file name goes into every %line of the text. A line feed in it would end
