@@ -88,6 +88,16 @@ const refusal_case GAS_REFUSES[] = {
     {"win32", ".def _f; .scl 258; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl -1; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl 255; .endef\n", "the storage class of a function's end"},
+    // Numbers past 64 bits and operators whose NASM value is not gas's.
+    {"elf32", "movl $18446744073709551616, %eax\n", "a number that does not fit in 64 bits"},
+    {"win32", ".long 0x1ffffffffffffffff\n", "a number that does not fit in 64 bits"},
+    {"elf32", ".long 1+0x1ffffffffffffffff\n", "a number that does not fit in 64 bits"},
+    {"elf32", ".long -18446744073709551616\n", "a number that does not fit in 64 bits"},
+    {"elf32", "x: .long x<<64\n", "a shift of a name by 64, which gas makes 0 and NASM takes modulo 64"},
+    {"win32", ".set n, 3; .long 1<<n\n", "a shift by a count that is not a number"},
+    {"elf32", ".long 5/(3-3)\n", "a division by zero"},
+    {"elf32", ".long 5%0\n", "a division by zero"},
+    {"elf32", ".quad (-9223372036854775807-1)/-1\n", "a quotient that does not fit in 64 bits"},
     // NASM's section line has no quoted form for these.
     {"elf32", ".section .data.[x],\"aw\"\n", "a section name with a blank, a quote, ';' or ']'"},
     {"win32", ".section \"a b\",\"dr\"\n", "a section name with a blank"},
