@@ -79,9 +79,10 @@ constexpr std::array ELF_ROWS = {
     row(".word", data, integer_data, 2),
     row(".zero", data, space_data),
     // ELF's own that the mode does not translate: a .note, thread-local commons,
-    // subsections, C++ vtable relocations, attributes and groups.
-    untranslated(".version"), untranslated(".tls_common"), untranslated(".subsection"), untranslated(".vtable_entry"),
-    untranslated(".vtable_inherit"), untranslated(".gnu_attribute"), untranslated(".attach_to_group"), untranslated(".rva"),
+    // subsections, C++ vtable relocations, attributes and groups (.linkonce's too).
+    untranslated(".version"), untranslated(".tls_common"), untranslated(".subsection"),
+    untranslated(".vtable_entry"), untranslated(".vtable_inherit"), untranslated(".gnu_attribute"),
+    untranslated(".attach_to_group"), untranslated(".rva"), untranslated(".linkonce"),
 };
 constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, SHARED_REFUSED_ROWS, listing_rows(LISTING));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));

@@ -85,10 +85,11 @@ constexpr std::array COFF_ROWS = {
     row(".weak", symbol, not_expressible),
     row(".word", data, integer_data, 2),
     row(".zero", data, space_data),
+    row(".ABORT", refused, stop_directive, stop_abort),
     row(".version", symbol, no_effect),  // gas reads it and writes nothing on COFF
     // The rest of a .def block's entries, and section indexes.
-    untranslated(".dim"), untranslated(".tag"), untranslated(".val"), untranslated(".ln"), untranslated(".size"), untranslated(".sdef"),
-    untranslated(".secidx"),
+    untranslated(".dim"), untranslated(".tag"), untranslated(".val"), untranslated(".ln"), untranslated(".size"),
+    untranslated(".sdef"), untranslated(".secidx"),
 };
 constexpr auto DIRECTIVES = merged_rows(COFF_ROWS, SHARED_REFUSED_ROWS, listing_rows(LISTING));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));

@@ -63,6 +63,8 @@ const refusal_case DIRECTIVES[] = {
     {"elf32", ".section .debug_info,\"\",@progbits; .rept 2\n.long 0\n.endr\n", "\".rept\""},
     {"elf32", ".err\n", ".err encountered"},
     {"win32", ".abort\n", ".abort detected"},
+    {"win32", ".ABORT\n", ".abort detected"},
+    {"elf32", ".linkonce discard\n", "\".linkonce\", a directive the mode does not translate"},
     {"elf32", ".error \"no 64-bit build\"\n", "no 64-bit build"},
     {"elf32", ".error\n", ".error directive invoked in source file"},
     {"win32", ".error no quotes\n", ".error argument must be a string"},
