@@ -237,11 +237,10 @@ TEST(ModernDropped, DroppedLinesAreCountedByKind) {
   EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
 }
 
-TEST(ModernMessages, UnknownDirectivesWarnWithTheirLineAndStayAsComments) {
+TEST(ModernMessages, UnknownDirectivesEndTheRunNamingTheLine) {
   converted result = convert("nop\n.frobnicate 1, 2\n");
-  EXPECT_EQ(result.fatal_status, 0);
-  EXPECT_EQ(result.messages, "x.s:2: WARNING: unknown directive .frobnicate, kept as a comment\n");
-  EXPECT_EQ(result.text, "nop\n; .frobnicate 1, 2\n");
+  EXPECT_EQ(result.fatal_status, 255);
+  EXPECT_EQ(result.messages, "FATAL: x.s:2: \".frobnicate\", a directive gas does not know on elf32\n");
 }
 
 // gas leaves a use of a weak symbol defined in the same file to the linker;

@@ -238,13 +238,13 @@ TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
   }
 }
 
-TEST(Win32Fatal, ElfOnlyDirectivesAreWarnedAboutAndKeptAsComments) {
+TEST(Win32Fatal, ElfOnlyDirectivesEndTheRun) {
   for (std::string_view directive : {".hidden _f", ".size _f, 4", ".symver _f, f@V1"}) {
     converted result = convert("\t" + std::string(directive) + "\n");
-    EXPECT_EQ(result.fatal_status, 0) << directive;
-    EXPECT_NE(result.messages.find("x.s:1: WARNING: unknown directive"), std::string::npos)
+    EXPECT_EQ(result.fatal_status, 255) << directive;
+    EXPECT_NE(result.messages.find("FATAL: x.s:1: \"" + std::string(directive.substr(0, directive.find(' '))) + "\", "),
+              std::string::npos)
         << directive << "\n" << result.messages;
-    EXPECT_NE(result.text.find("; " + std::string(directive)), std::string::npos) << result.text;
   }
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 // COFF's storage class of an external symbol (IMAGE_SYM_CLASS_EXTERNAL).
 constexpr std::int64_t EXTERNAL_CLASS = 2;
+constexpr std::int64_t MAX_STORAGE_CLASS = 255;
+constexpr std::int64_t END_OF_FUNCTION_CLASS = 255;  // IMAGE_SYM_CLASS_END_OF_FUNCTION
 // The largest power of two gas takes for a common symbol's alignment.
 constexpr std::int64_t MAX_COMMON_POWER = 15;
 
@@ -45,7 +47,15 @@ void coff_symbol_definition(pass& p, std::string_view arguments, int kind) {
 void coff_storage_class(pass& p, std::string_view arguments, int kind) {
   p.drop_line(kind);
   if (p.described_symbol().empty()) throw statement_error{".scl outside a .def block"};
-  std::int64_t storage_class = plain_count(next_argument(arguments), "a storage class");
+  std::optional<std::int64_t> given = plain_integer(next_argument(arguments));
+  if (!given) throw statement_error{"a storage class that is not a plain number"};
+  std::int64_t storage_class = *given;
+  // A COFF symbol keeps its class in a byte, which gas fills with the value's
+  // low eight bits; the last, the end of a function, it takes only inside one.
+  if (storage_class < 0 || storage_class > MAX_STORAGE_CLASS) {
+    throw statement_error{"a storage class outside 0 to " + std::to_string(MAX_STORAGE_CLASS) + ", a COFF symbol's byte"};
+  }
+  if (storage_class == END_OF_FUNCTION_CLASS) throw statement_error{"the storage class of a function's end (255), which gas refuses here"};
   if (storage_class == EXTERNAL_CLASS) p.symbols().at(p.described_symbol()).global = true;
 }
 

@@ -1,5 +1,6 @@
 // The directives that write bytes: integers, strings, room, fills, floats,
 // LEB128 numbers and alignment.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,6 +24,10 @@ std::string_view data_word(int width) {
   }
   throw statement_error{"a data width of " + std::to_string(width) + " bytes"};
 }
+
+// The longest code padding the alignment macro's short jump spans: a jump of
+// two bytes over at most 127 more.
+constexpr std::int64_t MAX_SHORT_JUMP_PADDING = 129;
 
 bool in_nobits(pass& p) { return p.sections().current().attributes.contents == section_contents::nobits; }
 
@@ -170,8 +175,13 @@ void leb128_data(pass& p, std::string_view arguments, int sign) {
 
 void alignment(pass& p, std::string_view arguments, int unit) {
   std::optional<std::int64_t> given = plain_integer(required(next_argument(arguments), "alignment"));
-  if (!given || *given < 0 || *given > (unit == as_power_of_two ? 30 : (1 << 30))) {
-    throw statement_error{"an alignment that is not a plain number"};
+  if (!given) throw statement_error{"an alignment that is not a plain number"};
+  if (unit == in_bytes && *given < 0) throw statement_error{"an alignment that is not a power of two"};
+  // gas reads a negative power as a large one.
+  int largest = p.format().largest_alignment_power;
+  if (*given > (unit == as_power_of_two ? largest : std::int64_t{1} << largest) || *given < 0) {
+    throw statement_error{"an alignment too large: beyond 2**" + std::to_string(largest) + ", the largest " +
+                          std::string(p.format().alignment_limit_owner) + " takes"};
   }
   std::int64_t boundary = unit == as_power_of_two ? std::int64_t{1} << *given : *given;
   if (boundary != 0 && (boundary & (boundary - 1)) != 0) throw statement_error{"an alignment that is not a power of two"};
@@ -191,6 +201,12 @@ void alignment(pass& p, std::string_view arguments, int unit) {
     out += "??bss_align ";
   } else if (section.attributes.exec && (fill.empty() || plain_integer(fill) == 0x90)) {
     // gas pads code with its no-ops also when told to fill with nop's byte.
+    // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which
+    // the padding macro does not write.
+    if (std::min(boundary - 1, most) > MAX_SHORT_JUMP_PADDING) {
+      throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
+                            " bytes, where gas jumps over its no-ops with a near jump"};
+    }
     out += "??code_align ";
   } else {
     out += "??data_align ";

@@ -54,6 +54,19 @@ void push_section(pass& p, std::string_view arguments, int unused);
 void pop_section(pass& p, std::string_view arguments, int unused);
 void previous_section(pass& p, std::string_view arguments, int unused);
 
+// .err, .abort, .error "TEXT": the run stops with gas's message.
+enum stop_kind : int { stop_err, stop_abort, stop_error };
+void stop_directive(pass& p, std::string_view arguments, int kind);
+// .warning "TEXT": a warning with the text.
+void warning_directive(pass& p, std::string_view arguments, int unused);
+// .fail VALUE: gas's error below 500, its warning from 500 on.
+void fail_directive(pass& p, std::string_view arguments, int unused);
+
+// Why a directive is refused, a refused row's parameter.
+enum refusal_reason : int { reads_another_file, expands_text, assembles_conditionally, not_translated };
+// A directive the mode does not translate: fatal, with the reason.
+void refused_directive(pass& p, std::string_view arguments, int reason);
+
 // A directive that states what NASM already does (.code32): nothing to write.
 void no_effect(pass& p, std::string_view arguments, int unused);
 // A directive with no NASM equivalent that would change the object: fatal.

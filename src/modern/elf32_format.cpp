@@ -4,6 +4,7 @@
 
 #include "modern/directive_handlers.hpp"
 #include "modern/formats.hpp"
+#include "modern/shared_directives.hpp"
 
 namespace quorvex::modern {
 
@@ -12,13 +13,14 @@ namespace {
 using enum directive_effect;
 
 // The kinds of dropped line, in the summary's order.
-constexpr std::array<std::string_view, 6> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".addrsig*",
-                                                           ".debug_* sections"};
+constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".addrsig*",
+                                                           ".debug_* sections", "listing lines"};
 static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
-constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SECTIONS = 5;
+constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SECTIONS = 5, LISTING = 6;
 
-// Sorted by name (the lookup halves the table); a prefix row sorts before the names it covers.
-constexpr directive_row DIRECTIVES[] = {
+// With the shared rows, sorted by name (the lookup halves the table); a prefix
+// row sorts before the names it covers.
+constexpr std::array ELF_ROWS = {
     row(".2byte", data, integer_data, 2),
     row(".4byte", data, integer_data, 4),
     row(".8byte", data, integer_data, 8),
@@ -76,7 +78,13 @@ constexpr directive_row DIRECTIVES[] = {
     row(".weak", symbol, symbol_list, make_weak),
     row(".word", data, integer_data, 2),
     row(".zero", data, space_data),
+    // ELF's own that the mode does not translate: a .note, thread-local commons,
+    // subsections, C++ vtable relocations, attributes and groups (.linkonce's too).
+    untranslated(".version"), untranslated(".tls_common"), untranslated(".subsection"),
+    untranslated(".vtable_entry"), untranslated(".vtable_inherit"), untranslated(".gnu_attribute"),
+    untranslated(".attach_to_group"), untranslated(".rva"), untranslated(".linkonce"),
 };
+constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, SHARED_REFUSED_ROWS, listing_rows(LISTING));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
 constexpr section_attributes attributes(section_contents contents, std::string_view flags) {
@@ -142,6 +150,9 @@ constexpr section_rules ELF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, SECTION_TY
 const object_format ELF32 = {
     .name = "elf32",
     .has_pic_relocations = true,
+    // gas takes 2**31, NASM's section line no more than 2**30.
+    .largest_alignment_power = 30,
+    .alignment_limit_owner = "NASM's elf32 output",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "modern/gas_characters.hpp"
 #include "modern/names.hpp"
@@ -79,6 +81,31 @@ std::uint8_t bits_of_all(std::string_view text) {
     if (bits == 0) break;
   }
   return bits;
+}
+
+// gas's value of a number as written (0x hexadecimal, 0b binary, a leading 0
+// octal, else decimal), or nothing when it does not fit in 64 bits: gas makes
+// that a bignum, which an instruction refuses and data cuts short.
+std::optional<std::uint64_t> number_value(std::string_view digits) {
+  std::uint64_t base = 10;
+  std::size_t at = 0;
+  if (digits.size() > 1 && digits[0] == '0') {
+    char kind = digits[1];
+    base = kind == 'x' || kind == 'X' ? 16 : kind == 'b' || kind == 'B' ? 2 : 8;
+    at = base == 8 ? 1 : 2;
+  }
+  std::uint64_t value = 0;
+  for (; at < digits.size(); ++at) {
+    char c = digits[at];
+    std::uint64_t digit = c <= '9' ? static_cast<std::uint64_t>(c - '0') : static_cast<std::uint64_t>((c | 0x20) - 'a' + 10);
+    if (value > (UINT64_MAX - digit) / base) return std::nullopt;
+    value = value * base + digit;
+  }
+  return value;
+}
+
+[[noreturn]] void refuse_wide_number(std::string_view text) {
+  refuse("a number that does not fit in 64 bits", text);
 }
 
 // Equal but for the case of letters, as gas reads relocation words.
@@ -198,6 +225,7 @@ class parser {
         if (d > '7') refuse("an octal number with a digit above 7", text_);
       }
     }
+    if (!number_value(digits)) refuse_wide_number(text_);
     return add(leaf(node_kind::number, digits));
   }
 
@@ -369,8 +397,92 @@ class writer {
   }
 
  private:
+  // gas's value of a subtree without names, in its 64 bits; nothing for one with a name.
+  std::optional<std::uint64_t> constant(int index) const {
+    const node& n = tree_.at(index);
+    switch (n.kind) {
+      case node_kind::number: return n.is_character ? n.value : *number_value(n.text);
+      case node_kind::symbol:
+      case node_kind::here: return std::nullopt;
+      case node_kind::unary: {
+        std::optional<std::uint64_t> v = constant(n.left);
+        if (!v) return std::nullopt;
+        switch (n.unary_operator) {
+          case '-': return std::uint64_t{0} - *v;
+          case '~': return ~*v;
+          case '!': return *v == 0 ? 1 : 0;
+          default: return *v;
+        }
+      }
+      case node_kind::infix: {
+        std::optional<std::uint64_t> l = constant(n.left);
+        std::optional<std::uint64_t> r = constant(n.right);
+        if (!l || !r) return std::nullopt;
+        return infix_value(n.infix->gas, *l, *r);
+      }
+    }
+    return std::nullopt;
+  }
+
+  // gas's infix operators on 64 bits: sums wrap, comparisons are signed and
+  // true is -1, shifts are logical and give 0 past 63, division truncates.
+  static std::uint64_t infix_value(std::string_view op, std::uint64_t l, std::uint64_t r) {
+    auto sl = static_cast<std::int64_t>(l);
+    auto sr = static_cast<std::int64_t>(r);
+    std::uint64_t truth = ~std::uint64_t{0};
+    if (op == "||") return l != 0 || r != 0;
+    if (op == "&&") return l != 0 && r != 0;
+    if (op == "==") return l == r ? truth : 0;
+    if (op == "!=" || op == "<>") return l != r ? truth : 0;
+    if (op == "<=") return sl <= sr ? truth : 0;
+    if (op == ">=") return sl >= sr ? truth : 0;
+    if (op == "<") return sl < sr ? truth : 0;
+    if (op == ">") return sl > sr ? truth : 0;
+    if (op == "<<") return r > 63 ? 0 : l << r;
+    if (op == ">>") return r > 63 ? 0 : l >> r;
+    if (op == "+") return l + r;
+    if (op == "-") return l - r;
+    if (op == "|") return l | r;
+    if (op == "&") return l & r;
+    if (op == "^") return l ^ r;
+    if (op == "!") return l | ~r;
+    if (op == "*") return l * r;
+    // write_infix has refused a zero divisor and the one quotient past 64 bits.
+    if (op == "/") return static_cast<std::uint64_t>(sl / sr);
+    return static_cast<std::uint64_t>(sl % sr);
+  }
+
+  // Where NASM's operator gives another value than gas's: a shift count
+  // past 63 (NASM's wraps at 64), a zero divisor (gas warns and writes the
+  // dividend or 0) and the smallest number divided by -1 (past 64 bits: gas
+  // and NASM both stop). The shift of a number is written as gas's value.
+  bool write_edge(const node& n) {
+    std::string_view op = n.infix->gas;
+    bool shift = op == "<<" || op == ">>";
+    if (!shift && op != "/" && op != "%") return false;
+    std::optional<std::uint64_t> right = constant(n.right);
+    if (shift) {
+      if (!right) throw statement_error{"a shift by a count that is not a number, which NASM takes modulo 64"};
+      if (*right <= 63) return false;
+      if (!constant(n.left)) {
+        throw statement_error{"a shift of a name by " + std::to_string(static_cast<std::int64_t>(*right)) +
+                              ", which gas makes 0 and NASM takes modulo 64"};
+      }
+      out_ += '0';
+      return true;
+    }
+    if (!right) return false;
+    if (*right == 0) throw statement_error{"a division by zero"};
+    std::optional<std::uint64_t> left = constant(n.left);
+    if (left && *left == std::uint64_t{1} << 63 && *right == ~std::uint64_t{0}) {
+      throw statement_error{"a quotient that does not fit in 64 bits"};
+    }
+    return false;
+  }
+
   void write_infix(const node& n) {
     const infix_operator& op = *n.infix;
+    if (write_edge(n)) return;
     if (op.gas_true_is_minus_one) out_ += "-(";
     write_grouped(n.left, nasm_level(tree_.at(n.left)) < op.nasm_level);
     out_.append(op.nasm);
@@ -386,6 +498,8 @@ class writer {
   const parser& tree_;
   nasm_text& out_;
 };
+
+std::string_view without_sign(std::string_view text) { return text.front() == '-' ? text.substr(1) : text; }
 
 // A decimal number without the leading 0 that makes gas read octal.
 bool is_plain_decimal(std::string_view text) {
@@ -480,9 +594,12 @@ void append_expression(std::string_view gas_expression, statement_context& ctx, 
                        expression_place place) {
   switch (shape_of(gas_expression)) {
     case term_shape::as_written:
+      // Twenty digits may pass 64 bits.
+      if (gas_expression.size() >= 20 && !number_value(without_sign(gas_expression))) refuse_wide_number(gas_expression);
       out.append(gas_expression);
       return;
     case term_shape::hexadecimal:
+      if (gas_expression.size() > 18 && !number_value(gas_expression)) refuse_wide_number(gas_expression);
       out += "0x";
       out.append(gas_expression.substr(2));
       return;

@@ -2,6 +2,8 @@
 // Each format fills them in its own module; the pass only reads them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,6 +22,7 @@ enum class directive_effect : std::uint8_t {
   symbol,   // says something about a symbol
   section,  // changes the current section (also inside a dropped section)
   dropped,  // nothing NASM writes: counted for the summary comment
+  refused,  // the run stops with a FATAL (or only a warning, as gas's .warning), in any section
 };
 
 // A handler gets the text after the directive's name, blanks cut, and the
@@ -43,6 +46,21 @@ constexpr directive_row row(std::string_view name, directive_effect effect, dire
 // A row of lines the pass drops, counted as the format's dropped kind number kind.
 constexpr directive_row drop(std::string_view name, int kind, bool is_prefix = false) {
   return {name, directive_effect::dropped, nullptr, kind, is_prefix};
+}
+
+// A row of a directive the mode does not translate: its handler says why.
+constexpr directive_row refuse(std::string_view name, directive_handler handler, int reason) {
+  return {name, directive_effect::refused, handler, reason, false};
+}
+
+// The rows of several tables in one, sorted by name, as the lookup reads them.
+template <std::size_t... SIZES>
+constexpr std::array<directive_row, (SIZES + ...)> merged_rows(const std::array<directive_row, SIZES>&... parts) {
+  std::array<directive_row, (SIZES + ...)> all{};
+  auto at = all.begin();
+  ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+  std::sort(all.begin(), all.end(), [](const directive_row& a, const directive_row& b) { return a.name < b.name; });
+  return all;
 }
 
 // What the lookup and the summary count on: rows sorted by name, and every
@@ -117,6 +135,7 @@ struct section_rules {
   std::span<const section_type_row> types;
   std::span<const comdat_row> comdat_selections = {};
   section_line_writer append_attributes = nullptr;  // null: ELF's words
+  std::size_t most_sections = 0;  // the most sections NASM numbers right in the object; 0: no limit met
 };
 
 // The row of a COMDAT selection word, or null.

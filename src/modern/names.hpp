@@ -6,9 +6,24 @@
 #include <string_view>
 
 #include "modern/nasm_text.hpp"
+#include "modern/statement_context.hpp"
 #include "x86/nasm_reserved.hpp"
 
 namespace quorvex::modern {
+
+// NASM keeps a name's first 4095 characters and says nothing: a longer global
+// comes out as a local of the cut name, a longer label is its cut twin.
+inline constexpr std::size_t NASM_NAME_LIMIT = 4095;
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_long_name(std::string_view gas_name) {
+  throw statement_error{"a name of " + std::to_string(gas_name.size()) + " characters, beyond NASM's " +
+                        std::to_string(NASM_NAME_LIMIT)};
+}
+
+// A gas name NASM keeps whole, or a statement_error.
+inline void check_name_length(std::string_view gas_name) {
+  if (gas_name.size() > NASM_NAME_LIMIT) [[unlikely]] refuse_long_name(gas_name);
+}
 
 // Appends the NASM spelling of a gas symbol name:
 // - a leading '.' becomes '?' (".L5" -> "?L5", ".LC0" -> "?LC0"): NASM reads a
@@ -21,6 +36,7 @@ namespace quorvex::modern {
 // Inline, with one append: every operand name and label passes here.
 inline void append_nasm_name(std::string_view gas_name, nasm_text& out) {
   if (gas_name.empty()) return;
+  check_name_length(gas_name);
   char first = gas_name.front();
   bool leading_dot = first == '.';
   // NASM starts no name with '@' (COFF's fastcall names, "@f@8") unless '$' marks it a name.

@@ -24,6 +24,9 @@ struct object_format {
   // The words after a name's last '@' that gas still reads as a relocation
   // there (COFF's "_x@SECREL32"), none of which NASM's output for the format has.
   std::span<const std::string_view> unwritable_relocations = {};
+  // The largest section alignment, as a power of two, and whose limit it is.
+  int largest_alignment_power = 0;
+  std::string_view alignment_limit_owner;
   // Bytes in a .word / .short on this target.
   int word_size;
   // The directives gas reads on this format, sorted by name (prefix rows too).

@@ -9,6 +9,7 @@
 #include "modern/directive_handlers.hpp"
 #include "modern/expression.hpp"
 #include "modern/gas_characters.hpp"
+#include "modern/line_mark_name.hpp"
 #include "modern/names.hpp"
 #include "modern/statement_reader.hpp"
 
@@ -63,6 +64,7 @@ pass::pass(sink& text, const object_format& format, std::string_view input_name)
       format_(format),
       directive_starts_(index_directives(format.directives)),
       input_name_(input_name),
+      line_mark_name_(line_mark_name(input_name)),
       sections_(*format.sections, out_) {}
 
 void pass::note_use(std::string_view gas_name) {
@@ -126,17 +128,15 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   out_line_ends_counted_ = false;  // a directive may write any number of lines
   const directive_row* row = find_directive(name);
   if (row == nullptr) {
-    if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
-    std::string what = "unknown directive ";
+    // gas stops at a directive it does not know ("unknown pseudo-op").
+    std::string what = "\"";
     what += name;
-    what += ", kept as a comment";
-    warn(what);
-    out_ += "; ";
-    out_ += statement_;
-    out_ += '\n';
-    return;
+    what += "\", a directive gas does not know on ";
+    what += format_.name;
+    throw statement_error{std::move(what)};
   }
   if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
+  if (row->effect == directive_effect::refused) return row->handler(*this, arguments, row->parameter);
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
   if (sections_.current().dropped && row->effect == directive_effect::data) {
@@ -161,6 +161,9 @@ void pass::join_label_line() {
 
 void pass::convert_statement(std::string_view statement) {
   statement_ = statement;
+  // gas ends a statement at a NUL and reads what follows as the next one
+  // (".ascii "a<NUL>b"" is an error there, a label is cut short).
+  if (statement.find('\0') != std::string_view::npos) throw statement_error{"a NUL byte, where gas ends the statement"};
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {
@@ -206,7 +209,7 @@ void pass::write_line_mark(long line, int step) {
   text_.put('+');
   text_.write_int(step);
   text_.put(' ');
-  text_.write(input_name_.data(), input_name_.size());
+  text_.write(line_mark_name_.data(), line_mark_name_.size());
   text_.put('\n');
 }
 

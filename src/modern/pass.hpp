@@ -82,6 +82,7 @@ class pass final : public statement_context {
   const object_format& format_;
   directive_index directive_starts_;
   std::string_view input_name_;
+  std::string line_mark_name_;  // input_name_ as NASM's %line reads it back
   nasm_text out_;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
   // The line ends in out_, as labels and instructions write them; while none

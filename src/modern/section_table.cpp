@@ -22,6 +22,15 @@ bool matches(const section_name_row& row, std::string_view name) {
   return false;
 }
 
+// NASM's section line has no quoted form: a blank ends the name, ']' ends the
+// directive, ';' starts a comment, and a quote stays in the name as written.
+bool nasm_keeps_section_name(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == ']' || c == ';' || c == '"' || c == '\'' || c == '`') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 section_table::section_table(const section_rules& rules, nasm_text& out) : rules_(rules) {
@@ -83,6 +92,13 @@ std::size_t section_table::declare(const section_request& request, nasm_text& ou
   // A COFF COMDAT section is a copy whose symbols stay local, as ELF's groups
   // (coff_sections.hpp says why).
   if (request.comdat) section.in_group = true;
+  if (!section.dropped && !nasm_keeps_section_name(section.name)) {
+    throw statement_error{"a section name with a blank, a quote, ';' or ']', which NASM's section line cuts or keeps otherwise"};
+  }
+  if (!section.dropped && rules_.most_sections != 0 && ++written_sections_ > rules_.most_sections) {
+    throw statement_error{"section " + std::to_string(written_sections_) + ", beyond the " +
+                          std::to_string(rules_.most_sections) + " sections NASM numbers in this object"};
+  }
   sections_.push_back(std::move(section));
   std::size_t index = sections_.size() - 1;
   index_.emplace(sections_.back().name, index);

@@ -79,6 +79,7 @@ class section_table {
   section_state* current_state_ = nullptr;  // sections_[current_]; a deque's elements stay where they are
   std::size_t previous_ = 0;
   std::vector<place> stack_;
+  std::size_t written_sections_ = 0;  // the sections of NASM's object: all but the dropped
 };
 
 }  // namespace quorvex::modern

@@ -31,6 +31,7 @@ inline constexpr type_word TYPE_WORDS[] = {
 std::string_view symbol_name(std::string_view& arguments) {
   std::string_view name = unquoted(next_argument(arguments));
   if (name.empty()) throw statement_error{"a missing symbol name"};
+  check_name_length(name);  // a name only declared is written after the last line
   return name;
 }
 

@@ -7,6 +7,7 @@
 #include "modern/coff_sections.hpp"
 #include "modern/directive_handlers.hpp"
 #include "modern/formats.hpp"
+#include "modern/shared_directives.hpp"
 
 namespace quorvex::modern {
 
@@ -15,14 +16,15 @@ namespace {
 using enum directive_effect;
 
 // The kinds of dropped line, in the summary's order.
-constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".def",
-                                                           ".addrsig*", ".debug_* sections"};
+constexpr std::array<std::string_view, 8> DROPPED_KINDS = {
+    ".cfi_*", ".file", ".ident", ".loc", ".def", ".addrsig*", ".debug_* sections", "listing lines"};
 static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
-constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, DEFINITION = 4, ADDRSIG = 5, DEBUG_SECTIONS = 6;
+constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, DEFINITION = 4, ADDRSIG = 5, DEBUG_SECTIONS = 6, LISTING = 7;
 
-// Sorted by name (the lookup halves the table); a prefix row sorts before the names it covers.
-// ELF's visibility, .size, .symver and .type NAME,@KIND are not COFF's; they stay unknown.
-constexpr directive_row DIRECTIVES[] = {
+// With the shared rows, sorted by name (the lookup halves the table); a prefix
+// row sorts before the names it covers. ELF's visibility, .size, .symver and
+// .type NAME,@KIND are not COFF's: gas does not know them here either.
+constexpr std::array COFF_ROWS = {
     row(".2byte", data, integer_data, 2),
     row(".4byte", data, integer_data, 4),
     row(".8byte", data, integer_data, 8),
@@ -83,7 +85,13 @@ constexpr directive_row DIRECTIVES[] = {
     row(".weak", symbol, not_expressible),
     row(".word", data, integer_data, 2),
     row(".zero", data, space_data),
+    row(".ABORT", refused, stop_directive, stop_abort),
+    row(".version", symbol, no_effect),  // gas reads it and writes nothing on COFF
+    // The rest of a .def block's entries, and section indexes.
+    untranslated(".dim"), untranslated(".tag"), untranslated(".val"), untranslated(".ln"), untranslated(".size"),
+    untranslated(".sdef"), untranslated(".secidx"),
 };
+constexpr auto DIRECTIVES = merged_rows(COFF_ROWS, SHARED_REFUSED_ROWS, listing_rows(LISTING));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
 using enum section_contents;
@@ -121,8 +129,12 @@ constexpr comdat_row COMDAT_SELECTIONS[] = {
     {"one_only", false}, {"discard", true}, {"same_size", true}, {"same_contents", true}, {"largest", true},
 };
 
+// A COFF symbol's section number is a signed 16-bit word: NASM's numbers past
+// 32767 wrap to negative ones (gas refuses: "too many sections").
+constexpr std::size_t MOST_COFF_SECTIONS = 32767;
+
 constexpr section_rules COFF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, {}, COMDAT_SELECTIONS,
-                                         append_coff_section_attributes};
+                                         append_coff_section_attributes, MOST_COFF_SECTIONS};
 
 // Section-relative offsets, as clang addresses thread-local data.
 constexpr std::array<std::string_view, 1> UNWRITABLE_RELOCATIONS = {"SECREL32"};
@@ -134,6 +146,10 @@ const object_format WIN32 = {
     .has_pic_relocations = false,
     .at_sign_in_names = true,
     .unwritable_relocations = UNWRITABLE_RELOCATIONS,
+    // A COFF section's alignment flags end at 8192 bytes: gas refuses more,
+    // NASM writes 8192 without a word.
+    .largest_alignment_power = 13,
+    .alignment_limit_owner = "a COFF section",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &COFF_SECTIONS,

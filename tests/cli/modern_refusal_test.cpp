@@ -1,0 +1,197 @@
+// What the -f modes refuse, run as a user runs them: the real executable on a
+// file in a directory of its own, the real NASM checking what it writes. A
+// refused line is a FATAL naming it, status 255 and no output; what only
+// speaks is a warning and an object like gas's.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/run_tool.hpp"
+
+namespace quorvex::testing {
+namespace {
+
+using namespace std::string_literals;
+
+struct refusal_case {
+  const char* format;
+  std::string text;     // after a first line "\tnop\n", so the refused line is line 2
+  const char* message;  // the rest of "FATAL: x.s:2: ..."
+};
+
+tool_run convert(const temp_dir& dir, const char* format, const std::string& text) {
+  dir.write("x.s", text);
+  return run_quorvex({"-f", format, "x.s"}, dir.path());
+}
+
+void expect_refused(const refusal_case& c) {
+  temp_dir dir;
+  tool_run run = convert(dir, c.format, "\tnop\n" + c.text);
+  EXPECT_EQ(run.status, 255) << c.format << ": " << c.text << run.err;
+  EXPECT_NE(run.err.find(std::string("FATAL: x.s:2: ") + c.message), std::string::npos)
+      << c.format << ": " << c.text << run.err;
+  EXPECT_FALSE(dir.exists("x.asm")) << c.text;
+}
+
+// Directives that would change the object and that neither mode translates,
+// a directive gas does not know, and gas's own stops.
+const refusal_case DIRECTIVES[] = {
+    {"elf32", ".include \"y.s\"\n", "\".include\", which reads another file"},
+    {"win32", ".incbin \"y.bin\"\n", "\".incbin\", which reads another file"},
+    {"elf32", ".macro twice\nnop\nnop\n.endm\n", "\".macro\", a macro or repetition"},
+    {"win32", ".rept 3\nnop\n.endr\n", "\".rept\", a macro or repetition"},
+    {"elf32", ".ifdef x\nnop\n.endif\n", "\".ifdef\", conditional assembly"},
+    {"win32", ".if 0\nnop\n.endif\n", "\".if\", conditional assembly"},
+    {"elf32", ".code64\n", "\".code64\", a directive the mode does not translate"},
+    {"elf32", ".org 16\n", "\".org\", a directive the mode does not translate"},
+    {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
+    {"elf32", ".octa 1\n", "\".octa\", a directive"},
+    {"elf32", ".dc.l 1\n", "\".dc.l\", a directive"},
+    {"win32", ".hword 1\n", "\".hword\", a directive"},
+    {"elf32", ".eqv x, 1\n", "\".eqv\", a directive"},
+    {"elf32", ".subsection 1\n", "\".subsection\", a directive"},
+    {"elf32", ".nops 4\n", "\".nops\", a directive"},
+    {"win32", ".string16 \"a\"\n", "\".string16\", a directive"},
+    {"elf32", ".tfloat 1.0\n", "\".tfloat\", a directive"},
+    {"win32", ".ds.b 4\n", "\".ds.b\", a directive"},
+    {"elf32", ".end\nnop\n", "\".end\", a directive"},
+    {"elf32", ".version \"1\"\n", "\".version\", a directive"},
+    {"win32", ".secidx _f\n", "\".secidx\", a directive"},
+    {"elf32", ".frobnicate 1\n", "\".frobnicate\", a directive gas does not know on elf32"},
+    {"win32", ".hidden _f\n", "\".hidden\", a directive gas does not know on win32"},
+    // In a dropped section too: a refused line refuses everywhere.
+    {"elf32", ".section .debug_info,\"\",@progbits; .rept 2\n.long 0\n.endr\n", "\".rept\""},
+    {"elf32", ".err\n", ".err encountered"},
+    {"win32", ".abort\n", ".abort detected"},
+    {"win32", ".ABORT\n", ".abort detected"},
+    {"elf32", ".linkonce discard\n", "\".linkonce\", a directive the mode does not translate"},
+    {"elf32", ".error \"no 64-bit build\"\n", "no 64-bit build"},
+    {"elf32", ".error\n", ".error directive invoked in source file"},
+    {"win32", ".error no quotes\n", ".error argument must be a string"},
+    {"elf32", ".fail 499\n", ".fail 499 encountered"},
+};
+
+TEST(ModernRefusals, DirectivesTheModeDoesNotTranslateEndTheRunNamingTheLine) {
+  for (const refusal_case& c : DIRECTIVES) expect_refused(c);
+}
+
+// What gas itself refuses, or NASM would write otherwise than gas.
+const refusal_case GAS_REFUSES[] = {
+    {"elf32", ".data; .ascii \"a\0b\"\n"s, "a NUL byte"},
+    {"win32", "fo\0o: nop\n"s, "a NUL byte"},
+    {"elf32", ".p2align 31\n", "an alignment too large: beyond 2**30, the largest NASM's elf32 output takes"},
+    {"elf32", ".balign 0x80000000\n", "an alignment too large: beyond 2**30"},
+    {"elf32", ".p2align -1\n", "an alignment too large"},
+    {"win32", ".p2align 31\n", "an alignment too large: beyond 2**13, the largest a COFF section takes"},
+    {"win32", ".data; .balign 16384\n", "an alignment too large: beyond 2**13"},
+    {"elf32", ".balign -4\n", "an alignment that is not a power of two"},
+    // gas jumps over a padding of more than 129 bytes with a near jump.
+    {"elf32", ".p2align 8\n", "a code alignment that may pad more than 129 bytes"},
+    {"win32", ".def _f; .scl 258; .endef\n", "a storage class outside 0 to 255"},
+    {"win32", ".def _f; .scl -1; .endef\n", "a storage class outside 0 to 255"},
+    {"win32", ".def _f; .scl 255; .endef\n", "the storage class of a function's end"},
+    // Numbers past 64 bits and operators whose NASM value is not gas's.
+    {"elf32", "movl $18446744073709551616, %eax\n", "a number that does not fit in 64 bits"},
+    {"win32", ".long 0x1ffffffffffffffff\n", "a number that does not fit in 64 bits"},
+    {"elf32", ".long 1+0x1ffffffffffffffff\n", "a number that does not fit in 64 bits"},
+    {"elf32", ".long -18446744073709551616\n", "a number that does not fit in 64 bits"},
+    {"elf32", "x: .long x<<64\n", "a shift of a name by 64, which gas makes 0 and NASM takes modulo 64"},
+    {"win32", ".set n, 3; .long 1<<n\n", "a shift by a count that is not a number"},
+    {"elf32", ".long 5/(3-3)\n", "a division by zero"},
+    {"elf32", ".long 5%0\n", "a division by zero"},
+    {"elf32", ".quad (-9223372036854775807-1)/-1\n", "a quotient that does not fit in 64 bits"},
+    // NASM's section line has no quoted form for these.
+    {"elf32", ".section .data.[x],\"aw\"\n", "a section name with a blank, a quote, ';' or ']'"},
+    {"win32", ".section \"a b\",\"dr\"\n", "a section name with a blank"},
+    {"elf32", ".section \"a;b\",\"a\"\n", "a section name with a blank"},
+};
+
+TEST(ModernRefusals, InputGasRefusesEndsTheRunNamingTheLine) {
+  for (const refusal_case& c : GAS_REFUSES) expect_refused(c);
+}
+
+// Listing lines and what gas reads and ignores change nothing: dropped, the
+// listing counted; .warning and .fail from 500 on are gas's warnings.
+TEST(ModernRefusals, ListingLinesAreDroppedAndWarningsOnlySpeak) {
+  for (const char* format : {"elf32", "win32"}) {
+    temp_dir dir;
+    tool_run run = convert(dir, format,
+                           "\t.title \"x\"\n\t.sbttl \"y\"\n\t.psize 60, 132\n\t.eject\n\t.list\n\t.nolist\n"
+                           "\t.lflags\n\t.extern f\n\t.text\n\t.warning \"look\"\n\t.fail 500\n\tnop\n");
+    EXPECT_EQ(run.status, 0) << format << run.err;
+    EXPECT_NE(run.err.find("x.s:10: WARNING: look\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("x.s:11: WARNING: .fail 500 encountered\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("nasm"), std::string::npos) << run.err;
+    std::string text = dir.read("x.asm");
+    EXPECT_NE(text.find("; dropped: 7 listing lines (7 lines)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("look"), std::string::npos) << text;
+  }
+}
+
+// NASM keeps 4095 characters of a name and says nothing about the rest: a
+// longer global comes out local. 4095 is written, 4096 refused, wherever the
+// name stands (a name only declared is written after the last line).
+TEST(ModernRefusals, ANameLongerThanNasmKeepsIsRefusedWhereverItStands) {
+  const char* uses[] = {"NAME:\n", ".globl NAME\n", "call NAME\n", ".long NAME+4\n", "movl $NAME, %eax\n",
+                        ".comm NAME,4\n", ".set NAME, 4\n"};
+  for (const char* format : {"elf32", "win32"}) {
+    for (const char* use : uses) {
+      for (std::size_t length : {4095, 4096}) {
+        std::string text = use;
+        text.replace(text.find("NAME"), 4, std::string(length, 'n'));
+        temp_dir dir;
+        tool_run run = convert(dir, format, "\tnop\n" + text);
+        if (length == 4095) {
+          EXPECT_EQ(run.status, 0) << format << ' ' << use << run.err;
+          EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << format << ' ' << use;
+        } else {
+          EXPECT_EQ(run.status, 255) << format << ' ' << use;
+          EXPECT_NE(run.err.find("FATAL: x.s:2: a name of 4096 characters, beyond NASM's 4095"), std::string::npos)
+              << format << ' ' << use;
+        }
+      }
+    }
+  }
+}
+
+// NASM numbers a COFF object's sections in a signed 16-bit word: section
+// 32768 (with .text, .data and .bss) is refused at its line.
+TEST(ModernRefusals, TheWin32SectionPastNasmsNumbersIsRefusedAtItsLine) {
+  std::string text;
+  for (int i = 0; i < 32765; ++i) text += "\t.section .d" + std::to_string(i) + ",\"dr\"\n";
+  temp_dir dir;
+  tool_run run = convert(dir, "win32", text);
+  EXPECT_EQ(run.status, 255);
+  EXPECT_NE(run.err.find("FATAL: x.s:32765: section 32768, beyond the 32767 sections NASM numbers"),
+            std::string::npos)
+      << run.err.substr(0, 400);
+}
+
+// A file name goes into every %line of the text. A line feed in it would end
+// the %line and make the rest NASM source; NASM has no spelling for a control
+// character there, so such a name is refused, named with the characters spelt out.
+TEST(ModernRefusals, AFileNameWithAControlCharacterIsRefused) {
+  const std::string name = "i\nsection .data\ndb \"PWND\"\n.s";
+  temp_dir dir;
+  dir.write(name, "\tnop\n");
+  tool_run run = run_quorvex({"-f", "elf32", name}, dir.path());
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: i\\x0asection .data\\x0adb \"PWND\"\\x0a.s: a file name with a control character"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(dir.exists("i\nsection .data\ndb \"PWND\"\n.asm"));
+}
+
+// Blanks, quotes, ';' and '\\' in a name reach NASM's messages as they are.
+TEST(ModernRefusals, NasmNamesAnInputWithBlanksQuotesAndSemicolonsExactly) {
+  for (const std::string name : {"plain.s", "two  blanks.s", "a;b.s", "\"q\".s", "it's.s", "back`tick\\.s"}) {
+    temp_dir dir;
+    dir.write(name, "\tnop\n\tmovl %eax\n");
+    tool_run run = run_quorvex({"-f", "elf32", name}, dir.path());
+    EXPECT_EQ(run.status, 2) << name << run.err;
+    EXPECT_NE(run.err.find(name + ":2: WARNING: nasm: error: "), std::string::npos) << name << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex::testing
