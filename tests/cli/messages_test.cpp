@@ -93,7 +93,7 @@ TEST(ControlCharacters, AreEscapedInAFatalAndTheLineEndStays) {
     std::string quoted;
   };
   const escape_case cases[] = {
-      {std::string("\t.type f, @ab\0cd", 16), "\"ab\\0cd\""},
+      {"\t.type f, @ab\x01" "cd", "\"ab\\x01cd\""},
       {"\t.type f, @a\x1b[2Jb", "\"a\\x1b[2Jb\""},
       {"\t.type f, @a\rb\x7f", "\"a\\x0db\\x7f\""},
   };
