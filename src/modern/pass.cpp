@@ -28,6 +28,17 @@ std::size_t name_length(std::string_view text, bool at_sign) {
   return length;
 }
 
+// gas's largest numeric local label number, an int.
+constexpr long MAX_NUMERIC_LABEL = 2147483647;
+
+// The digits of a numeric local label definition ("12:") that text starts
+// with, or 0. gas reads its digits in decimal, a leading 0 too.
+std::size_t numeric_label_length(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && is_digit(text[length])) ++length;
+  return length < text.size() && text[length] == ':' ? length : 0;
+}
+
 // Directive names all start with '.', so sorted rows are sorted by the
 // character after it (0 for "." alone), which picks the rows to search.
 std::size_t directive_key(std::string_view name) { return name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0; }
@@ -103,6 +114,44 @@ void pass::define_label(std::string_view gas_name) {
   label_line_end_ = out_.size();
 }
 
+long pass::numeric_label_instance(long number, bool forward) {
+  numeric_label& label = numeric_labels_[number];
+  if (!forward) {
+    if (label.defined == 0) {
+      throw statement_error{"a backward reference to the local label " + std::to_string(number) +
+                            ", which no line before defines"};
+    }
+    return label.defined;
+  }
+  if (label.waiting_line == 0) label.waiting_line = line_;
+  return label.defined + 1;
+}
+
+void pass::define_numeric_label(long number) {
+  numeric_label& label = numeric_labels_[number];
+  ++label.defined;
+  label.waiting_line = 0;
+  append_numeric_label_name(number, label.defined, out_);
+  out_ += ":\n";
+  ++out_line_ends_;
+  label_line_end_ = out_.size();
+}
+
+void pass::refuse_waiting_forward_reference() {
+  long first_line = 0;
+  long first_number = 0;
+  for (const auto& [number, label] : numeric_labels_) {
+    if (label.waiting_line == 0 || (first_line != 0 && label.waiting_line > first_line)) continue;
+    if (label.waiting_line == first_line && number > first_number) continue;
+    first_line = label.waiting_line;
+    first_number = number;
+  }
+  if (first_line == 0) return;
+  line_ = first_line;
+  throw statement_error{"a forward reference to the local label " + std::to_string(first_number) +
+                        ", which no line after it defines"};
+}
+
 void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {
   symbols_.at(gas_name).defined = true;
   local_commons_.push_back({nasm_name(gas_name), size, alignment});
@@ -164,6 +213,21 @@ void pass::convert_statement(std::string_view statement) {
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {
+    if (std::size_t digits = numeric_label_length(statement)) {
+      long number = 0;
+      for (char d : statement.substr(0, digits)) {
+        number = number * 10 + (d - '0');
+        if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
+      }
+      if (sections_.current().dropped) {
+        drop_line(format_.dropped_section_kind);
+      } else {
+        define_numeric_label(number);
+      }
+      statement = without_leading_blanks(statement.substr(digits + 1));
+      statement_ = statement;
+      continue;
+    }
     length = name_length(statement, format_.at_sign_in_names);
     if (length == 0 || length >= statement.size() || statement[length] != ':') break;
     if (sections_.current().dropped) {
@@ -175,9 +239,7 @@ void pass::convert_statement(std::string_view statement) {
     statement_ = statement;
   }
   if (statement.empty()) return;
-  if (statement.front() >= '0' && statement.front() <= '9') {
-    throw statement_error{"a numeric local label, which NASM cannot spell"};
-  }
+  if (is_digit(statement.front())) throw statement_error{"a statement that starts with a digit and is no label"};
   if (length > 0 && statement.front() == '.') {
     convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
     if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
@@ -248,6 +310,7 @@ conversion_result pass::run(source& in) {
       for (std::string_view statement : reader.statements()) convert_statement(statement);
       finish_line(line_);
     }
+    refuse_waiting_forward_reference();
     write_local_commons();
     warn_about_weak_definitions();
   } catch (const statement_error& error) {
