@@ -11,6 +11,8 @@ OPTIMISATIONS = {
     "-O2 haswell": ("-O2", "-march=haswell"),
 }
 
+CF_PROTECTION = ("-O2", "-fstack-protector-strong", "-fcf-protection=full")
+
 
 @dataclass(frozen=True)
 class Config:
@@ -41,6 +43,10 @@ def _elf_configs():
         name = " ".join(word for word in (cc, opt, model, dbg) if word)
         configs.append(Config(name, (*cc_argv, *opt_flags, *model_cc, *dbg_flags),
                               ("gcc", "-m32", *model_link, "-pthread")))
+    # Control-flow protection: endbr32 at every branch target, notrack on
+    # switch jumps, and the .note.gnu.property section that tells the linker.
+    for cc, cc_argv in compilers.items():
+        configs.append(Config(f"{cc} -O2 cf-protection", (*cc_argv, *CF_PROTECTION), ("gcc", "-m32", "-pthread")))
     return tuple(configs)
 
 
