@@ -43,7 +43,7 @@ void expect_texts(std::initializer_list<text_case> cases) {
 
 std::vector<std::string> statements_of(std::string_view text) {
   source in(text.data(), text.size());
-  statement_reader reader(in);
+  statement_reader reader(in, ELF32.statement_comments);
   std::vector<std::string> all;
   while (reader.next_line()) {
     for (std::string_view statement : reader.statements()) all.emplace_back(statement);
@@ -76,6 +76,19 @@ TEST(ModernStatements, CommentsSeparatorsAndStringsSplitAsGasReadsThem) {
       {"\tmovl\t$'a,%eax;ret\n", {"movl\t$'a,%eax", "ret", "|"}},
       {"\t.loc 0 1 2        # s.c:1:2\n", {".loc 0 1 2", "|"}},
       {"#\tcomment\twith  tabs\nnop\n", {"|", "nop", "|"}},
+      // '/' where a statement starts: after blanks, labels, a ';' or a block comment.
+      {"/APP\n # 1 \"x.c\" 1\n/NO_APP\n", {"|", "|", "|"}},
+      {"\t/ c ; nop \"\nnop\n", {"|", "nop", "|"}},
+      {"a: b : \"c\": /x\n", {"a: b : \"c\":", "|"}},
+      {"nop; /x; nop\n", {"nop", "|"}},
+      {"/*x*/ /y\n/*x*/nop\n", {"|", "nop", "|"}},
+      {"/\n", {"|"}},
+      // Elsewhere it divides.
+      {"movl $4/2, %eax\n.long 12 / 4\n", {"movl $4/2, %eax", "|", ".long 12 / 4", "|"}},
+      // A CR that ends no line is a blank, outside strings.
+      {"a\rb\r\n", {"a b", "|"}},
+      {"\rnop\r;\rret\r\n", {"nop", "ret", "|"}},
+      {".ascii \"a\rb\"\n", {".ascii \"a\rb\"", "|"}},
   };
   for (const split_case& c : cases) EXPECT_EQ(statements_of(c.text), c.statements) << c.text;
 }
@@ -273,6 +286,10 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".long 020000000000f\n", "FATAL: x.s:1: a local label number too large"},
       {"12 nop\n", "FATAL: x.s:1: a statement that starts with a digit and is no label"},
       {"jmp 1fa\n", "FATAL: x.s:1: a malformed number"},
+      // gas reads a CR as a blank: the rest of a text with CR line ends is one line.
+      {"nop\n.file \"x.c\"\r.text\rret\r", "FATAL: x.s:2: a CR inside the line, which gas reads as a blank: "
+                                              "the dropped .file would take the text after it"},
+      {".ident \"x\"\rmovl $2,%ebx\n", "FATAL: x.s:1: a CR inside the line"},
       {"\n\n.symver f, f@V1\n", "FATAL: x.s:3: \".symver\", which NASM cannot express"},
       {".type f, @gnu_indirect_function\n", "FATAL: x.s:1: an indirect function"},
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
@@ -290,6 +307,17 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
     EXPECT_EQ(result.fatal_status, 255) << c.gas;
     EXPECT_EQ(result.messages.rfind(c.message, 0), 0u) << c.gas << "\n" << result.messages;
   }
+}
+
+TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
+  converted result = convert("nop\nret /* to the end\n.long 1\n");
+  EXPECT_EQ(result.fatal_status, 0);
+  EXPECT_EQ(result.messages, "x.s:2: WARNING: a comment \"/*\" opened here runs to the end of the file\n");
+  EXPECT_EQ(result.text, "nop\nret\n");
+  // A CR before the line end, or blanks, keep a dropped line whole.
+  converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n");
+  EXPECT_EQ(kept.fatal_status, 0) << kept.messages;
+  EXPECT_EQ(kept.text, "\nmov ebx, 2\n");
 }
 
 // "N:" defines N again and again; "Nb" names the latest definition so far and

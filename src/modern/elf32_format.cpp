@@ -142,6 +142,8 @@ constexpr section_rules ELF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, SECTION_TY
 const object_format ELF32 = {
     .name = "elf32",
     .has_pic_relocations = true,
+    // gas for Linux and for mingw alike ("/APP", "/NO_APP" around inline assembly).
+    .statement_comments = "/",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,

@@ -24,6 +24,10 @@ struct object_format {
   // The words after a name's last '@' that gas still reads as a relocation
   // there (COFF's "_x@SECREL32"), none of which NASM's output for the format has.
   std::span<const std::string_view> unwritable_relocations = {};
+  // The characters past '#' that start a comment to the end of the line where
+  // a statement starts (after blanks, labels or a ';'), as gas's line comment
+  // characters for the target do; each one the statement reader watches for.
+  std::string_view statement_comments = {};
   // Bytes in a .word / .short on this target.
   int word_size;
   // The directives gas reads on this format, sorted by name (prefix rows too).

@@ -185,7 +185,16 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
     out_ += '\n';
     return;
   }
-  if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
+  if (row->effect == directive_effect::dropped) {
+    // Its text is not read, so it must not be able to hold another statement's.
+    if (joined_at_carriage_return_) {
+      std::string what = "a CR inside the line, which gas reads as a blank: the dropped ";
+      what += name;
+      what += " would take the text after it";
+      throw statement_error{std::move(what)};
+    }
+    return drop_line(row->parameter);
+  }
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
   if (sections_.current().dropped && row->effect == directive_effect::data) {
@@ -301,15 +310,20 @@ conversion_result pass::run(source& in) {
   text_.write(out_.data(), out_.size());  // the sections every object has
   out_.clear();
   write_line_mark(1, 1);
-  statement_reader reader(in);
+  statement_reader reader(in, format_.statement_comments);
   try {
     for (;;) {
       line_ = reader.line_number() + 1;
       if (!reader.next_line()) break;
       line_ = reader.line_number();
-      for (std::string_view statement : reader.statements()) convert_statement(statement);
+      std::span<const std::string_view> statements = reader.statements();
+      for (std::size_t i = 0; i < statements.size(); ++i) {
+        joined_at_carriage_return_ = reader.joined_at_carriage_return(i);
+        convert_statement(statements[i]);
+      }
       finish_line(line_);
     }
+    if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
     refuse_waiting_forward_reference();
     write_local_commons();
     warn_about_weak_definitions();

@@ -99,7 +99,8 @@ class pass final : public statement_context {
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
-  bool counting_references_ = true;  // false while a symbol or section directive names symbols
+  bool counting_references_ = true;
+  bool joined_at_carriage_return_ = false;  // the statement goes on past a CR gas reads as a blank  // false while a symbol or section directive names symbols
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   // Each numeric local label's definitions so far, and the line of the first

@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "modern/gas_characters.hpp"
 #include "modern/statement_context.hpp"
 
 namespace quorvex::modern {
@@ -24,7 +25,7 @@ bool is_edge_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '
 // are copied as they come.
 constexpr std::array<bool, 256> SPECIAL = [] {
   std::array<bool, 256> special{};
-  for (unsigned char c : std::string_view("#;\"'/*")) special[c] = true;
+  for (unsigned char c : std::string_view("#;\"'/*\r")) special[c] = true;
   return special;
 }();
 
@@ -37,7 +38,7 @@ std::size_t first_special(const char* text, std::size_t length) {
   for (std::size_t at = 0; at < length; at += 16) {
     __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     __m128i hits = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('#'));
-    for (char c : {';', '"', '\'', '/', '*'}) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+    for (char c : {';', '"', '\'', '/', '*', '\r'}) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
     if (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
       return std::min(length, at + static_cast<std::size_t>(std::countr_zero(mask)));
     }
@@ -59,14 +60,55 @@ inline void statement_reader::end_statement() {
   std::string_view statement(text_.get() + statement_start_, size_ - statement_start_);
   while (!statement.empty() && is_edge_blank(statement.front())) statement.remove_prefix(1);
   while (!statement.empty() && is_edge_blank(statement.back())) statement.remove_suffix(1);
-  if (!statement.empty()) statements_.push_back(statement);
+  if (!statement.empty()) {
+    if (!carriage_returns_.empty()) [[unlikely]] {
+      auto start = static_cast<std::size_t>(statement.data() - text_.get());
+      for (std::size_t at : carriage_returns_) {
+        if (at >= start && at < start + statement.size()) {
+          joined_.push_back(statements_.size());
+          break;
+        }
+      }
+    }
+    statements_.push_back(statement);
+  }
   statement_start_ = size_;
 }
 
-void statement_reader::take_special(char ch) {
+bool statement_reader::at_statement_start() const {
+  std::string_view text(text_.get() + statement_start_, size_ - statement_start_);
+  std::size_t at = 0;
+  auto skip_blanks = [&] {
+    while (at < text.size() && is_edge_blank(text[at])) ++at;
+  };
+  for (;;) {
+    skip_blanks();
+    if (at == text.size()) return true;
+    // A label: a name, or a quoted one, then ':'.
+    if (text[at] == '"') {
+      std::size_t close = text.find('"', at + 1);
+      if (close == std::string_view::npos) return false;
+      at = close + 1;
+    } else {
+      std::size_t name_start = at;
+      while (at < text.size() && (is_symbol_char(text[at]) || text[at] == '@')) ++at;
+      if (at == name_start) return false;
+    }
+    skip_blanks();
+    if (at == text.size() || text[at] != ':') return false;
+    ++at;
+  }
+}
+
+void statement_reader::take_special(char ch, char next) {
   switch (state_) {
     case state::normal:
       if (ch == '#') {
+        state_ = state::line_comment;
+      } else if (ch == '\r') {
+        carriage_returns_.push_back(size_);
+        put(' ');
+      } else if (next != '*' && statement_comments_.find(ch) != std::string_view::npos && at_statement_start()) {
         state_ = state::line_comment;
       } else if (ch == ';') {
         end_statement();
@@ -76,6 +118,7 @@ void statement_reader::take_special(char ch) {
         text_[size_ - 1] = ' ';
         state_ = state::block_comment;
         star_in_comment_ = false;
+        comment_line_ = line_number_;
       } else {
         if (ch == '"') state_ = state::string;
         if (ch == '\'') state_ = state::quote;
@@ -120,7 +163,7 @@ void statement_reader::take_from(std::size_t at, std::size_t length) {
       put(c);
       continue;
     }
-    take_special(c);
+    take_special(c, at + 1 < length ? text_[at + 1] : '\0');
   }
 }
 
@@ -130,6 +173,8 @@ bool statement_reader::next_line() {
   ++line_number_;
   if (line.stop == source::line_stop::room_full || line.length > MAX_LINE) too_long();
   statements_.clear();
+  carriage_returns_.clear();
+  joined_.clear();
   statement_start_ = 0;
   slash_before_ = false;
   quote_just_closed_ = false;

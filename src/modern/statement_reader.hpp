@@ -1,8 +1,12 @@
 // Splits gas input into lines and each line into statements: comments cut
-// ("/* */" also across lines, '#' to the end of the line), ';' between
-// statements, strings and character constants kept whole ("a;b#c" is data).
+// ("/* */" also across lines, '#' to the end of the line, and the target's
+// statement comment characters where a statement starts, after its labels),
+// ';' between statements, strings and character constants kept whole ("a;b#c"
+// is data). A CR that ends no line is a blank to gas outside strings, and
+// becomes one.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -15,7 +19,10 @@ namespace quorvex::modern {
 
 class statement_reader {
  public:
-  explicit statement_reader(source& in) : in_(in), text_(new char[TEXT_ROOM]()) {}
+  // statement_comments: the characters that start a comment to the end of the
+  // line where a statement starts (gas's line comment characters past '#').
+  explicit statement_reader(source& in, std::string_view statement_comments = {})
+      : in_(in), statement_comments_(statement_comments), text_(new char[TEXT_ROOM]()) {}
 
   // Reads the next line; false once the input is used up. A line longer than
   // MAX_LINE throws statement_error.
@@ -25,6 +32,14 @@ class statement_reader {
   // Its statements, blanks around them cut, empty ones left out; valid until
   // the next call.
   std::span<const std::string_view> statements() const { return statements_; }
+  // Whether the statement at this index of statements() goes on past a CR:
+  // gas reads one line there, where a text made for a reader of CR line ends
+  // meant two.
+  bool joined_at_carriage_return(std::size_t index) const {
+    return std::find(joined_.begin(), joined_.end(), index) != joined_.end();
+  }
+  // The line of the "/*" that the input ended in, or 0.
+  long open_comment_line() const { return state_ == state::block_comment ? comment_line_ : 0; }
 
   static constexpr std::size_t MAX_LINE = 1 << 20;
 
@@ -39,14 +54,20 @@ class statement_reader {
   // Takes the characters of the line from at on through the states, keeping
   // in place what a statement holds: no character stores more than itself.
   void take_from(std::size_t at, std::size_t length);
-  // Takes one special character, or any character outside the normal state.
-  void take_special(char c);
+  // Takes one special character, or any character outside the normal state;
+  // next is the character after it on the line, or 0 at its end.
+  void take_special(char c, char next);
+  // Whether the statement so far is blanks and labels alone, where a statement
+  // comment character starts a comment.
+  bool at_statement_start() const;
   void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
   void end_statement();
 
   source& in_;
+  std::string_view statement_comments_;
   long line_number_ = 0;
+  long comment_line_ = 0;  // where the "/*" being read opened
   state state_ = state::normal;
   bool star_in_comment_ = false;
   bool slash_before_ = false;       // the last character kept was a '/' outside strings
@@ -55,6 +76,8 @@ class statement_reader {
   std::size_t size_ = 0;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;
+  std::vector<std::size_t> carriage_returns_;  // where the line's CRs became blanks
+  std::vector<std::size_t> joined_;            // the statements that hold one of them
 };
 
 }  // namespace quorvex::modern

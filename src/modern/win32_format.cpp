@@ -134,6 +134,8 @@ const object_format WIN32 = {
     .has_pic_relocations = false,
     .at_sign_in_names = true,
     .unwritable_relocations = UNWRITABLE_RELOCATIONS,
+    // gas for Linux and for mingw alike ("/APP", "/NO_APP" around inline assembly).
+    .statement_comments = "/",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &COFF_SECTIONS,
