@@ -327,6 +327,7 @@ TEST(ModernLabels, NumericLocalLabelsNameTheNearestDefinition) {
   expect_texts({
       {"1: jmp 1f\n1: jmp 1b\n", "??1.1: jmp ??1.2\n??1.2: jmp ??1.2\n"},
       {"1:\njmp 1b\n1:\njmp 1b\n", "??1.1:\njmp ??1.1\n??1.2:\njmp ??1.2\n"},
+      {"1 : a: 2:nop\njmp 2b\n", "%line 1+0 x.s\n??1.1:\na:\n??2.1: nop\n%line 1+1 x.s\njmp ??2.1\n"},
       {"0: 1: 10: ret\ncall 0b\nmovl $10b+4, %eax\n", "%line 1+0 x.s\n??0.1:\n??1.1:\n??10.1: ret\n%line 1+1 x.s\ncall ??0.1\n"
                                                        "mov eax, ??10.1+4\n"},
       // A leading 0 makes the reference octal, as gas reads it; a definition is decimal.

@@ -31,12 +31,20 @@ std::size_t name_length(std::string_view text, bool at_sign) {
 // gas's largest numeric local label number, an int.
 constexpr long MAX_NUMERIC_LABEL = 2147483647;
 
-// The digits of a numeric local label definition ("12:") that text starts
-// with, or 0. gas reads its digits in decimal, a leading 0 too.
-std::size_t numeric_label_length(std::string_view text) {
-  std::size_t length = 0;
-  while (length < text.size() && is_digit(text[length])) ++length;
-  return length < text.size() && text[length] == ':' ? length : 0;
+// The numeric local label definition ("12:", "12 :") that text starts with:
+// its digits, then its ':'. gas reads the digits in decimal, a leading 0 too.
+struct numeric_label_definition {
+  std::size_t digits = 0;  // 0: none
+  std::size_t colon = 0;
+};
+
+numeric_label_definition find_numeric_label(std::string_view text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && is_digit(text[digits])) ++digits;
+  std::size_t colon = digits;
+  while (colon < text.size() && is_blank(text[colon])) ++colon;
+  if (digits == 0 || colon == text.size() || text[colon] != ':') return {};
+  return {digits, colon};
 }
 
 // Directive names all start with '.', so sorted rows are sorted by the
@@ -222,9 +230,9 @@ void pass::convert_statement(std::string_view statement) {
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {
-    if (std::size_t digits = numeric_label_length(statement)) {
+    if (numeric_label_definition label = find_numeric_label(statement); label.digits > 0) {
       long number = 0;
-      for (char d : statement.substr(0, digits)) {
+      for (char d : statement.substr(0, label.digits)) {
         number = number * 10 + (d - '0');
         if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
       }
@@ -233,7 +241,7 @@ void pass::convert_statement(std::string_view statement) {
       } else {
         define_numeric_label(number);
       }
-      statement = without_leading_blanks(statement.substr(digits + 1));
+      statement = without_leading_blanks(statement.substr(label.colon + 1));
       statement_ = statement;
       continue;
     }
