@@ -314,10 +314,10 @@ TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
   EXPECT_EQ(result.fatal_status, 0);
   EXPECT_EQ(result.messages, "x.s:2: WARNING: a comment \"/*\" opened here runs to the end of the file\n");
   EXPECT_EQ(result.text, "nop\nret\n");
-  // A CR before the line end, or blanks, keep a dropped line whole.
-  converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n");
+  // A CR before the line end or a ';', or inside a string, keeps a dropped line whole.
+  converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n.ident \"a\rb\"\r; ret\n");
   EXPECT_EQ(kept.fatal_status, 0) << kept.messages;
-  EXPECT_EQ(kept.text, "\nmov ebx, 2\n");
+  EXPECT_EQ(kept.text, "\nmov ebx, 2\nret\n");
 }
 
 // "N:" defines N again and again; "Nb" names the latest definition so far and

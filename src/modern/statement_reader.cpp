@@ -61,43 +61,60 @@ inline void statement_reader::end_statement() {
   while (!statement.empty() && is_edge_blank(statement.front())) statement.remove_prefix(1);
   while (!statement.empty() && is_edge_blank(statement.back())) statement.remove_suffix(1);
   if (!statement.empty()) {
-    if (!carriage_returns_.empty()) [[unlikely]] {
-      auto start = static_cast<std::size_t>(statement.data() - text_.get());
-      for (std::size_t at : carriage_returns_) {
-        if (at >= start && at < start + statement.size()) {
-          joined_.push_back(statements_.size());
-          break;
-        }
-      }
-    }
+    // The first CR after the statement's first character, if any, is inside
+    // it when the statement goes on past it.
+    auto end = static_cast<std::size_t>(statement.data() + statement.size() - text_.get());
+    if (carriage_return_after_text_ < end) [[unlikely]] joined_.push_back(statements_.size());
     statements_.push_back(statement);
   }
-  statement_start_ = size_;
+  start_statement();
 }
 
-bool statement_reader::at_statement_start() const {
-  std::string_view text(text_.get() + statement_start_, size_ - statement_start_);
+void statement_reader::start_statement() {
+  statement_start_ = labels_end_ = blanks_end_ = size_;
+  past_labels_ = false;
+  carriage_return_after_text_ = NO_CARRIAGE_RETURN;
+}
+
+void statement_reader::take_carriage_return() {
+  if (carriage_return_after_text_ == NO_CARRIAGE_RETURN) {
+    while (blanks_end_ < size_ && is_edge_blank(text_[blanks_end_])) ++blanks_end_;
+    if (blanks_end_ < size_) carriage_return_after_text_ = size_;
+  }
+  put(' ');
+}
+
+bool statement_reader::at_statement_start() {
+  if (past_labels_) return false;
+  // Only what came after the labels seen so far is read again.
+  std::string_view text(text_.get() + labels_end_, size_ - labels_end_);
   std::size_t at = 0;
   auto skip_blanks = [&] {
     while (at < text.size() && is_edge_blank(text[at])) ++at;
   };
   for (;;) {
     skip_blanks();
-    if (at == text.size()) return true;
-    // A label: a name, or a quoted one, then ':'.
+    if (at == text.size()) {
+      labels_end_ = size_;
+      return true;
+    }
+    // A label: a name, or a quoted one, then ':'. What is no label stays so
+    // whatever comes after it.
     if (text[at] == '"') {
       std::size_t close = text.find('"', at + 1);
-      if (close == std::string_view::npos) return false;
+      if (close == std::string_view::npos) break;
       at = close + 1;
     } else {
       std::size_t name_start = at;
       while (at < text.size() && (is_symbol_char(text[at]) || text[at] == '@')) ++at;
-      if (at == name_start) return false;
+      if (at == name_start) break;
     }
     skip_blanks();
-    if (at == text.size() || text[at] != ':') return false;
+    if (at == text.size() || text[at] != ':') break;
     ++at;
   }
+  past_labels_ = true;
+  return false;
 }
 
 void statement_reader::take_special(char ch, char next) {
@@ -106,8 +123,7 @@ void statement_reader::take_special(char ch, char next) {
       if (ch == '#') {
         state_ = state::line_comment;
       } else if (ch == '\r') {
-        carriage_returns_.push_back(size_);
-        put(' ');
+        take_carriage_return();
       } else if (next != '*' && statement_comments_.find(ch) != std::string_view::npos && at_statement_start()) {
         state_ = state::line_comment;
       } else if (ch == ';') {
@@ -173,9 +189,9 @@ bool statement_reader::next_line() {
   ++line_number_;
   if (line.stop == source::line_stop::room_full || line.length > MAX_LINE) too_long();
   statements_.clear();
-  carriage_returns_.clear();
   joined_.clear();
-  statement_start_ = 0;
+  size_ = 0;
+  start_statement();
   slash_before_ = false;
   quote_just_closed_ = false;
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.

@@ -36,7 +36,7 @@ class statement_reader {
   // gas reads one line there, where a text made for a reader of CR line ends
   // meant two.
   bool joined_at_carriage_return(std::size_t index) const {
-    return std::find(joined_.begin(), joined_.end(), index) != joined_.end();
+    return std::binary_search(joined_.begin(), joined_.end(), index);
   }
   // The line of the "/*" that the input ended in, or 0.
   long open_comment_line() const { return state_ == state::block_comment ? comment_line_ : 0; }
@@ -59,7 +59,10 @@ class statement_reader {
   void take_special(char c, char next);
   // Whether the statement so far is blanks and labels alone, where a statement
   // comment character starts a comment.
-  bool at_statement_start() const;
+  bool at_statement_start();
+  void start_statement();
+  // A CR outside strings: a blank, noted when it follows some of the statement.
+  void take_carriage_return();
   void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
   void end_statement();
@@ -76,8 +79,12 @@ class statement_reader {
   std::size_t size_ = 0;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;
-  std::vector<std::size_t> carriage_returns_;  // where the line's CRs became blanks
-  std::vector<std::size_t> joined_;            // the statements that hold one of them
+  std::size_t labels_end_ = 0;  // the statement's text up to here is blanks and labels
+  bool past_labels_ = false;    // the statement has more than labels
+  static constexpr std::size_t NO_CARRIAGE_RETURN = static_cast<std::size_t>(-1);
+  std::size_t blanks_end_ = 0;  // the statement's text up to here is blanks
+  std::size_t carriage_return_after_text_ = NO_CARRIAGE_RETURN;
+  std::vector<std::size_t> joined_;  // the line's statements that a CR is inside of, in order
 };
 
 }  // namespace quorvex::modern
