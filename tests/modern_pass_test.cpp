@@ -286,6 +286,7 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".long 020000000000f\n", "FATAL: x.s:1: a local label number too large"},
       {"12 nop\n", "FATAL: x.s:1: a statement that starts with a digit and is no label"},
       {"jmp 1fa\n", "FATAL: x.s:1: a malformed number"},
+      {"1: .long 0b101b\n", "FATAL: x.s:1: a malformed number"},
       // gas reads a CR as a blank: the rest of a text with CR line ends is one line.
       {"nop\n.file \"x.c\"\r.text\rret\r", "FATAL: x.s:2: a CR inside the line, which gas reads as a blank: "
                                               "the dropped .file would take the text after it"},

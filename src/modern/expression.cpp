@@ -201,7 +201,7 @@ class parser {
     }
     // gas reads "1b", "1f" (and "0b" before no digit) as a local label
     // reference; "0x1f" and "0b1" took their letters as digits above.
-    bool decimal_or_octal = is_digit(digits.back());
+    bool decimal_or_octal = digits.size() == 1 || is_digit(digits[1]);
     if (decimal_or_octal && at_ < text_.size() && (text_[at_] == 'b' || text_[at_] == 'f') &&
         (at_ + 1 == text_.size() || !is_symbol_char(text_[at_ + 1]))) {
       return parse_local_label(digits, text_[at_++] == 'f');
