@@ -195,7 +195,7 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   }
   if (row->effect == directive_effect::dropped) {
     // Its text is not read, so it must not be able to hold another statement's.
-    if (joined_at_carriage_return_) {
+    if (reader_->goes_on_past_carriage_return(statement_)) {
       std::string what = "a CR inside the line, which gas reads as a blank: the dropped ";
       what += name;
       what += " would take the text after it";
@@ -230,7 +230,10 @@ void pass::convert_statement(std::string_view statement) {
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {
-    if (numeric_label_definition label = find_numeric_label(statement); label.digits > 0) {
+    length = name_length(statement, format_.at_sign_in_names);
+    if (length == 0 && !statement.empty() && is_digit(statement.front())) [[unlikely]] {
+      numeric_label_definition label = find_numeric_label(statement);
+      if (label.digits == 0) throw statement_error{"a statement that starts with a digit and is no label"};
       long number = 0;
       for (char d : statement.substr(0, label.digits)) {
         number = number * 10 + (d - '0');
@@ -245,7 +248,6 @@ void pass::convert_statement(std::string_view statement) {
       statement_ = statement;
       continue;
     }
-    length = name_length(statement, format_.at_sign_in_names);
     if (length == 0 || length >= statement.size() || statement[length] != ':') break;
     if (sections_.current().dropped) {
       drop_line(format_.dropped_section_kind);
@@ -256,7 +258,6 @@ void pass::convert_statement(std::string_view statement) {
     statement_ = statement;
   }
   if (statement.empty()) return;
-  if (is_digit(statement.front())) throw statement_error{"a statement that starts with a digit and is no label"};
   if (length > 0 && statement.front() == '.') {
     convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
     if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
@@ -319,16 +320,13 @@ conversion_result pass::run(source& in) {
   out_.clear();
   write_line_mark(1, 1);
   statement_reader reader(in, format_.statement_comments);
+  reader_ = &reader;
   try {
     for (;;) {
       line_ = reader.line_number() + 1;
       if (!reader.next_line()) break;
       line_ = reader.line_number();
-      std::span<const std::string_view> statements = reader.statements();
-      for (std::size_t i = 0; i < statements.size(); ++i) {
-        joined_at_carriage_return_ = reader.joined_at_carriage_return(i);
-        convert_statement(statements[i]);
-      }
+      for (std::string_view statement : reader.statements()) convert_statement(statement);
       finish_line(line_);
     }
     if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
@@ -336,6 +334,7 @@ conversion_result pass::run(source& in) {
     write_local_commons();
     warn_about_weak_definitions();
   } catch (const statement_error& error) {
+    reader_ = nullptr;
     std::string message = "FATAL: ";
     message += input_name_;
     message += ':';
@@ -345,6 +344,7 @@ conversion_result pass::run(source& in) {
     message += '\n';
     throw fatal_error{255, std::move(message), 0};
   }
+  reader_ = nullptr;
   conversion_result result;
   symbols_.append_declarations(result.declarations);
   for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {

@@ -17,6 +17,7 @@
 #include "modern/object_format.hpp"
 #include "modern/section_table.hpp"
 #include "modern/statement_context.hpp"
+#include "modern/statement_reader.hpp"
 #include "modern/symbol_table.hpp"
 #include "modern/nasm_text.hpp"
 
@@ -100,7 +101,7 @@ class pass final : public statement_context {
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
   bool counting_references_ = true;
-  bool joined_at_carriage_return_ = false;  // the statement goes on past a CR gas reads as a blank  // false while a symbol or section directive names symbols
+  const statement_reader* reader_ = nullptr;  // the input's, while run reads it  // false while a symbol or section directive names symbols
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   // Each numeric local label's definitions so far, and the line of the first

@@ -60,23 +60,34 @@ inline void statement_reader::end_statement() {
   std::string_view statement(text_.get() + statement_start_, size_ - statement_start_);
   while (!statement.empty() && is_edge_blank(statement.front())) statement.remove_prefix(1);
   while (!statement.empty() && is_edge_blank(statement.back())) statement.remove_suffix(1);
-  if (!statement.empty()) {
-    // The first CR after the statement's first character, if any, is inside
-    // it when the statement goes on past it.
-    auto end = static_cast<std::size_t>(statement.data() + statement.size() - text_.get());
-    if (carriage_return_after_text_ < end) [[unlikely]] joined_.push_back(statements_.size());
-    statements_.push_back(statement);
-  }
-  start_statement();
+  if (carriage_return_after_text_ != NO_CARRIAGE_RETURN) [[unlikely]] note_carriage_return(statement);
+  if (!statement.empty()) statements_.push_back(statement);
+  statement_start_ = size_;
 }
 
-void statement_reader::start_statement() {
-  statement_start_ = labels_end_ = blanks_end_ = size_;
-  past_labels_ = false;
+void statement_reader::note_carriage_return(std::string_view statement) {
+  // The first CR after the statement's first character is inside it when the
+  // statement goes on past it.
+  auto end = static_cast<std::size_t>(statement.data() + statement.size() - text_.get());
+  if (!statement.empty() && carriage_return_after_text_ < end) {
+    if (joined_line_ != line_number_) joined_ends_.clear();
+    joined_line_ = line_number_;
+    joined_ends_.push_back(statement.data() + statement.size());
+  }
   carriage_return_after_text_ = NO_CARRIAGE_RETURN;
 }
 
+// What a '/' or a CR needs to know of the statement is counted from its
+// start when one of them first meets it, so that a statement without either
+// costs nothing for it.
+void statement_reader::reach_statement() {
+  if (prefix_start_ == statement_start_) return;
+  prefix_start_ = labels_end_ = blanks_end_ = statement_start_;
+  past_labels_ = false;
+}
+
 void statement_reader::take_carriage_return() {
+  reach_statement();
   if (carriage_return_after_text_ == NO_CARRIAGE_RETURN) {
     while (blanks_end_ < size_ && is_edge_blank(text_[blanks_end_])) ++blanks_end_;
     if (blanks_end_ < size_) carriage_return_after_text_ = size_;
@@ -85,6 +96,7 @@ void statement_reader::take_carriage_return() {
 }
 
 bool statement_reader::at_statement_start() {
+  reach_statement();
   if (past_labels_) return false;
   // Only what came after the labels seen so far is read again.
   std::string_view text(text_.get() + labels_end_, size_ - labels_end_);
@@ -117,14 +129,15 @@ bool statement_reader::at_statement_start() {
   return false;
 }
 
-void statement_reader::take_special(char ch, char next) {
+void statement_reader::take_special(char ch, std::size_t at, std::size_t length) {
   switch (state_) {
     case state::normal:
       if (ch == '#') {
         state_ = state::line_comment;
       } else if (ch == '\r') {
         take_carriage_return();
-      } else if (next != '*' && statement_comments_.find(ch) != std::string_view::npos && at_statement_start()) {
+      } else if (statement_comments_.find(ch) != std::string_view::npos && (at + 1 == length || text_[at + 1] != '*') &&
+                 at_statement_start()) {
         state_ = state::line_comment;
       } else if (ch == ';') {
         end_statement();
@@ -179,7 +192,7 @@ void statement_reader::take_from(std::size_t at, std::size_t length) {
       put(c);
       continue;
     }
-    take_special(c, at + 1 < length ? text_[at + 1] : '\0');
+    take_special(c, at, length);
   }
 }
 
@@ -189,9 +202,8 @@ bool statement_reader::next_line() {
   ++line_number_;
   if (line.stop == source::line_stop::room_full || line.length > MAX_LINE) too_long();
   statements_.clear();
-  joined_.clear();
-  size_ = 0;
-  start_statement();
+  statement_start_ = 0;
+  prefix_start_ = NO_STATEMENT;
   slash_before_ = false;
   quote_just_closed_ = false;
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.

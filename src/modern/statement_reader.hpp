@@ -32,11 +32,12 @@ class statement_reader {
   // Its statements, blanks around them cut, empty ones left out; valid until
   // the next call.
   std::span<const std::string_view> statements() const { return statements_; }
-  // Whether the statement at this index of statements() goes on past a CR:
-  // gas reads one line there, where a text made for a reader of CR line ends
-  // meant two.
-  bool joined_at_carriage_return(std::size_t index) const {
-    return std::binary_search(joined_.begin(), joined_.end(), index);
+  // Whether a statement of statements(), or the end of one, goes on past a
+  // CR: gas reads one line there, where a text made for a reader of CR line
+  // ends meant two.
+  bool goes_on_past_carriage_return(std::string_view statement) const {
+    return joined_line_ == line_number_ &&
+           std::find(joined_ends_.begin(), joined_ends_.end(), statement.data() + statement.size()) != joined_ends_.end();
   }
   // The line of the "/*" that the input ended in, or 0.
   long open_comment_line() const { return state_ == state::block_comment ? comment_line_ : 0; }
@@ -54,15 +55,17 @@ class statement_reader {
   // Takes the characters of the line from at on through the states, keeping
   // in place what a statement holds: no character stores more than itself.
   void take_from(std::size_t at, std::size_t length);
-  // Takes one special character, or any character outside the normal state;
-  // next is the character after it on the line, or 0 at its end.
-  void take_special(char c, char next);
+  // Takes one special character, or any character outside the normal state:
+  // the one at at, of the line's length characters.
+  void take_special(char c, std::size_t at, std::size_t length);
   // Whether the statement so far is blanks and labels alone, where a statement
   // comment character starts a comment.
   bool at_statement_start();
-  void start_statement();
+  void reach_statement();
   // A CR outside strings: a blank, noted when it follows some of the statement.
   void take_carriage_return();
+  // At the end of a statement that a CR came after some of.
+  void note_carriage_return(std::string_view statement);
   void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
   void end_statement();
@@ -79,12 +82,20 @@ class statement_reader {
   std::size_t size_ = 0;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;
-  std::size_t labels_end_ = 0;  // the statement's text up to here is blanks and labels
-  bool past_labels_ = false;    // the statement has more than labels
+  // For a '/' and a CR: the statement they were last counted for, how far its
+  // text is blanks and labels (and whether it goes on past them), and how far
+  // it is blanks.
+  static constexpr std::size_t NO_STATEMENT = static_cast<std::size_t>(-1);
+  std::size_t prefix_start_ = NO_STATEMENT;
+  std::size_t labels_end_ = 0;
+  bool past_labels_ = false;
+  std::size_t blanks_end_ = 0;
+  // The statement's first CR after some of its text.
   static constexpr std::size_t NO_CARRIAGE_RETURN = static_cast<std::size_t>(-1);
-  std::size_t blanks_end_ = 0;  // the statement's text up to here is blanks
   std::size_t carriage_return_after_text_ = NO_CARRIAGE_RETURN;
-  std::vector<std::size_t> joined_;  // the line's statements that a CR is inside of, in order
+  // Where the statements of the line joined_line_ that a CR is inside of end.
+  std::vector<const char*> joined_ends_;
+  long joined_line_ = 0;
 };
 
 }  // namespace quorvex::modern
