@@ -100,8 +100,8 @@ class pass final : public statement_context {
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
-  bool counting_references_ = true;
-  const statement_reader* reader_ = nullptr;  // the input's, while run reads it  // false while a symbol or section directive names symbols
+  bool counting_references_ = true;  // false while a symbol or section directive names symbols
+  const statement_reader* reader_ = nullptr;  // the input's, while run reads it
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   // Each numeric local label's definitions so far, and the line of the first

@@ -61,6 +61,7 @@ class statement_reader {
   // Whether the statement so far is blanks and labels alone, where a statement
   // comment character starts a comment.
   bool at_statement_start();
+  // Starts the counts below afresh for a statement they have not met.
   void reach_statement();
   // A CR outside strings: a blank, noted when it follows some of the statement.
   void take_carriage_return();
