@@ -135,6 +135,22 @@ long pass::numeric_label_instance(long number, bool forward) {
   return label.defined + 1;
 }
 
+std::string_view pass::take_numeric_label(std::string_view statement) {
+  numeric_label_definition label = find_numeric_label(statement);
+  if (label.digits == 0) throw statement_error{"a statement that starts with a digit and is no label"};
+  long number = 0;
+  for (char d : statement.substr(0, label.digits)) {
+    number = number * 10 + (d - '0');
+    if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
+  }
+  if (sections_.current().dropped) {
+    drop_line(format_.dropped_section_kind);
+  } else {
+    define_numeric_label(number);
+  }
+  return without_leading_blanks(statement.substr(label.colon + 1));
+}
+
 void pass::define_numeric_label(long number) {
   numeric_label& label = numeric_labels_[number];
   ++label.defined;
@@ -231,24 +247,12 @@ void pass::convert_statement(std::string_view statement) {
   std::size_t length = 0;
   for (;;) {
     length = name_length(statement, format_.at_sign_in_names);
-    if (length == 0 && !statement.empty() && is_digit(statement.front())) [[unlikely]] {
-      numeric_label_definition label = find_numeric_label(statement);
-      if (label.digits == 0) throw statement_error{"a statement that starts with a digit and is no label"};
-      long number = 0;
-      for (char d : statement.substr(0, label.digits)) {
-        number = number * 10 + (d - '0');
-        if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
-      }
-      if (sections_.current().dropped) {
-        drop_line(format_.dropped_section_kind);
-      } else {
-        define_numeric_label(number);
-      }
-      statement = without_leading_blanks(statement.substr(label.colon + 1));
+    if (length == 0 || length >= statement.size() || statement[length] != ':') {
+      if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
+      statement = take_numeric_label(statement);
       statement_ = statement;
       continue;
     }
-    if (length == 0 || length >= statement.size() || statement[length] != ':') break;
     if (sections_.current().dropped) {
       drop_line(format_.dropped_section_kind);
     } else {

@@ -68,6 +68,9 @@ class pass final : public statement_context {
   static directive_index index_directives(std::span<const directive_row> rows);
   // The format's row for a directive name (a prefix row for the names it stands for), or null.
   const directive_row* find_directive(std::string_view name) const;
+  // Takes the numeric local label ("12:") a statement starts with, and gives
+  // the rest. Out of line: the labels that names are go past it.
+  [[gnu::noinline]] std::string_view take_numeric_label(std::string_view statement);
   // Defines the next instance of the numeric local label number here.
   void define_numeric_label(long number);
   // gas's end-of-file error for a "Nf" that no later "N:" met.

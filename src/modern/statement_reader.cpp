@@ -136,7 +136,7 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
         state_ = state::line_comment;
       } else if (ch == '\r') {
         take_carriage_return();
-      } else if (statement_comments_.find(ch) != std::string_view::npos && (at + 1 == length || text_[at + 1] != '*') &&
+      } else if (statement_comment_[static_cast<unsigned char>(ch)] && (at + 1 == length || text_[at + 1] != '*') &&
                  at_statement_start()) {
         state_ = state::line_comment;
       } else if (ch == ';') {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -22,7 +23,9 @@ class statement_reader {
   // statement_comments: the characters that start a comment to the end of the
   // line where a statement starts (gas's line comment characters past '#').
   explicit statement_reader(source& in, std::string_view statement_comments = {})
-      : in_(in), statement_comments_(statement_comments), text_(new char[TEXT_ROOM]()) {}
+      : in_(in), text_(new char[TEXT_ROOM]()) {
+    for (char c : statement_comments) statement_comment_[static_cast<unsigned char>(c)] = true;
+  }
 
   // Reads the next line; false once the input is used up. A line longer than
   // MAX_LINE throws statement_error.
@@ -72,7 +75,7 @@ class statement_reader {
   void end_statement();
 
   source& in_;
-  std::string_view statement_comments_;
+  std::array<bool, 256> statement_comment_{};
   long line_number_ = 0;
   long comment_line_ = 0;  // where the "/*" being read opened
   state state_ = state::normal;
