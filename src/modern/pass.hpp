@@ -69,7 +69,8 @@ class pass final : public statement_context {
   // The format's row for a directive name (a prefix row for the names it stands for), or null.
   const directive_row* find_directive(std::string_view name) const;
   // Takes the numeric local label ("12:") a statement starts with, and gives
-  // the rest. Out of line: the labels that names are go past it.
+  // the rest. Out of line, so that statements that start with a name pay
+  // nothing for it.
   [[gnu::noinline]] std::string_view take_numeric_label(std::string_view statement);
   // Defines the next instance of the numeric local label number here.
   void define_numeric_label(long number);
