@@ -43,7 +43,7 @@ void expect_texts(std::initializer_list<text_case> cases) {
 
 std::vector<std::string> statements_of(std::string_view text) {
   source in(text.data(), text.size());
-  statement_reader reader(in);
+  statement_reader reader(in, ELF32.statement_comments);
   std::vector<std::string> all;
   while (reader.next_line()) {
     for (std::string_view statement : reader.statements()) all.emplace_back(statement);
@@ -76,6 +76,19 @@ TEST(ModernStatements, CommentsSeparatorsAndStringsSplitAsGasReadsThem) {
       {"\tmovl\t$'a,%eax;ret\n", {"movl\t$'a,%eax", "ret", "|"}},
       {"\t.loc 0 1 2        # s.c:1:2\n", {".loc 0 1 2", "|"}},
       {"#\tcomment\twith  tabs\nnop\n", {"|", "nop", "|"}},
+      // '/' where a statement starts: after blanks, labels, a ';' or a block comment.
+      {"/APP\n # 1 \"x.c\" 1\n/NO_APP\n", {"|", "|", "|"}},
+      {"\t/ c ; nop \"\nnop\n", {"|", "nop", "|"}},
+      {"a: b : \"c\": /x\n", {"a: b : \"c\":", "|"}},
+      {"nop; /x; nop\n", {"nop", "|"}},
+      {"/*x*/ /y\n/*x*/nop\n", {"|", "nop", "|"}},
+      {"/\n", {"|"}},
+      // Elsewhere it divides.
+      {"movl $4/2, %eax\n.long 12 / 4\n", {"movl $4/2, %eax", "|", ".long 12 / 4", "|"}},
+      // A CR that ends no line is a blank, outside strings.
+      {"a\rb\r\n", {"a b", "|"}},
+      {"\rnop\r;\rret\r\n", {"nop", "ret", "|"}},
+      {".ascii \"a\rb\"\n", {".ascii \"a\rb\"", "|"}},
   };
   for (const split_case& c : cases) EXPECT_EQ(statements_of(c.text), c.statements) << c.text;
 }
@@ -263,7 +276,20 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
     std::string_view message;
   };
   const fatal_case cases[] = {
-      {"nop\n1: nop\n", "FATAL: x.s:2: a numeric local label"},
+      // gas's errors for numeric local labels: a "Nb" before any "N:" at
+      // once, a "Nf" with no "N:" after it at the end, naming its line.
+      {"nop\njmp 1b\n1: nop\n", "FATAL: x.s:2: a backward reference to the local label 1, which no line before"},
+      {"1: nop\njmp 2f\njmp 1f\n2: jmp 1f\nret\n",
+       "FATAL: x.s:3: a forward reference to the local label 1, which no line after it defines"},
+      {"nop\n2147483648:\n", "FATAL: x.s:2: a local label number too large"},
+      {".long 020000000000f\n", "FATAL: x.s:1: a local label number too large"},
+      {"12 nop\n", "FATAL: x.s:1: a statement that starts with a digit and is no label"},
+      {"jmp 1fa\n", "FATAL: x.s:1: a malformed number"},
+      {"1: .long 0b101b\n", "FATAL: x.s:1: a malformed number"},
+      // gas reads a CR as a blank: the rest of a text with CR line ends is one line.
+      {"nop\n.file \"x.c\"\r.text\rret\r", "FATAL: x.s:2: a CR inside the line, which gas reads as a blank: "
+                                              "the dropped .file would take the text after it"},
+      {".ident \"x\"\rmovl $2,%ebx\n", "FATAL: x.s:1: a CR inside the line"},
       {"\n\n.symver f, f@V1\n", "FATAL: x.s:3: \".symver\", which NASM cannot express"},
       {".type f, @gnu_indirect_function\n", "FATAL: x.s:1: an indirect function"},
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
@@ -281,6 +307,40 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
     EXPECT_EQ(result.fatal_status, 255) << c.gas;
     EXPECT_EQ(result.messages.rfind(c.message, 0), 0u) << c.gas << "\n" << result.messages;
   }
+}
+
+TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
+  converted result = convert("nop\nret /* to the end\n.long 1\n");
+  EXPECT_EQ(result.fatal_status, 0);
+  EXPECT_EQ(result.messages, "x.s:2: WARNING: a comment \"/*\" opened here runs to the end of the file\n");
+  EXPECT_EQ(result.text, "nop\nret\n");
+  // A CR before the line end or a ';', or inside a string, keeps a dropped line whole.
+  converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n.ident \"a\rb\"\r; ret\n");
+  EXPECT_EQ(kept.fatal_status, 0) << kept.messages;
+  EXPECT_EQ(kept.text, "\nmov ebx, 2\nret\n");
+}
+
+// "N:" defines N again and again; "Nb" names the latest definition so far and
+// "Nf" the next, wherever gas reads an expression. Each definition has a name
+// of its own, and a statement met again names the definitions of its place.
+TEST(ModernLabels, NumericLocalLabelsNameTheNearestDefinition) {
+  expect_texts({
+      {"1: jmp 1f\n1: jmp 1b\n", "??1.1: jmp ??1.2\n??1.2: jmp ??1.2\n"},
+      {"1:\njmp 1b\n1:\njmp 1b\n", "??1.1:\njmp ??1.1\n??1.2:\njmp ??1.2\n"},
+      {"1 : a: 2:nop\njmp 2b\n", "%line 1+0 x.s\n??1.1:\na:\n??2.1: nop\n%line 1+1 x.s\njmp ??2.1\n"},
+      {"0: 1: 10: ret\ncall 0b\nmovl $10b+4, %eax\n", "%line 1+0 x.s\n??0.1:\n??1.1:\n??10.1: ret\n%line 1+1 x.s\ncall ??0.1\n"
+                                                       "mov eax, ??10.1+4\n"},
+      // A leading 0 makes the reference octal, as gas reads it; a definition is decimal.
+      {"9: 01: jne 011b\njne 01b\n", "%line 1+0 x.s\n??9.1:\n??1.1: jne ??9.1\n%line 1+1 x.s\njne ??1.1\n"},
+      // Hexadecimal and binary digits are no references; "0b" before no digit is.
+      {"0: .long 0x1f, 0b101, 0b, 1f - 0b\n1:\n",
+       "??0.1: dd 0x1f, 0b101, ??0.1, ??1.1-??0.1\n??1.1:\n"},
+      {"2: .set a, 2b\nb = 2f\n2: .size a, 2b-a\n",
+       "%line 1+0 x.s\n??2.1:\na equ ??2.1\n%line 1+1 x.s\nb equ ??2.2\n??2.2:\n"},
+  });
+  converted sized = convert(".globl f\nf: 1: nop\n.size f, 1b-f\n1: .size g, 1b-g\n.globl g\ng: ret\n");
+  std::vector<std::string> expected = {"global f (??1.1-f)", "global g (??1.2-g)"};
+  EXPECT_EQ(sized.declarations, expected);
 }
 
 TEST(ModernLines, EachInputLineKeepsItsNumber) {

@@ -153,6 +153,8 @@ const object_format ELF32 = {
     // gas takes 2**31, NASM's section line no more than 2**30.
     .largest_alignment_power = 30,
     .alignment_limit_owner = "NASM's elf32 output",
+    // gas for Linux and for mingw alike ("/APP", "/NO_APP" around inline assembly).
+    .statement_comments = "/",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,

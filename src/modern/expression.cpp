@@ -44,7 +44,7 @@ constexpr int LOWEST_GAS_LEVEL = 0;
 constexpr int NASM_SUM_LEVEL = 9;
 constexpr int NASM_UNARY_LEVEL = 11;
 
-enum class node_kind : std::uint8_t { number, symbol, here, unary, infix };
+enum class node_kind : std::uint8_t { number, symbol, here, unary, infix, local_label };
 
 // Trivial, so that the parser's node array costs nothing until a node is made.
 struct node {
@@ -53,22 +53,26 @@ struct node {
   bool is_character;           // a character constant: value holds it
   const infix_operator* infix;
   std::string_view text;       // number or symbol as written
-  std::uint64_t value;
+  std::uint64_t value;         // a local label's number
   int left;
   int right;
+  long instance;               // which definition of a local label
 };
 
-node leaf(node_kind kind, std::string_view text) { return {kind, 0, false, nullptr, text, 0, -1, -1}; }
+node leaf(node_kind kind, std::string_view text) { return {kind, 0, false, nullptr, text, 0, -1, -1, 0}; }
 
-node character(std::uint64_t value) { return {node_kind::number, 0, true, nullptr, {}, value, -1, -1}; }
+node character(std::uint64_t value) { return {node_kind::number, 0, true, nullptr, {}, value, -1, -1, 0}; }
 
-node unary(char op, int operand) { return {node_kind::unary, op, false, nullptr, {}, 0, operand, -1}; }
+node unary(char op, int operand) { return {node_kind::unary, op, false, nullptr, {}, 0, operand, -1, 0}; }
 
 node infix(const infix_operator* op, int left, int right) {
-  return {node_kind::infix, 0, false, op, {}, 0, left, right};
+  return {node_kind::infix, 0, false, op, {}, 0, left, right, 0};
 }
 
 constexpr std::size_t MAX_NODES = 64;
+
+// gas's numeric local labels are numbered up to the largest int.
+constexpr long MAX_LOCAL_LABEL = 2147483647;
 
 // The bits that every character of text has: one scan tells whether it is all
 // digits, all hexadecimal digits or all name characters. It stops when no bit
@@ -216,17 +220,37 @@ class parser {
     } else {
       while (at_ < text_.size() && is_digit(text_[at_])) ++at_;
     }
-    if (at_ < text_.size() && is_symbol_char(text_[at_])) {
-      refuse("a numeric local label or malformed number", text_);
-    }
     std::string_view digits = text_.substr(start, at_ - start);
     if (digits.size() > 1 && digits[0] == '0' && is_digit(digits[1])) {
       for (char d : digits) {
         if (d > '7') refuse("an octal number with a digit above 7", text_);
       }
     }
+    // gas reads "1b", "1f" (and "0b" before no digit) as a local label
+    // reference; "0x1f" and "0b1" took their letters as digits above.
+    bool decimal_or_octal = digits.size() == 1 || is_digit(digits[1]);
+    if (decimal_or_octal && at_ < text_.size() && (text_[at_] == 'b' || text_[at_] == 'f') &&
+        (at_ + 1 == text_.size() || !is_symbol_char(text_[at_ + 1]))) {
+      return parse_local_label(digits, text_[at_++] == 'f');
+    }
+    if (at_ < text_.size() && is_symbol_char(text_[at_])) refuse("a malformed number", text_);
     if (!number_value(digits)) refuse_wide_number(text_);
     return add(leaf(node_kind::number, digits));
+  }
+
+  // gas's number for the label is the value of the digits, in octal after a 0
+  // ("011b" is "9b"), as its definitions have it in decimal.
+  int parse_local_label(std::string_view digits, bool forward) {
+    int base = digits.size() > 1 && digits[0] == '0' ? 8 : 10;
+    long number = 0;
+    for (char d : digits) {
+      number = number * base + (d - '0');
+      if (number > MAX_LOCAL_LABEL) refuse("a local label number too large", text_);
+    }
+    node label = leaf(node_kind::local_label, digits);
+    label.value = static_cast<std::uint64_t>(number);
+    label.instance = ctx_.numeric_label_instance(number, forward);
+    return add(label);
   }
 
   int parse_character() {
@@ -379,6 +403,9 @@ class writer {
         return;
       case node_kind::here:
         out_ += '$';
+        return;
+      case node_kind::local_label:
+        append_numeric_label_name(static_cast<long>(n.value), n.instance, out_);
         return;
       case node_kind::unary:
         out_ += n.unary_operator;

@@ -10,8 +10,8 @@ namespace quorvex::modern {
 namespace {
 
 // Passes each name on as it is noted, and keeps where it stands in the
-// statement; a name that is not a piece of the statement, or one too many,
-// makes the translation one not to keep.
+// statement; a name that is not a piece of the statement, one too many, or a
+// numeric local label reference makes the translation one not to keep.
 class name_recorder final : public statement_context {
  public:
   name_recorder(statement_context& inner, std::string_view statement) : inner_(inner), statement_(statement) {}
@@ -30,6 +30,11 @@ class name_recorder final : public statement_context {
     ++count_;
   }
   const object_format& format() const override { return inner_.format(); }
+  // "jmp 1b" names another label after each "1:": its text is not its translation.
+  long numeric_label_instance(long number, bool forward) override {
+    keepable_ = false;
+    return inner_.numeric_label_instance(number, forward);
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

@@ -1,7 +1,8 @@
 // The translations of instruction statements met before. Compiler output says
 // "movl %eax, (%esp)" or "popl %ebx" again and again, and what a statement
 // becomes (its NASM text and the names it uses) depends on its own text and the
-// format alone, so a statement seen before is written from its slot. A fixed
+// format alone (but for numeric local label references, which are never kept),
+// so a statement seen before is written from its slot. A fixed
 // number of slots, each holding the last statement that hashed there: the
 // memory stays the same however long the input.
 #pragma once

@@ -45,6 +45,18 @@ inline void append_nasm_name(std::string_view gas_name, nasm_text& out) {
   if (leading_dot) out[out.size() - gas_name.size()] = '?';
 }
 
+// Appends the NASM name of the instance-th definition of the numeric local
+// label number ("1:" defined a second time: "??1.2"). "??" starts no name a
+// gas name becomes (no gas name holds a '?'), and the '.' keeps it apart from
+// the pass's other generated labels ("??12"). It starts with no '.', so it is
+// no NASM local label, and the text has none whose scope it could end.
+inline void append_numeric_label_name(long number, long instance, nasm_text& out) {
+  out += "??";
+  out += std::to_string(number);
+  out += '.';
+  out += std::to_string(instance);
+}
+
 inline std::string nasm_name(std::string_view gas_name) {
   nasm_text out;
   append_nasm_name(gas_name, out);

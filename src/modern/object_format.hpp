@@ -27,6 +27,10 @@ struct object_format {
   // The largest section alignment, as a power of two, and whose limit it is.
   int largest_alignment_power = 0;
   std::string_view alignment_limit_owner;
+  // The characters past '#' that start a comment to the end of the line where
+  // a statement starts (after blanks, labels or a ';'), as gas's line comment
+  // characters for the target do; each one the statement reader watches for.
+  std::string_view statement_comments = {};
   // Bytes in a .word / .short on this target.
   int word_size;
   // The directives gas reads on this format, sorted by name (prefix rows too).

@@ -29,6 +29,25 @@ std::size_t name_length(std::string_view text, bool at_sign) {
   return length;
 }
 
+// gas's largest numeric local label number, an int.
+constexpr long MAX_NUMERIC_LABEL = 2147483647;
+
+// The numeric local label definition ("12:", "12 :") that text starts with:
+// its digits, then its ':'. gas reads the digits in decimal, a leading 0 too.
+struct numeric_label_definition {
+  std::size_t digits = 0;  // 0: none
+  std::size_t colon = 0;
+};
+
+numeric_label_definition find_numeric_label(std::string_view text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && is_digit(text[digits])) ++digits;
+  std::size_t colon = digits;
+  while (colon < text.size() && is_blank(text[colon])) ++colon;
+  if (digits == 0 || colon == text.size() || text[colon] != ':') return {};
+  return {digits, colon};
+}
+
 // Directive names all start with '.', so sorted rows are sorted by the
 // character after it (0 for "." alone), which picks the rows to search.
 std::size_t directive_key(std::string_view name) { return name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0; }
@@ -105,6 +124,60 @@ void pass::define_label(std::string_view gas_name) {
   label_line_end_ = out_.size();
 }
 
+long pass::numeric_label_instance(long number, bool forward) {
+  numeric_label& label = numeric_labels_[number];
+  if (!forward) {
+    if (label.defined == 0) {
+      throw statement_error{"a backward reference to the local label " + std::to_string(number) +
+                            ", which no line before defines"};
+    }
+    return label.defined;
+  }
+  if (label.waiting_line == 0) label.waiting_line = line_;
+  return label.defined + 1;
+}
+
+std::string_view pass::take_numeric_label(std::string_view statement) {
+  numeric_label_definition label = find_numeric_label(statement);
+  if (label.digits == 0) throw statement_error{"a statement that starts with a digit and is no label"};
+  long number = 0;
+  for (char d : statement.substr(0, label.digits)) {
+    number = number * 10 + (d - '0');
+    if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
+  }
+  if (sections_.current().dropped) {
+    drop_line(format_.dropped_section_kind);
+  } else {
+    define_numeric_label(number);
+  }
+  return without_leading_blanks(statement.substr(label.colon + 1));
+}
+
+void pass::define_numeric_label(long number) {
+  numeric_label& label = numeric_labels_[number];
+  ++label.defined;
+  label.waiting_line = 0;
+  append_numeric_label_name(number, label.defined, out_);
+  out_ += ":\n";
+  ++out_line_ends_;
+  label_line_end_ = out_.size();
+}
+
+void pass::refuse_waiting_forward_reference() {
+  long first_line = 0;
+  long first_number = 0;
+  for (const auto& [number, label] : numeric_labels_) {
+    if (label.waiting_line == 0 || (first_line != 0 && label.waiting_line > first_line)) continue;
+    if (label.waiting_line == first_line && number > first_number) continue;
+    first_line = label.waiting_line;
+    first_number = number;
+  }
+  if (first_line == 0) return;
+  line_ = first_line;
+  throw statement_error{"a forward reference to the local label " + std::to_string(first_number) +
+                        ", which no line after it defines"};
+}
+
 void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {
   symbols_.at(gas_name).defined = true;
   local_commons_.push_back({nasm_name(gas_name), size, alignment});
@@ -135,7 +208,16 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
     what += format_.name;
     throw statement_error{std::move(what)};
   }
-  if (row->effect == directive_effect::dropped) return drop_line(row->parameter);
+  if (row->effect == directive_effect::dropped) {
+    // Its text is not read, so it must not be able to hold another statement's.
+    if (reader_->goes_on_past_carriage_return(statement_)) {
+      std::string what = "a CR inside the line, which gas reads as a blank: the dropped ";
+      what += name;
+      what += " would take the text after it";
+      throw statement_error{std::move(what)};
+    }
+    return drop_line(row->parameter);
+  }
   if (row->effect == directive_effect::refused) return row->handler(*this, arguments, row->parameter);
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
@@ -168,7 +250,12 @@ void pass::convert_statement(std::string_view statement) {
   std::size_t length = 0;
   for (;;) {
     length = name_length(statement, format_.at_sign_in_names);
-    if (length == 0 || length >= statement.size() || statement[length] != ':') break;
+    if (length == 0 || length >= statement.size() || statement[length] != ':') {
+      if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
+      statement = take_numeric_label(statement);
+      statement_ = statement;
+      continue;
+    }
     if (sections_.current().dropped) {
       drop_line(format_.dropped_section_kind);
     } else {
@@ -178,9 +265,6 @@ void pass::convert_statement(std::string_view statement) {
     statement_ = statement;
   }
   if (statement.empty()) return;
-  if (statement.front() >= '0' && statement.front() <= '9') {
-    throw statement_error{"a numeric local label, which NASM cannot spell"};
-  }
   if (length > 0 && statement.front() == '.') {
     convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
     if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
@@ -242,7 +326,8 @@ conversion_result pass::run(source& in) {
   text_.write(out_.data(), out_.size());  // the sections every object has
   out_.clear();
   write_line_mark(1, 1);
-  statement_reader reader(in);
+  statement_reader reader(in, format_.statement_comments);
+  reader_ = &reader;
   try {
     for (;;) {
       line_ = reader.line_number() + 1;
@@ -251,9 +336,12 @@ conversion_result pass::run(source& in) {
       for (std::string_view statement : reader.statements()) convert_statement(statement);
       finish_line(line_);
     }
+    if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
+    refuse_waiting_forward_reference();
     write_local_commons();
     warn_about_weak_definitions();
   } catch (const statement_error& error) {
+    reader_ = nullptr;
     std::string message = "FATAL: ";
     message += input_name_;
     message += ':';
@@ -263,6 +351,7 @@ conversion_result pass::run(source& in) {
     message += '\n';
     throw fatal_error{255, std::move(message), 0};
   }
+  reader_ = nullptr;
   conversion_result result;
   symbols_.append_declarations(result.declarations);
   for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {

@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
@@ -16,6 +17,7 @@
 #include "modern/object_format.hpp"
 #include "modern/section_table.hpp"
 #include "modern/statement_context.hpp"
+#include "modern/statement_reader.hpp"
 #include "modern/symbol_table.hpp"
 #include "modern/nasm_text.hpp"
 
@@ -27,6 +29,7 @@ class pass final : public statement_context {
 
   void note_use(std::string_view gas_name) override;
   const object_format& format() const override { return format_; }
+  long numeric_label_instance(long number, bool forward) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -65,6 +68,14 @@ class pass final : public statement_context {
   static directive_index index_directives(std::span<const directive_row> rows);
   // The format's row for a directive name (a prefix row for the names it stands for), or null.
   const directive_row* find_directive(std::string_view name) const;
+  // Takes the numeric local label ("12:") a statement starts with, and gives
+  // the rest. Out of line, so that statements that start with a name pay
+  // nothing for it.
+  [[gnu::noinline]] std::string_view take_numeric_label(std::string_view statement);
+  // Defines the next instance of the numeric local label number here.
+  void define_numeric_label(long number);
+  // gas's end-of-file error for a "Nf" that no later "N:" met.
+  void refuse_waiting_forward_reference();
   // Lets what comes next share the line of the label just written.
   void join_label_line();
   void finish_line(long line);
@@ -95,8 +106,16 @@ class pass final : public statement_context {
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
   bool counting_references_ = true;  // false while a symbol or section directive names symbols
+  const statement_reader* reader_ = nullptr;  // the input's, while run reads it
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
+  // Each numeric local label's definitions so far, and the line of the first
+  // reference to its next one while that has not come (0: none waits).
+  struct numeric_label {
+    long defined = 0;
+    long waiting_line = 0;
+  };
+  std::unordered_map<long, numeric_label> numeric_labels_;
   std::string described_symbol_;
   std::vector<local_common> local_commons_;
   symbol_table symbols_;

@@ -16,6 +16,12 @@ class statement_context {
   virtual void note_use(std::string_view gas_name) = 0;
   // The format being written.
   virtual const object_format& format() const = 0;
+  // Which definition of the numeric local label NUMBER ("NUMBER:") a reference
+  // "NUMBERb" (backward) or "NUMBERf" (forward) names here, counting from 1:
+  // the latest one so far, or the next one to come. What it names depends on
+  // where the statement stands, not on its text alone. Outside a pass there is
+  // no place to count from, so the reference is refused.
+  virtual long numeric_label_instance(long number, bool forward);
 
  protected:
   ~statement_context() = default;
@@ -35,6 +41,10 @@ struct statement_error {
   reason += text;
   reason += '"';
   throw statement_error{std::move(reason)};
+}
+
+inline long statement_context::numeric_label_instance(long, bool) {
+  throw statement_error{"a numeric local label reference outside a file"};
 }
 
 }  // namespace quorvex::modern

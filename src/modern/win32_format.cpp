@@ -150,6 +150,8 @@ const object_format WIN32 = {
     // NASM writes 8192 without a word.
     .largest_alignment_power = 13,
     .alignment_limit_owner = "a COFF section",
+    // gas for Linux and for mingw alike ("/APP", "/NO_APP" around inline assembly).
+    .statement_comments = "/",
     .word_size = 2,
     .directives = DIRECTIVES,
     .sections = &COFF_SECTIONS,

@@ -235,6 +235,59 @@ TEST_F(ModernRun, WritesHeaderExternsDroppedLineThenTextThatNasmAssembles) {
   }
 }
 
+// Text that gas reads in its own way: numeric local labels, '/' comments
+// where a statement starts, CRs that end no line, a comment left open.
+struct reading_case {
+  const char* format;
+  std::string text;
+  int status;
+  const char* message;  // a line of the run's messages; empty: no warning
+};
+
+const reading_case READINGS[] = {
+    {"elf32",
+     "\t.text\n\t.globl\tf\nf:\n1:\tdecl\t%eax\n\tjne\t1b\n\tjmp\t1f\n/ a comment\n1: 2:\tret\n"
+     "\t.section\t.note.gnu.property,\"a\"\n\t.align 4\n\t.long\t1f - 0f\n\t.long\t4f - 1f\n\t.long\t5\n"
+     "0:\n\t.string\t\"GNU\"\n1:\n\t.align 4\n\t.long\t0xc0000002\n\t.long\t3f - 2f\n2:\n\t.long\t0x3\n"
+     "3:\n\t.align 4\n4:\n",
+     0, ""},
+    {"win32",
+     "\t.text\n\t.globl\t_f\n_f:\n/APP\n # 1 \"f.c\" 1\n1:\tdecl %eax\n\tjne 1b\n # 0 \"\" 2\n/NO_APP\n\tret\n", 0,
+     ""},
+    {"elf32", "\t.text\n1:\tnop\n\tjmp\t1f\n\tjmp\t1b\n", 255,
+     "FATAL: labels.s:3: a forward reference to the local label 1, which no line after it defines"},
+    {"elf32", "\t.file\t\"x.c\"\r\t.text\r\t.globl\tmain\rmain:\r\tret\r", 255,
+     "FATAL: labels.s:1: a CR inside the line, which gas reads as a blank: the dropped .file would take the text "
+     "after it"},
+    {"win32", "\t.text\n\tret\n\tnop /* open\n\tnop\n", 0,
+     "labels.s:3: WARNING: a comment \"/*\" opened here runs to the end of the file"},
+};
+
+TEST_F(ModernRun, TextGasReadsInItsOwnWayConvertsOrEndsAsGasWould) {
+  ASSERT_FALSE(real_nasm().empty());
+  for (const reading_case& c : READINGS) {
+    SCOPED_TRACE(c.text);
+    dir_.write("labels.s", c.text);
+    tool_run run = quorvex({"-f", c.format, "labels.s"});
+    std::string messages = run.out + run.err;
+    EXPECT_EQ(run.status, c.status) << messages;
+    if (*c.message == '\0') {
+      EXPECT_EQ(messages.find("WARNING"), std::string::npos) << messages;
+    } else {
+      EXPECT_NE(messages.find(std::string(c.message) + '\n'), std::string::npos) << messages;
+    }
+    if (c.status == 0) {
+      EXPECT_NE(messages.find("All done!"), std::string::npos) << messages;
+      tool_run nasm = run_program(real_nasm(), {"-f", c.format, "-o", "labels.o", "labels.asm"}, dir_.path());
+      EXPECT_EQ(nasm.status, 0) << nasm.out << nasm.err;
+      std::filesystem::remove(dir_.file("labels.o"));
+    } else {
+      EXPECT_FALSE(dir_.exists("labels.asm"));
+    }
+    std::filesystem::remove(dir_.file("labels.asm"));
+  }
+}
+
 TEST_F(ModernRun, NothingDroppedWritesNoDroppedLine) {
   dir_.write("plain.s", "\t.text\n\t.globl\tf\nf:\n\tcall\tg\n\tret\n");
   tool_run run = quorvex({"-f", "elf32", "plain.s"});

@@ -19,6 +19,20 @@ static int dense(int n) {
   }
 }
 
+/* A jump table of code: under -fcf-protection its jump is "notrack jmp". */
+static int jumps(int n, int y) {
+  switch (n) {
+    case 0: return y + 1;
+    case 1: return y * 3;
+    case 2: return y - 7;
+    case 3: return y << 2;
+    case 4: return y / 3;
+    case 5: return y % 5;
+    case 6: return y ^ 9;
+    default: return 0;
+  }
+}
+
 static const char *sparse(unsigned n) {
   switch (n) {
     case 1: return "one";
@@ -88,6 +102,8 @@ int main(int argc, char **argv) {
   int sum = 0;
   for (int i = -1; i < 12; i++) sum += dense(i + argc - 1) * (i + 2);
   printf("dense %d\n", sum);
+  for (int i = -1; i < 9; i++) sum = jumps(i + argc - 1, sum) + 1;
+  printf("jumps %d\n", sum);
   unsigned probes[] = {1, 2, 100, 1000, 65536, 7};
   for (int i = 0; i < 6; i++) printf("sparse %u %s\n", probes[i], sparse(probes[i]));
   const unsigned char program[] = {0, 6, 0, 7, 2, 0, 5, 3, 1, 4};
