@@ -95,7 +95,7 @@ TEST(ControlCharacters, AreEscapedInAFatalAndTheLineEndStays) {
   const escape_case cases[] = {
       {"\t.type f, @ab\x01" "cd", "\"ab\\x01cd\""},
       {"\t.type f, @a\x1b[2Jb", "\"a\\x1b[2Jb\""},
-      {"\t.type f, @a\rb\x7f", "\"a\\x0db\\x7f\""},
+      {"\t.type f, @a\ab\x7f", "\"a\\x07b\\x7f\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quoted);
