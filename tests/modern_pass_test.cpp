@@ -188,13 +188,17 @@ TEST(ModernSymbols, BindingVisibilityTypeAndSize) {
       ".data\n.globl b\n.set b, o\n"
       ".globl s\n.type s, @object\n.size s, 2\n.size s, 4\ns: .zero 4\n"
       ".globl e\n.set e, later\n.globl later\n.type later, @object\nlater: .zero 2\n.size later, 2\n"
+      // NASM takes "internal" before a size for a name: with a size, hidden.
+      ".internal is\n.globl is\n.type is, @function\nis: ret\n.size is, .-is\n"
+      ".weak iw\n.internal iw\n.type iw, @object\n.size iw, 4\niw: .long 0\n"
       ".section .text.__x86.get_pc_thunk.bx,\"axG\",@progbits,__x86.get_pc_thunk.bx,comdat\n"
       ".globl __x86.get_pc_thunk.bx\n.hidden __x86.get_pc_thunk.bx\n__x86.get_pc_thunk.bx: ret\n");
   std::vector<std::string> expected = {"global o:data (8)",        "global w:notype weak", "global h:function hidden",
                                        "global p:notype protected", "global i:function internal",
                                        "global wf:function weak",  "global a:function",
                                        "global b:data (8)",        "global s:data (4)",
-                                       "global e:data (2)",        "global later:data (2)"};
+                                       "global e:data (2)",        "global later:data (2)",
+                                       "global is:function hidden (??1-is)", "global iw:data weak hidden (4)"};
   EXPECT_EQ(result.declarations, expected);
 }
 

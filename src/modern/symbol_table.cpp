@@ -153,7 +153,13 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
     }
     line += TYPE_WORDS[static_cast<std::size_t>(type)];
     if (facts.weak) line += " weak";
-    line += VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
+    symbol_visibility visibility = facts.visibility;
+    // NASM 2.16 reads "internal" only when no size follows; with one it takes
+    // the word for a symbol of the size expression. An internal symbol with a
+    // size is written hidden: ld binds both within the output and exports
+    // neither, while the size stays in every symbol table that follows.
+    if (visibility == symbol_visibility::internal && !size.empty()) visibility = symbol_visibility::hidden;
+    line += VISIBILITY_WORDS[static_cast<std::size_t>(visibility)];
     if (!size.empty()) {
       line += " (";
       line += size;
