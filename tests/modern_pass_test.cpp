@@ -202,6 +202,27 @@ TEST(ModernSymbols, BindingVisibilityTypeAndSize) {
   EXPECT_EQ(result.declarations, expected);
 }
 
+TEST(ModernSymbols, PltBranchesToALabelOfTheirOwnSectionAreWrittenNear) {
+  expect_texts({
+      // The label before the branch or after it, several branches, one statement again.
+      {"f: ret\ncall f@PLT\n", "f: ret\ncall near f\n"},
+      {"call g@PLT\njmp g@PLT\njne g@PLT\ncall g@PLT\ng: ret\n",
+       "call near g\njmp near g\njne near g\ncall near g\ng: ret\n"},
+      {"x: call x@PLT\n", "x: call near x\n"},
+      // A name NASM reserves keeps its mark.
+      {"call add@PLT\nadd: ret\n", "call near $add\n$add: ret\n"},
+      // A weak definition here binds the same way.
+      {".weak w\nw: ret\ncall w@PLT\n", "\nw: ret\ncall near w\n"},
+      // In another section than the label's, or to a name no label defines, the branch keeps the PLT.
+      {".section .text.a,\"ax\",@progbits\nh: ret\n.text\ncall h@PLT\n",
+       "section .text.a progbits alloc exec nowrite align=1\nh: ret\nsection .text\ncall h wrt ..plt\n"},
+      {"call k@PLT\n.section .text.b,\"ax\",@progbits\ncall k@PLT\n.text\nk: ret\n",
+       "call near k\nsection .text.b progbits alloc exec nowrite align=1\ncall k wrt ..plt\nsection .text\nk: ret\n"},
+      {"call puts@PLT\njmp puts@PLT\n", "call puts wrt ..plt\njmp puts wrt ..plt\n"},
+      {".set later, 4\ncall e@PLT\n.data\ne: .long 0\n", "later equ 4\ncall e wrt ..plt\nsection .data\ne: dd 0\n"},
+  });
+}
+
 TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {
   converted result = convert(
       ".comm c1,4,4\n.comm c2,3\n.comm c3,40\n"

@@ -12,6 +12,7 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/convert.hpp"
+#include "modern/own_section_branches.hpp"
 
 namespace quorvex {
 namespace {
@@ -83,7 +84,14 @@ void convert_into(const modern::object_format& format, const char* input_name, c
     out.flush();
   }
   write_head(output.get(), output_name, result);
-  copy_text(text.get(), output.get(), output_name);
+  if (result.plain_plt_branch_targets.empty()) {
+    copy_text(text.get(), output.get(), output_name);
+  } else {
+    if (std::fseek(text.get(), 0, SEEK_SET) != 0) throw_file_error("reading", TEXT_NAME, errno);
+    sink out(output.get(), output_name.c_str());
+    modern::copy_mending_branches(text.get(), TEXT_NAME, out, result.plain_plt_branch_targets);
+    out.flush();
+  }
   output.commit();
 }
 
