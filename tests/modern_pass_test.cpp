@@ -166,10 +166,14 @@ TEST(ModernSymbols, DeclarationsComeInFirstUseOrder) {
       ".long maybe, local\n"
       "local: ret\n"
       ".hidden helper\ncall helper\n"
-      ".weak hw\n.hidden hw\n.long hw\n");
+      ".weak hw\n.hidden hw\n.long hw\n"
+      // Declared, neither used nor defined: in gas's object all but the weak one.
+      ".globl g\n.hidden h\n.protected p\n.internal i\n.weak w\n.weak wh\n.hidden wh\n");
   std::vector<std::string> expected = {"extern puts", "extern _GLOBAL_OFFSET_TABLE_", "global main:function (??1-main)",
                                        "extern x", "extern maybe:weak", "extern helper:hidden",
-                                       "extern hw:weak hidden"};
+                                       "extern hw:weak hidden", "required g", "required h:hidden",
+                                       "required p:protected", "required i:internal", "extern w:weak",
+                                       "extern wh:weak hidden"};
   EXPECT_EQ(result.declarations, expected);
   EXPECT_NE(result.text.find("??1:\n"), std::string::npos) << result.text;
 }

@@ -52,8 +52,9 @@ class symbol_table {
   void set_alias(std::string_view gas_name, std::string_view target);
 
   // The declaration lines the text needs above it, in first-use order: extern
-  // for each name used (or declared global) and never defined; global with
-  // type, binding, visibility and size for each global defined here.
+  // for each name used (or declared weak) and never defined, required for one
+  // declared otherwise (.globl, .hidden, ...) and neither used nor defined;
+  // global with type, binding, visibility and size for each global defined here.
   void append_declarations(std::vector<std::string>& lines);
 
   // Calls visit(gas_name, facts) for each symbol in first-use order.
