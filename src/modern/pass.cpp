@@ -105,6 +105,15 @@ void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
 
+std::string pass::equated_name(std::string_view nasm_expression) {
+  auto [at, added] = equated_.try_emplace(std::string(nasm_expression));
+  if (added) {
+    at->second = "??equ" + std::to_string(equated_.size());
+    equ_lines_.push_back(at->second + " equ " + at->first);
+  }
+  return at->second;
+}
+
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
 
 void pass::define_label(std::string_view gas_name) {
@@ -282,6 +291,7 @@ conversion_result pass::run(source& in) {
   }
   conversion_result result;
   symbols_.append_declarations(result.declarations);
+  result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
   symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {
     if (!facts.plt_branch_in_own_section) return;
     result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});

@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
@@ -29,6 +30,7 @@ class pass final : public statement_context {
 
   void note_use(std::string_view gas_name) override;
   const object_format& format() const override { return format_; }
+  std::string equated_name(std::string_view nasm_expression) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -104,6 +106,9 @@ class pass final : public statement_context {
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
   std::string described_symbol_;
+  // The equ lines of equated_name, in the order they came, and the name of each text.
+  std::vector<std::string> equ_lines_;
+  std::unordered_map<std::string, std::string> equated_;
   std::vector<local_common> local_commons_;
   symbol_table symbols_;
   section_table sections_;

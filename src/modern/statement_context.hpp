@@ -16,6 +16,9 @@ class statement_context {
   virtual void note_use(std::string_view gas_name) = 0;
   // The format being written.
   virtual const object_format& format() const = 0;
+  // A name that an equ line above the text makes nasm_expression (a NASM
+  // expression), the same name each time for the same text.
+  virtual std::string equated_name(std::string_view nasm_expression) = 0;
 
  protected:
   ~statement_context() = default;
