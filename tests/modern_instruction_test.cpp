@@ -49,6 +49,13 @@ constexpr instruction_case INSTRUCTIONS[] = {
     {"movb $5, -1(%ebp)", "mov byte [ebp-1], 5"},
     {"movl %eax, -4(%ebp,%ecx,4)", "mov [ebp+ecx*4-4], eax"},
     {"movl (,%eax,4), %ecx", "mov ecx, [nosplit eax*4]"},
+    // A symbol and a number beside an index of scale 1 or 2 without a base go through an equ.
+    {"movzwl foo+2(,%eax,2), %ecx", "movzx ecx, word [nosplit eax*2+??equ1]"},
+    {"movl foo-4(,%edx,1), %ecx", "mov ecx, [nosplit edx*1+??equ1]"},
+    {"movl %fs:.LC0+8(,%ecx,2), %eax", "mov eax, [nosplit fs:ecx*2+??equ1]"},
+    {"movl .LC0(,%ecx,2), %eax", "mov eax, [nosplit ecx*2+?LC0]"},
+    {"movl -8(,%ecx,2), %eax", "mov eax, [nosplit ecx*2-8]"},
+    {"leal foo+2(,%eax,4), %ecx", "lea ecx, [nosplit eax*4+foo+2]"},
     {"movl %gs:20, %eax", "mov eax, [gs:20]"},
     {"movl %fs:4(%ebx,%esi,8), %edx", "mov edx, [fs:ebx+esi*8+4]"},
     {"movl foo, %eax", "mov eax, [foo]"},

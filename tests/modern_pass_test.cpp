@@ -179,10 +179,14 @@ TEST(ModernSymbols, DeclarationsComeInFirstUseOrder) {
       ".long maybe, local\n"
       "local: ret\n"
       ".hidden helper\ncall helper\n"
-      ".weak hw\n.hidden hw\n.long hw\n");
+      ".weak hw\n.hidden hw\n.long hw\n"
+      // Declared, neither used nor defined: in gas's object all but the weak one.
+      ".globl g\n.hidden h\n.protected p\n.internal i\n.weak w\n.weak wh\n.hidden wh\n");
   std::vector<std::string> expected = {"extern puts", "extern _GLOBAL_OFFSET_TABLE_", "global main:function (??1-main)",
                                        "extern x", "extern maybe:weak", "extern helper:hidden",
-                                       "extern hw:weak hidden"};
+                                       "extern hw:weak hidden", "required g", "required h:hidden",
+                                       "required p:protected", "required i:internal", "extern w:weak",
+                                       "extern wh:weak hidden"};
   EXPECT_EQ(result.declarations, expected);
   EXPECT_NE(result.text.find("??1:\n"), std::string::npos) << result.text;
 }
@@ -201,14 +205,39 @@ TEST(ModernSymbols, BindingVisibilityTypeAndSize) {
       ".data\n.globl b\n.set b, o\n"
       ".globl s\n.type s, @object\n.size s, 2\n.size s, 4\ns: .zero 4\n"
       ".globl e\n.set e, later\n.globl later\n.type later, @object\nlater: .zero 2\n.size later, 2\n"
+      // NASM takes "internal" before a size for a name: with a size, hidden.
+      ".internal is\n.globl is\n.type is, @function\nis: ret\n.size is, .-is\n"
+      ".weak iw\n.internal iw\n.type iw, @object\n.size iw, 4\niw: .long 0\n"
       ".section .text.__x86.get_pc_thunk.bx,\"axG\",@progbits,__x86.get_pc_thunk.bx,comdat\n"
       ".globl __x86.get_pc_thunk.bx\n.hidden __x86.get_pc_thunk.bx\n__x86.get_pc_thunk.bx: ret\n");
   std::vector<std::string> expected = {"global o:data (8)",        "global w:notype weak", "global h:function hidden",
                                        "global p:notype protected", "global i:function internal",
                                        "global wf:function weak",  "global a:function",
                                        "global b:data (8)",        "global s:data (4)",
-                                       "global e:data (2)",        "global later:data (2)"};
+                                       "global e:data (2)",        "global later:data (2)",
+                                       "global is:function hidden (??1-is)", "global iw:data weak hidden (4)"};
   EXPECT_EQ(result.declarations, expected);
+}
+
+TEST(ModernSymbols, PltBranchesToALabelOfTheirOwnSectionAreWrittenNear) {
+  expect_texts({
+      // The label before the branch or after it, several branches, one statement again.
+      {"f: ret\ncall f@PLT\n", "f: ret\ncall near f\n"},
+      {"call g@PLT\njmp g@PLT\njne g@PLT\ncall g@PLT\ng: ret\n",
+       "call near g\njmp near g\njne near g\ncall near g\ng: ret\n"},
+      {"x: call x@PLT\n", "x: call near x\n"},
+      // A name NASM reserves keeps its mark.
+      {"call add@PLT\nadd: ret\n", "call near $add\n$add: ret\n"},
+      // A weak definition here binds the same way.
+      {".weak w\nw: ret\ncall w@PLT\n", "\nw: ret\ncall near w\n"},
+      // In another section than the label's, or to a name no label defines, the branch keeps the PLT.
+      {".section .text.a,\"ax\",@progbits\nh: ret\n.text\ncall h@PLT\n",
+       "section .text.a progbits alloc exec nowrite align=1\nh: ret\nsection .text\ncall h wrt ..plt\n"},
+      {"call k@PLT\n.section .text.b,\"ax\",@progbits\ncall k@PLT\n.text\nk: ret\n",
+       "call near k\nsection .text.b progbits alloc exec nowrite align=1\ncall k wrt ..plt\nsection .text\nk: ret\n"},
+      {"call puts@PLT\njmp puts@PLT\n", "call puts wrt ..plt\njmp puts wrt ..plt\n"},
+      {".set later, 4\ncall e@PLT\n.data\ne: .long 0\n", "later equ 4\ncall e wrt ..plt\nsection .data\ne: dd 0\n"},
+  });
 }
 
 TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {

@@ -15,6 +15,7 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/convert.hpp"
+#include "modern/own_section_branches.hpp"
 
 namespace quorvex {
 namespace {
@@ -70,17 +71,33 @@ void copy_text(const scratch_file& text, std::FILE* file, const std::string& out
   }
 }
 
-// The pass's text, written through a stream of its own onto the scratch file.
-void convert_text(const modern::object_format& format, std::FILE* input, const char* input_name,
-                  const scratch_file& text, modern::conversion_result& result) {
+// A stream of its own on the scratch file, at the file's current place.
+file_handle stream_on(const scratch_file& text, const char* mode, const char* doing) {
   int fd = dup(text.fd());
-  std::FILE* stream = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  std::FILE* stream = fd >= 0 ? fdopen(fd, mode) : nullptr;
   if (stream == nullptr) {
     int error_number = errno;
     if (fd >= 0) close(fd);
-    throw_file_error("writing", text.name().c_str(), error_number);
+    throw_file_error(doing, text.name().c_str(), error_number);
   }
-  file_handle writing(stream);
+  return file_handle(stream);
+}
+
+// Appends the text (read from its start) to file with the branches to a
+// label of their own section mended.
+void copy_text_mending_branches(const scratch_file& text, std::FILE* file, const std::string& output_name,
+                           const std::vector<modern::plain_branch_target>& targets) {
+  if (lseek(text.fd(), 0, SEEK_SET) != 0) throw_file_error("reading", text.name().c_str(), errno);
+  file_handle reading(stream_on(text, "r", "reading"));
+  sink out(file, output_name.c_str());
+  modern::copy_mending_branches(reading.get(), text.name().c_str(), out, targets);
+  out.flush();
+}
+
+// The pass's text, written through a stream of its own onto the scratch file.
+void convert_text(const modern::object_format& format, std::FILE* input, const char* input_name,
+                  const scratch_file& text, modern::conversion_result& result) {
+  file_handle writing(stream_on(text, "w", "writing"));
   source in(input, input_name);
   sink out(writing.get(), text.name().c_str());
   result = modern::convert_file(in, out, format, input_name);
@@ -107,7 +124,11 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   modern::conversion_result result;
   convert_text(format, input.get(), input_name, text, result);
   write_head(output.get(), output_name, result);
-  copy_text(text, output.get(), output_name);
+  if (result.plain_plt_branch_targets.empty()) {
+    copy_text(text, output.get(), output_name);
+  } else {
+    copy_text_mending_branches(text, output.get(), output_name, result.plain_plt_branch_targets);
+  }
   output.finish();
   check::nasm_verdict verdict = check.run({format.name, output.temporary_name(), output_name, input_name});
   check_standard_output();

@@ -2,6 +2,7 @@
 // statement at a time, into NASM text for one object format.
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,22 @@ struct dropped_lines {
   long lines;
 };
 
+// A symbol a label defines, in NASM's spelling, and the section of the label as gas names it.
+struct plain_branch_target {
+  std::string nasm_name;
+  std::string section;
+  auto operator<=>(const plain_branch_target&) const = default;
+};
+
 struct conversion_result {
   // The declaration lines that go under the header, above the text, in the
   // order of first use ("extern printf", "extern _GLOBAL_OFFSET_TABLE_").
   std::vector<std::string> declarations;
   // What was dropped, in a fixed order, kinds with no line left out.
   std::vector<dropped_lines> dropped;
+  // The symbols whose branches "NAME wrt ..plt" in their label's section the
+  // text must write plain (modern/own_section_branches.hpp), sorted. Mostly none.
+  std::vector<plain_branch_target> plain_plt_branch_targets;
 };
 
 // Converts the whole input into text (everything below the declarations).

@@ -35,6 +35,8 @@ class name_recorder final : public statement_context {
     keepable_ = false;
     return inner_.numeric_label_instance(number, forward);
   }
+  // The pass keeps its equ lines: a statement met again writes the same name.
+  std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

@@ -245,6 +245,24 @@ void append_decorations(std::string_view decorations, nasm_text& out) {
   }
 }
 
+// NASM 2.16 drops "nosplit" for an index of scale 1 or 2 with no base when
+// the displacement adds a number to a symbol ("[nosplit eax*2+sym+1]" becomes
+// eax+eax*1, "[nosplit eax*1+sym+1]" a base): a single term, a number or a
+// name, keeps it. So such a displacement goes through a name of its own.
+bool nosplit_needs_one_term(std::string_view scale, std::string_view displacement) {
+  if (!scale.empty() && scale != "1" && scale != "2") return false;
+  bool name = false;
+  for (char c : displacement) {
+    // A relocation ("wrt ..gotoff") or '$' (here, or a marked name) must stay in the instruction.
+    if (c == ' ' || c == '$') return false;
+    name = name || !(is_digit(c) || c == '-');
+  }
+  if (!name) return false;  // a number
+  std::size_t length = 0;
+  while (length < displacement.size() && (is_symbol_char(displacement[length]) || displacement[length] == '?')) ++length;
+  return length != displacement.size();  // not a lone name
+}
+
 void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out) {
   // A broadcast names its element count; NASM takes the width from the register.
   if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
@@ -278,7 +296,13 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
       out += '+';
       std::size_t start = out.size();
       append_expression(op.expression, ctx, out, expression_place::sum_term);
-      if (start < out.size() && out[start] == '-') out.erase(start - 1, 1);
+      if (op.base.empty() && nosplit_needs_one_term(op.scale, out.view().substr(start))) {
+        std::string name = ctx.equated_name(out.view().substr(start));
+        out.resize(start);
+        out.append(name);
+      } else if (start < out.size() && out[start] == '-') {
+        out.erase(start - 1, 1);
+      }
     }
   }
   if (first && op.expression.empty()) out += '0';

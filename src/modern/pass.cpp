@@ -11,6 +11,7 @@
 #include "modern/gas_characters.hpp"
 #include "modern/line_mark_name.hpp"
 #include "modern/names.hpp"
+#include "modern/own_section_branches.hpp"
 #include "modern/statement_reader.hpp"
 
 namespace quorvex::modern {
@@ -87,7 +88,20 @@ pass::pass(sink& text, const object_format& format, std::string_view input_name)
       sections_(*format.sections, out_) {}
 
 void pass::note_use(std::string_view gas_name) {
+  last_used_ = gas_name;
   symbols_.note_use(gas_name, counting_references_ ? line_ : 0);
+}
+
+void pass::note_plt_branch() {
+  // A branch takes one operand, so its target is the name noted last.
+  symbol_facts& facts = symbols_.at(last_used_);
+  std::size_t section = sections_.current_index();
+  if (facts.label_section == 0) {
+    facts.plt_branch_waiting = true;
+    waiting_plt_branches_.emplace(last_used_, section);
+  } else if (facts.label_section == section + 1) {
+    facts.plt_branch_in_own_section = true;
+  }
 }
 
 void pass::warn_at(long line, std::string_view what) const {
@@ -112,12 +126,26 @@ void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
 
+std::string pass::equated_name(std::string_view nasm_expression) {
+  auto [at, added] = equated_.try_emplace(std::string(nasm_expression));
+  if (added) {
+    at->second = "??equ" + std::to_string(equated_.size());
+    equ_lines_.push_back(at->second + " equ " + at->first);
+  }
+  return at->second;
+}
+
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
 
 void pass::define_label(std::string_view gas_name) {
   symbol_facts& facts = symbols_.at(gas_name);
   facts.defined = true;
   facts.in_group = sections_.current().in_group;
+  std::size_t section = sections_.current_index();
+  facts.label_section = static_cast<std::uint32_t>(section + 1);
+  if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
+    facts.plt_branch_in_own_section = true;
+  }
   append_nasm_name(gas_name, out_);
   out_ += ":\n";
   ++out_line_ends_;
@@ -281,6 +309,7 @@ void pass::convert_statement(std::string_view statement) {
   if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
   join_label_line();
   instructions_.append(statement, *this, out_);
+  if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
   out_ += '\n';
   ++out_line_ends_;
 }
@@ -354,6 +383,12 @@ conversion_result pass::run(source& in) {
   reader_ = nullptr;
   conversion_result result;
   symbols_.append_declarations(result.declarations);
+  result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
+  symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {
+    if (!facts.plt_branch_in_own_section) return;
+    result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
+  });
+  std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
   for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.dropped_kinds[kind], dropped_counts_[kind]});
   }

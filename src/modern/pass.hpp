@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
+#include <utility>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ class pass final : public statement_context {
   void note_use(std::string_view gas_name) override;
   const object_format& format() const override { return format_; }
   long numeric_label_instance(long number, bool forward) override;
+  std::string equated_name(std::string_view nasm_expression) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -82,6 +85,8 @@ class pass final : public statement_context {
   void write_line_mark(long line, int step);
   void write_local_commons();
   void warn_about_weak_definitions();
+  // The instruction just written ends "NAME wrt ..plt": notes where it branches from.
+  void note_plt_branch();
 
   struct local_common {
     std::string nasm_name;
@@ -102,6 +107,9 @@ class pass final : public statement_context {
   int out_line_ends_ = 0;
   bool out_line_ends_counted_ = true;
   std::string_view statement_;
+  std::string_view last_used_;  // the name noted last, for the branch target of an instruction
+  // The PLT branches to names no label had defined yet: name and section, once each.
+  std::set<std::pair<std::string, std::size_t>> waiting_plt_branches_;
   long line_ = 0;
   long nasm_next_line_ = 1;  // the input line NASM takes the next text line for; -1: none (a %line is due)
   int dropped_kind_ = -1;
@@ -117,6 +125,9 @@ class pass final : public statement_context {
   };
   std::unordered_map<long, numeric_label> numeric_labels_;
   std::string described_symbol_;
+  // The equ lines of equated_name, in the order they came, and the name of each text.
+  std::vector<std::string> equ_lines_;
+  std::unordered_map<std::string, std::string> equated_;
   std::vector<local_common> local_commons_;
   symbol_table symbols_;
   section_table sections_;

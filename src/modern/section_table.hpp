@@ -56,6 +56,9 @@ class section_table {
 
   // Asked of every statement, so kept at hand rather than looked up.
   const section_state& current() const { return *current_state_; }
+  // Its place among the sections, counted from 0 in the order they came.
+  std::size_t current_index() const { return current_; }
+  const section_state& at(std::size_t index) const { return sections_[index]; }
   // COFF's .linkonce: the current section is a COMDAT copy from here on.
   void make_current_comdat() { current_state_->in_group = true; }
 

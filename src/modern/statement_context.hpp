@@ -22,6 +22,9 @@ class statement_context {
   // where the statement stands, not on its text alone. Outside a pass there is
   // no place to count from, so the reference is refused.
   virtual long numeric_label_instance(long number, bool forward);
+  // A name that an equ line above the text makes nasm_expression (a NASM
+  // expression), the same name each time for the same text.
+  virtual std::string equated_name(std::string_view nasm_expression) = 0;
 
  protected:
   ~statement_context() = default;

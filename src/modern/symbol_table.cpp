@@ -127,8 +127,13 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
     const symbol_facts& facts = item.facts;
     if (facts.common) continue;  // its common line in the text declares it
     if (!facts.defined) {
-      if (!facts.used && !facts.global && !facts.weak) continue;
-      std::string line = "extern " + nasm_name(item.name);
+      bool declared = facts.global || facts.weak || facts.visibility != symbol_visibility::normal;
+      if (!facts.used && !declared) continue;
+      // gas's object names every undefined symbol that a directive declared,
+      // used or not, but for a weak one nothing uses; NASM writes an extern
+      // only where it is used, and a "required" one always.
+      std::string line = facts.used || facts.weak ? "extern " : "required ";
+      line += nasm_name(item.name);
       // ":weak hidden", ":hidden", ":weak": NASM's words after an extern's name.
       std::string_view visibility = VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
       if (facts.weak || !visibility.empty()) line += ':';
@@ -153,7 +158,13 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
     }
     line += TYPE_WORDS[static_cast<std::size_t>(type)];
     if (facts.weak) line += " weak";
-    line += VISIBILITY_WORDS[static_cast<std::size_t>(facts.visibility)];
+    symbol_visibility visibility = facts.visibility;
+    // NASM 2.16 reads "internal" only when no size follows; with one it takes
+    // the word for a symbol of the size expression. An internal symbol with a
+    // size is written hidden: ld binds both within the output and exports
+    // neither, while the size stays in every symbol table that follows.
+    if (visibility == symbol_visibility::internal && !size.empty()) visibility = symbol_visibility::hidden;
+    line += VISIBILITY_WORDS[static_cast<std::size_t>(visibility)];
     if (!size.empty()) {
       line += " (";
       line += size;

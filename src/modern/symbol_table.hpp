@@ -21,6 +21,8 @@ struct symbol_facts {
   // made this an alias of, each counted from 1 (0: none).
   std::uint32_t size_text = 0;
   std::uint32_t alias_entry = 0;
+  // One more than the section table's index of the section a label defined it in (0: none).
+  std::uint32_t label_section = 0;
   bool defined = false;  // a label, .set/.equ/=, .comm in the file
   bool used = false;     // an operand or a data value names it
   bool global = false;   // .globl
@@ -28,6 +30,8 @@ struct symbol_facts {
   bool local = false;    // .local (makes .comm allocate in .bss)
   bool common = false;   // .comm that stays common
   bool in_group = false;  // defined in a COMDAT group section, which NASM cannot write
+  bool plt_branch_waiting = false;  // a branch NAME@PLT came before any label defined it
+  bool plt_branch_in_own_section = false;  // a branch NAME@PLT is in the section its label is in
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };
@@ -48,8 +52,9 @@ class symbol_table {
   void set_alias(std::string_view gas_name, std::string_view target);
 
   // The declaration lines the text needs above it, in first-use order: extern
-  // for each name used (or declared global) and never defined; global with
-  // type, binding, visibility and size for each global defined here.
+  // for each name used (or declared weak) and never defined, required for one
+  // declared otherwise (.globl, .hidden, ...) and neither used nor defined;
+  // global with type, binding, visibility and size for each global defined here.
   void append_declarations(std::vector<std::string>& lines);
 
   // Calls visit(gas_name, facts) for each symbol in first-use order.

@@ -303,6 +303,28 @@ TEST_F(ModernRun, NothingDroppedWritesNoDroppedLine) {
   EXPECT_NE(std::find(declarations.begin(), declarations.end(), "extern g"), declarations.end()) << output;
 }
 
+TEST_F(ModernRun, PicCallsToAFunctionOfTheSameSectionAssemble) {
+  ASSERT_FALSE(real_nasm().empty());
+  // What gcc -m32 -O2 -fPIC writes for bar() { return foo(); } beside an
+  // exported foo, with the label after the call; and a call to puts.
+  dir_.write("pic.s",
+             "\t.text\n\t.globl\tbar\n\t.type\tbar, @function\nbar:\n\tpushl\t%ebx\n"
+             "\tcall\t__x86.get_pc_thunk.bx\n\taddl\t$_GLOBAL_OFFSET_TABLE_, %ebx\n"
+             "\tcall\tfoo@PLT\n\tcall\tputs@PLT\n\tpopl\t%ebx\n\tjmp\tfoo@PLT\n\t.size\tbar, .-bar\n"
+             "\t.globl\tfoo\n\t.type\tfoo, @function\nfoo:\n\tmovl\t$11, %eax\n\tret\n\t.size\tfoo, .-foo\n"
+             "\t.section\t.text.__x86.get_pc_thunk.bx,\"axG\",@progbits,__x86.get_pc_thunk.bx,comdat\n"
+             "\t.globl\t__x86.get_pc_thunk.bx\n\t.hidden\t__x86.get_pc_thunk.bx\n"
+             "\t.type\t__x86.get_pc_thunk.bx, @function\n__x86.get_pc_thunk.bx:\n\tmovl\t(%esp), %ebx\n\tret\n");
+  tool_run run = quorvex({"-f", "elf32", "pic.s"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
+  std::vector<std::string> lines = lines_of(dir_.read("pic.asm"));
+  for (const char* line : {"call near foo", "call puts wrt ..plt", "jmp near foo"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+  expect_nothing_left({"pic.asm", "pic.s"});
+}
+
 TEST_F(ModernRun, TextNasmRejectsEndsWithStatusTwoAndNamesTheInputLine) {
   ASSERT_FALSE(real_nasm().empty());
   for (const rejected_case& c : REJECTED) {

@@ -22,6 +22,12 @@ class line_context final : public quorvex::modern::statement_context {
     if (seen_.insert(name).second) used_.push_back(std::move(name));
   }
   const quorvex::modern::object_format& format() const override { return quorvex::modern::ELF32; }
+  std::string equated_name(std::string_view nasm_expression) override {
+    std::string name = "??equ" + std::to_string(equ_lines_.size() + 1);
+    equ_lines_.push_back(name + " equ " + std::string(nasm_expression));
+    return name;
+  }
+  const std::vector<std::string>& equ_lines() const { return equ_lines_; }
   void define(std::string_view gas_name) { defined_.emplace(gas_name); }
   bool defined(const std::string& name) const { return defined_.count(name) != 0; }
   const std::vector<std::string>& used() const { return used_; }
@@ -30,6 +36,7 @@ class line_context final : public quorvex::modern::statement_context {
   std::unordered_set<std::string> seen_;
   std::unordered_set<std::string> defined_;
   std::vector<std::string> used_;
+  std::vector<std::string> equ_lines_;
 };
 
 }  // namespace
@@ -80,6 +87,7 @@ int main(int argc, char** argv) {
   for (const std::string& name : ctx.used()) {
     if (!ctx.defined(name)) out << "extern " << quorvex::modern::nasm_name(name) << '\n';
   }
+  for (const std::string& equ : ctx.equ_lines()) out << equ << '\n';
   out << body << "qvx_line_end:\n";
   out.close();
   if (!out) {

@@ -9,6 +9,7 @@
 #include "lex/source.hpp"
 #include "modern/convert.hpp"
 #include "modern/formats.hpp"
+#include "modern/own_section_branches.hpp"
 
 int main(int argc, char** argv) {
   using namespace quorvex;
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
       out.flush();
     }
     std::fclose(input);
+    if (!result.plain_plt_branch_targets.empty()) {
+      std::string mended;
+      sink out(mended);
+      modern::copy_mending_branches(text, out, result.plain_plt_branch_targets);
+      out.flush();
+      text = std::move(mended);
+    }
     std::FILE* output = open_or_throw(argv[2], "wb");
     std::string head;
     for (const modern::dropped_lines& kind : result.dropped) {

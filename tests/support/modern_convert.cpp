@@ -3,6 +3,7 @@
 #include "base/fatal.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
+#include "modern/own_section_branches.hpp"
 #include "support/capture.hpp"
 
 namespace quorvex::testing {
@@ -11,6 +12,7 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
   modern_conversion result;
   captured_streams streams(0, 0);
   std::string all;
+  std::vector<modern::plain_branch_target> plain_branch_targets;
   {
     source in(gas.data(), gas.size());
     sink out(all);
@@ -18,11 +20,20 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
       modern::conversion_result conversion = modern::convert_file(in, out, format, "x.s");
       result.declarations = conversion.declarations;
       result.dropped = conversion.dropped;
+      plain_branch_targets = conversion.plain_plt_branch_targets;
     } catch (const fatal_error& fatal) {
       print_fatal(fatal);
       result.fatal_status = fatal.status;
     }
     out.flush();
+  }
+  if (!plain_branch_targets.empty()) {
+    // The text as it goes to the output.
+    std::string mended;
+    sink out(mended);
+    modern::copy_mending_branches(all, out, plain_branch_targets);
+    out.flush();
+    all = std::move(mended);
   }
   constexpr std::string_view START = "%line 0+1 x.s\n";
   std::size_t start = all.find(START);

@@ -16,8 +16,13 @@ class recording_context final : public modern::statement_context {
   explicit recording_context(const modern::object_format& format = modern::ELF32) : format_(format) {}
   void note_use(std::string_view gas_name) override { used.emplace_back(gas_name); }
   const modern::object_format& format() const override { return format_; }
+  std::string equated_name(std::string_view nasm_expression) override {
+    equated.emplace_back(nasm_expression);
+    return "??equ" + std::to_string(equated.size());
+  }
 
   std::vector<std::string> used;
+  std::vector<std::string> equated;  // the texts of equated_name, in order
 
  private:
   const modern::object_format& format_;

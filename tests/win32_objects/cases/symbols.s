@@ -1,5 +1,4 @@
 # Storage classes, decorated names, import thunks, aliases and common symbols.
-# differs: ^symbol _declared_only: only in gas, undefined$ || NASM writes no symbol for an extern that nothing refers to; the linker needs none
 	.text
 	.def	_external_class;	.scl	2;	.type	32;	.endef
 _external_class:
