@@ -127,6 +127,23 @@ TEST(Win32Sections, AOneOnlySectionIsPlainAndItsSymbolGlobal) {
   }
 }
 
+// clang's jump table of a function in a one_only section: kept with the
+// function's section, which is a plain one, so a plain one too.
+TEST(Win32Sections, AnAssociativeSectionIsPlain) {
+  converted result = convert(
+      "\t.section\t.text$f,\"xr\",one_only,_f\n"
+      "_f:\n"
+      "\tjmp\t*LJTI0_0(,%eax,4)\n"
+      "\t.section\t.rdata,\"dr\",associative,_f\n"
+      "LJTI0_0:\n"
+      "\t.long\tL1\n"
+      "\t.text\n"
+      "L1:\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  EXPECT_NE(result.text.find("section .rdata rdata align=4\n"), std::string::npos) << result.text;
+  EXPECT_EQ(result.text.find("comdat"), std::string::npos) << result.text;
+}
+
 TEST(Win32Names, DecorationsKeepTheirSpelling) {
   expect_texts({
       {"_f@12:\n\tret\t$12\n", "_f@12:\nret 12\n"},
@@ -223,7 +240,6 @@ TEST(Win32Fatal, WhatNasmsWin32OutputCannotSayEndsTheRunNamingTheLine) {
       {"\t.section .x,\"s\"\n", "a section flag 's'"},
       {"\t.linkonce discard\n", "a COMDAT section of code"},
       {"\t.section .data$v,\"w\",discard,_v\n", "a COMDAT section of code or writable data"},
-      {"\t.section .rdata$r,\"dr\",associative,_f\n", "a section type @associative"},
       {"\t.section .rdata,\"dr\"; .section .rdata,\"dr\",discard,__real@3ff0000000000000\n",
        "a COMDAT section named like a plain one"},
       {"\t.scl\t2\n", ".scl outside a .def block"},

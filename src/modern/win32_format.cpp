@@ -124,9 +124,12 @@ constexpr section_flag_row SECTION_FLAGS[] = {
 };
 
 // The selection words, as clang writes them after the flags and gas after .linkonce.
-// clang's -ffunction-sections gives every function and datum a "one_only" section.
+// clang's -ffunction-sections gives every function and datum a "one_only" section,
+// and a function's jump table an "associative" one, kept while its function's is:
+// the function's section is a plain one here, always kept, and so is the table's.
 constexpr comdat_row COMDAT_SELECTIONS[] = {
-    {"one_only", false}, {"discard", true}, {"same_size", true}, {"same_contents", true}, {"largest", true},
+    {"one_only", false},  {"associative", false}, {"discard", true},
+    {"same_size", true},  {"same_contents", true}, {"largest", true},
 };
 
 // A COFF symbol's section number is a signed 16-bit word: NASM's numbers past

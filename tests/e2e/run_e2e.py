@@ -52,6 +52,10 @@ GAS_SPELLINGS = (
     # selection from .linkonce.
     (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*(discard|one_only),\s*\S+[ \t]*', re.MULTILINE),
      rb"\1; .linkonce \2"),
+    # A section kept while its function's is (clang's jump tables with
+    # -ffunction-sections): gas has no word for it; the function's one_only
+    # section is the only one of its name, always kept, and so is the table.
+    (re.compile(rb'^(\s*\.section\s+[^,\n]+,"[^"\n]*"),\s*associative,\s*\S+[ \t]*', re.MULTILINE), rb"\1"),
 )
 
 
