@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/run_tool.hpp"
+#include "cli/small_disk.hpp"
 
 extern char** environ;
 
@@ -66,33 +66,7 @@ std::string lines(int count, const std::string& line) {
   return text;
 }
 
-// A tmpfs of its own at path, unmounted when the test ends.
-class small_disk {
- public:
-  small_disk(const std::string& path, const std::string& options) : path_(path) {
-    std::filesystem::create_directories(path);
-    mounted_ = mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~small_disk() {
-    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
-  }
-  small_disk(const small_disk&) = delete;
-  small_disk& operator=(const small_disk&) = delete;
 
-  bool mounted() const { return mounted_; }
-  bool make_read_only() {
-    return mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-};
-
-#define SKIP_UNLESS_ROOT()                                                     \
-  do {                                                                         \
-    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";   \
-  } while (false)
 
 struct failed_run_case {
   std::string name;

@@ -4,7 +4,6 @@
 // NASM that could not get memory) leaves the old output, and whatever
 // $TMPDIR, the input or the output point at, no file outside the run's own
 // is created, replaced or removed.
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/run_tool.hpp"
+#include "cli/small_disk.hpp"
 
 namespace quorvex::testing {
 namespace {
@@ -23,30 +23,7 @@ namespace {
 const std::string OLD_OUTPUT = "; the output of an earlier run\n";
 const std::string INPUT = "\t.text\n\t.globl\tf\nf:\n\tcall\tg\n\tret\n";
 
-#define SKIP_UNLESS_ROOT()                                                   \
-  do {                                                                       \
-    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root"; \
-  } while (false)
 
-// A tmpfs of its own at path, unmounted when the test ends.
-class small_disk {
- public:
-  small_disk(const std::string& path, const std::string& options) : path_(path) {
-    std::filesystem::create_directories(path);
-    mounted_ = mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~small_disk() {
-    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
-  }
-  small_disk(const small_disk&) = delete;
-  small_disk& operator=(const small_disk&) = delete;
-  bool mounted() const { return mounted_; }
-  bool make_read_only() { return mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-};
 
 std::vector<std::string> names_in(const std::string& path) {
   std::vector<std::string> names;
