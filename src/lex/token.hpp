@@ -44,7 +44,7 @@ inline std::size_t token_length(const char* token) {
 
 // Writes "symbol too long" on console_stream, then throws fatal_error (255)
 // naming the line of the cut: a token reached the length limit.
-void report_symbol_too_long(source& in);
+[[noreturn, gnu::cold, gnu::noinline]] void report_symbol_too_long(source& in);
 
 int is_decimal_char(char c);
 int is_hex_char(char c);

@@ -271,9 +271,6 @@ void pass::join_label_line() {
 
 void pass::convert_statement(std::string_view statement) {
   statement_ = statement;
-  // gas ends a statement at a NUL and reads what follows as the next one
-  // (".ascii "a<NUL>b"" is an error there, a label is cut short).
-  if (statement.find('\0') != std::string_view::npos) throw statement_error{"a NUL byte, where gas ends the statement"};
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {

@@ -21,11 +21,13 @@ namespace {
 // words (gas_characters.hpp), which are only spaces and tabs.
 bool is_edge_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
-// The characters that mean something outside strings and comments; the rest
-// are copied as they come.
+// The characters that mean something outside strings and comments, and the
+// NUL, which is refused everywhere but in a block comment; the rest are
+// copied as they come.
 constexpr std::array<bool, 256> SPECIAL = [] {
   std::array<bool, 256> special{};
   for (unsigned char c : std::string_view("#;\"'/*\r")) special[c] = true;
+  special[0] = true;
   return special;
 }();
 
@@ -38,7 +40,9 @@ std::size_t first_special(const char* text, std::size_t length) {
   for (std::size_t at = 0; at < length; at += 16) {
     __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     __m128i hits = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('#'));
-    for (char c : {';', '"', '\'', '/', '*', '\r'}) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+    for (char c : {';', '"', '\'', '/', '*', '\r', '\0'}) {
+      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
+    }
     if (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
       return std::min(length, at + static_cast<std::size_t>(std::countr_zero(mask)));
     }
@@ -130,6 +134,9 @@ bool statement_reader::at_statement_start() {
 }
 
 void statement_reader::take_special(char ch, std::size_t at, std::size_t length) {
+  // gas ends a statement at a NUL and reads what follows as the next one
+  // (".ascii "a<NUL>b"" is an error there, a label is cut short).
+  if (ch == '\0' && state_ != state::block_comment) throw statement_error{"a NUL byte, where gas ends the statement"};
   switch (state_) {
     case state::normal:
       if (ch == '#') {
