@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -453,7 +454,9 @@ class writer {
 
   // gas's infix operators on 64 bits: sums wrap, comparisons are signed and
   // true is -1, shifts are logical and give 0 past 63, division truncates.
-  static std::uint64_t infix_value(std::string_view op, std::uint64_t l, std::uint64_t r) {
+  // A zero divisor and the one quotient past 64 bits have no value: the
+  // writer refuses them where it meets them.
+  static std::optional<std::uint64_t> infix_value(std::string_view op, std::uint64_t l, std::uint64_t r) {
     auto sl = static_cast<std::int64_t>(l);
     auto sr = static_cast<std::int64_t>(r);
     std::uint64_t truth = ~std::uint64_t{0};
@@ -474,7 +477,7 @@ class writer {
     if (op == "^") return l ^ r;
     if (op == "!") return l | ~r;
     if (op == "*") return l * r;
-    // write_infix has refused a zero divisor and the one quotient past 64 bits.
+    if (sr == 0 || (sl == std::numeric_limits<std::int64_t>::min() && sr == -1)) return std::nullopt;
     if (op == "/") return static_cast<std::uint64_t>(sl / sr);
     return static_cast<std::uint64_t>(sl % sr);
   }

@@ -99,6 +99,10 @@ const refusal_case GAS_REFUSES[] = {
     {"win32", ".set n, 3; .long 1<<n\n", "a shift by a count that is not a number"},
     {"elf32", ".long 5/(3-3)\n", "a division by zero"},
     {"elf32", ".long 5%0\n", "a division by zero"},
+    // A zero divisor inside a count or an operand that is folded first.
+    {"win32", ".long 1<<(2%0)\n", "a shift by a count that is not a number"},
+    {"elf32", ".long (5%0)*2\n", "a division by zero"},
+    {"win32", "movl $-53*22298%0*5%7, %eax\n", "a division by zero"},
     {"elf32", ".quad (-9223372036854775807-1)/-1\n", "a quotient that does not fit in 64 bits"},
     // NASM's section line has no quoted form for these.
     {"elf32", ".section .data.[x],\"aw\"\n", "a section name with a blank, a quote, ';' or ']'"},
