@@ -1,6 +1,8 @@
 #include "base/child_process.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -46,6 +48,24 @@ class spawn_attributes {
 };
 
 }  // namespace
+
+child_files::child_files(const char* program) : program_(program) { posix_spawn_file_actions_init(&actions_); }
+
+child_files::~child_files() { posix_spawn_file_actions_destroy(&actions_); }
+
+void child_files::check(int result) const {
+  if (result != 0) throw_file_error("preparing the run of", program_, result);
+}
+
+child_files& child_files::copy(int fd, int target) {
+  check(posix_spawn_file_actions_adddup2(&actions_, fd, target));
+  return *this;
+}
+
+child_files& child_files::no_input() {
+  check(posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0));
+  return *this;
+}
 
 int start_child(pid_t& child, const char* program, char* const argv[], const posix_spawn_file_actions_t* files) {
   // No signal between the start and the registration: the handler must know every child it has to end.

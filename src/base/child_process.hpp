@@ -8,6 +8,27 @@
 
 namespace quorvex {
 
+// The files a child starts with: each call makes the child's descriptor
+// target a copy of one of the tool's, or opens /dev/null for reading on it.
+// A step that fails throws fatal_error naming program.
+class child_files {
+ public:
+  explicit child_files(const char* program);
+  ~child_files();
+  child_files(const child_files&) = delete;
+  child_files& operator=(const child_files&) = delete;
+
+  child_files& copy(int fd, int target);
+  child_files& no_input();
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  void check(int result) const;
+
+  const char* program_;
+  posix_spawn_file_actions_t actions_;
+};
+
 // Starts program with argv and the file actions, its signal mask and
 // dispositions as the tool's caller gave them, and registers it to be ended
 // by the signal handler. 0, or the error of posix_spawnp (ENOENT: not on PATH).

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,29 +39,6 @@ class message_pipe {
 
  private:
   int ends_[2] = {-1, -1};
-};
-
-// The file actions of the child: no input, standard output and error into the pipe.
-class child_files {
- public:
-  explicit child_files(int messages_fd) {
-    posix_spawn_file_actions_init(&actions_);
-    if (posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0 ||
-        posix_spawn_file_actions_adddup2(&actions_, messages_fd, STDOUT_FILENO) != 0 ||
-        posix_spawn_file_actions_adddup2(&actions_, messages_fd, STDERR_FILENO) != 0) {
-      int error_number = errno;
-      posix_spawn_file_actions_destroy(&actions_);
-      throw_file_error("preparing the run of", "nasm", error_number);
-    }
-  }
-  ~child_files() { posix_spawn_file_actions_destroy(&actions_); }
-  child_files(const child_files&) = delete;
-  child_files& operator=(const child_files&) = delete;
-
-  const posix_spawn_file_actions_t* get() const { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
 };
 
 [[noreturn]] void throw_killed(int signal_number) {
@@ -160,7 +136,9 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
   debug_msg(1, "Checking with: nasm -f %s -o %s %s\n", format.c_str(), object_name.c_str(), file.c_str());
 
   message_pipe messages;
-  child_files files(messages.writing());
+  // No input; standard output and error into the pipe.
+  child_files files(program);
+  files.no_input().copy(messages.writing(), STDOUT_FILENO).copy(messages.writing(), STDERR_FILENO);
   pid_t child = 0;
   int spawned = start_child(child, program, argv, files.get());
   messages.close_writing();

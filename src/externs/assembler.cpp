@@ -38,24 +38,17 @@ const assembler_run& current_run() { return tasm_mode ? TASM_RUN : NASM_RUN; }
 // earlier run), as its standard output.
 class listing_output {
  public:
-  listing_output() : listing_(open_work_file(LISTING_FILE, O_WRONLY | O_CREAT | O_TRUNC, "w")) {
-    posix_spawn_file_actions_init(&actions_);
-    if (posix_spawn_file_actions_adddup2(&actions_, fileno(listing_.get()), STDOUT_FILENO) != 0) {
-      int error_number = errno;
-      posix_spawn_file_actions_destroy(&actions_);
-      throw_file_error("preparing the run of", "the assembler", error_number);
-    }
+  listing_output()
+      : listing_(open_work_file(LISTING_FILE, O_WRONLY | O_CREAT | O_TRUNC, "w")), files_("the assembler") {
+    files_.copy(fileno(listing_.get()), STDOUT_FILENO);
   }
-  ~listing_output() { posix_spawn_file_actions_destroy(&actions_); }
-  listing_output(const listing_output&) = delete;
-  listing_output& operator=(const listing_output&) = delete;
 
-  const posix_spawn_file_actions_t* get() const { return &actions_; }
+  const posix_spawn_file_actions_t* get() const { return files_.get(); }
   void close() { close_or_throw(listing_, LISTING_FILE); }
 
  private:
   file_handle listing_;
-  posix_spawn_file_actions_t actions_;
+  child_files files_;
 };
 
 [[noreturn]] void throw_stopped(int signal_number, const char* command) {
