@@ -27,8 +27,8 @@
 #include "generate_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
-#include "modern/formats.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/formats/format_registry.hpp"
 #include "translate/convert.hpp"
 
 namespace {

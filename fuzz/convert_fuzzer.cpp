@@ -10,7 +10,7 @@
 #include "fuzz_input.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
+#include "modern/pass/convert_file.hpp"
 #include "translate/convert.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/settings.hpp"
-#include "modern/formats.hpp"
+#include "modern/formats/format_registry.hpp"
 
 namespace quorvex::fuzzing {
 

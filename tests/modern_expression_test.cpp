@@ -1,4 +1,4 @@
-#include "modern/expression.hpp"
+#include "modern/expression/expression.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modern/formats.hpp"
+#include "modern/formats/format_registry.hpp"
 #include "support/recording_context.hpp"
 
 namespace quorvex::modern {

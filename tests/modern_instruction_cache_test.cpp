@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "modern/instruction.hpp"
-#include "modern/instruction_cache.hpp"
+#include "modern/instruction/instruction_text.hpp"
+#include "modern/instruction/instruction_cache.hpp"
 #include "support/recording_context.hpp"
 
 namespace quorvex::modern {

@@ -1,4 +1,4 @@
-#include "modern/instruction.hpp"
+#include "modern/instruction/instruction_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "modern/formats.hpp"
-#include "modern/mnemonic_facts.hpp"
+#include "modern/formats/format_registry.hpp"
+#include "modern/instruction/mnemonic_facts.hpp"
 #include "x86/size_letters.hpp"
 #include "support/recording_context.hpp"
 

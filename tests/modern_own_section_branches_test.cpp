@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lex/sink.hpp"
-#include "modern/own_section_branches.hpp"
+#include "modern/pass/own_section_branches.hpp"
 
 namespace quorvex::modern {
 namespace {

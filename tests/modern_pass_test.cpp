@@ -14,9 +14,9 @@
 #include "base/fatal.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
-#include "modern/formats.hpp"
-#include "modern/statement_reader.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/formats/format_registry.hpp"
+#include "modern/text/statement_reader.hpp"
 #include "support/capture.hpp"
 #include "support/modern_convert.hpp"
 

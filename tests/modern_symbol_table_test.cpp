@@ -1,4 +1,4 @@
-#include "modern/symbol_table.hpp"
+#include "modern/core/symbol_table.hpp"
 
 #include <gtest/gtest.h>
 

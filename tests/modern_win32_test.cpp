@@ -9,8 +9,8 @@
 #include "base/fatal.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
-#include "modern/formats.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/formats/format_registry.hpp"
 #include "support/capture.hpp"
 #include "support/modern_convert.hpp"
 

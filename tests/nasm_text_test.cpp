@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "modern/nasm_text.hpp"
+#include "modern/text/nasm_text.hpp"
 
 using quorvex::modern::nasm_text;
 

@@ -14,7 +14,7 @@
 #include "base/standard_fds.hpp"
 #include "driver/classic_run.hpp"
 #include "driver/file_names.hpp"
-#include "driver/formats.hpp"
+#include "driver/format_choice.hpp"
 #include "driver/messages.hpp"
 #include "driver/modern_run.hpp"
 

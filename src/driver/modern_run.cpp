@@ -14,8 +14,8 @@
 #include "driver/replacement_file.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
-#include "modern/own_section_branches.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/pass/own_section_branches.hpp"
 
 namespace quorvex {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "modern/object_format.hpp"
+#include "modern/core/object_format.hpp"
 
 namespace quorvex {
 

@@ -9,9 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "modern/formats.hpp"
-#include "modern/instruction.hpp"
-#include "modern/names.hpp"
+#include "modern/formats/format_registry.hpp"
+#include "modern/instruction/instruction_text.hpp"
+#include "modern/text/names.hpp"
 
 namespace {
 

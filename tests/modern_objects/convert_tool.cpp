@@ -7,9 +7,9 @@
 #include "base/settings.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/convert.hpp"
-#include "modern/formats.hpp"
-#include "modern/own_section_branches.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/formats/format_registry.hpp"
+#include "modern/pass/own_section_branches.hpp"
 
 int main(int argc, char** argv) {
   using namespace quorvex;

@@ -3,7 +3,7 @@
 #include "base/fatal.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
-#include "modern/own_section_branches.hpp"
+#include "modern/pass/own_section_branches.hpp"
 #include "support/capture.hpp"
 
 namespace quorvex::testing {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "modern/convert.hpp"
-#include "modern/object_format.hpp"
+#include "modern/pass/convert_file.hpp"
+#include "modern/core/object_format.hpp"
 
 namespace quorvex::testing {
 

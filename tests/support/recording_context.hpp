@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "modern/formats.hpp"
-#include "modern/statement_context.hpp"
+#include "modern/formats/format_registry.hpp"
+#include "modern/core/statement_context.hpp"
 
 namespace quorvex::testing {
 

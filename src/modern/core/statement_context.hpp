@@ -1,0 +1,38 @@
+// What translating one instruction, operand or expression needs from the pass
+// around it, and how it says that a statement cannot be written correctly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modern/core/object_format.hpp"
+#include "modern/text/statement_error.hpp"
+
+namespace quorvex::modern {
+
+class statement_context {
+ public:
+  // Each symbol an operand or expression names, in its gas spelling, as it is met
+  // (the pass declares the ones never defined as extern).
+  virtual void note_use(std::string_view gas_name) = 0;
+  // The format being written.
+  virtual const object_format& format() const = 0;
+  // Which definition of the numeric local label NUMBER ("NUMBER:") a reference
+  // "NUMBERb" (backward) or "NUMBERf" (forward) names here, counting from 1:
+  // the latest one so far, or the next one to come. What it names depends on
+  // where the statement stands, not on its text alone. Outside a pass there is
+  // no place to count from, so the reference is refused.
+  virtual long numeric_label_instance(long number, bool forward);
+  // A name that an equ line above the text makes nasm_expression (a NASM
+  // expression), the same name each time for the same text.
+  virtual std::string equated_name(std::string_view nasm_expression) = 0;
+
+ protected:
+  ~statement_context() = default;
+};
+
+inline long statement_context::numeric_label_instance(long, bool) {
+  throw statement_error{"a numeric local label reference outside a file"};
+}
+
+}  // namespace quorvex::modern

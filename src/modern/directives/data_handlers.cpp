@@ -1,0 +1,226 @@
+// The directives that write bytes: integers, strings, room, fills, floats,
+// LEB128 numbers and alignment.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "modern/text/arguments.hpp"
+#include "modern/text/decimal.hpp"
+#include "modern/directives/directive_handlers.hpp"
+#include "modern/pass/pass.hpp"
+#include "modern/text/string_bytes.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// NASM's data word by width in bytes (1, 2, 4, 8).
+std::string_view data_word(int width) {
+  switch (width) {
+    case 1: return "db";
+    case 2: return "dw";
+    case 4: return "dd";
+    case 8: return "dq";
+  }
+  throw statement_error{"a data width of " + std::to_string(width) + " bytes"};
+}
+
+// The longest code padding the alignment macro's short jump spans: a jump of
+// two bytes over at most 127 more.
+constexpr std::int64_t MAX_SHORT_JUMP_PADDING = 129;
+
+bool in_nobits(pass& p) { return p.sections().current().attributes.contents == section_contents::nobits; }
+
+std::string_view required(std::string_view argument, std::string_view what) {
+  if (argument.empty()) throw statement_error{"a missing " + std::string(what)};
+  return argument;
+}
+
+}  // namespace
+
+void integer_data(pass& p, std::string_view arguments, int width) {
+  if (arguments.empty()) return;
+  nasm_text& out = p.out();
+  if (in_nobits(p)) {
+    // clang writes ".long 0" in .bss; gas takes only zeros there, as room.
+    long count = 0;
+    while (!arguments.empty()) {
+      if (plain_integer(next_argument(arguments)) != 0) throw statement_error{"a value other than zero in a section without contents"};
+      ++count;
+    }
+    out += "resb " + std::to_string(count * width) + '\n';
+    return;
+  }
+  out += data_word(width);
+  char separator = ' ';
+  while (!arguments.empty()) {
+    std::string_view value = required(next_argument(arguments), "value");
+    out += separator;
+    if (separator == ',') out += ' ';
+    separator = ',';
+    p.append_value(value, out);
+  }
+  out += '\n';
+}
+
+void string_data(pass& p, std::string_view arguments, int terminator) {
+  nasm_text& out = p.out();
+  std::size_t line_start = out.size();
+  out += "db ";
+  std::size_t items_start = out.size();
+  while (!arguments.empty()) {
+    std::string_view literal = next_argument(arguments);
+    std::size_t before = out.size();
+    if (before > items_start) out += ", ";
+    std::size_t piece = out.size();
+    if (!append_string_bytes(literal, terminator == zero_terminated, out)) {
+      throw statement_error{"a string directive with something other than a string"};
+    }
+    if (out.size() == piece) out.resize(before);  // an empty .ascii string adds nothing
+  }
+  if (out.size() == items_start) {
+    out.resize(line_start);
+    return;
+  }
+  out += '\n';
+}
+
+void space_data(pass& p, std::string_view arguments, int) {
+  std::string_view count = required(next_argument(arguments), "size");
+  std::string_view fill = next_argument(arguments);
+  nasm_text& out = p.out();
+  if (in_nobits(p)) {
+    out += "resb ";
+    p.append_value(count, out);
+  } else {
+    out += "times ";
+    p.append_value(count, out);
+    out += " db ";
+    if (fill.empty()) out += '0';
+    else p.append_value(fill, out);
+  }
+  out += '\n';
+}
+
+void fill_data(pass& p, std::string_view arguments, int) {
+  std::string_view repeat = required(next_argument(arguments), "repeat count");
+  std::string_view size_text = next_argument(arguments);
+  std::string_view value = next_argument(arguments);
+  std::int64_t size = 1;
+  if (!size_text.empty()) {
+    std::optional<std::int64_t> given = plain_integer(size_text);
+    if (!given) throw statement_error{"a .fill size that is not a number"};
+    size = *given;
+  }
+  nasm_text& out = p.out();
+  out += "times ";
+  p.append_value(repeat, out);
+  // gas takes the value from eight bytes whose high four are zero.
+  bool high_zeros = size == 8;
+  out += ' ';
+  out += data_word(high_zeros ? 4 : static_cast<int>(size));
+  out += ' ';
+  if (value.empty()) out += '0';
+  else p.append_value(value, out);
+  if (high_zeros) out += ", 0";
+  out += '\n';
+}
+
+void float_data(pass& p, std::string_view arguments, int width) {
+  nasm_text& out = p.out();
+  out += data_word(width);
+  char separator = ' ';
+  while (!arguments.empty()) {
+    std::string_view value = required(next_argument(arguments), "value");
+    // gas's 0f/0d/0e/0r prefixes ("0f1.5") say nothing NASM needs.
+    if (value.size() > 2 && value[0] == '0' && std::string_view("fFdDeErR").find(value[1]) != std::string_view::npos) {
+      value.remove_prefix(2);
+    }
+    out += separator;
+    if (separator == ',') out += ' ';
+    separator = ',';
+    out += value;
+    // NASM reads a number without a point or exponent as an integer.
+    if (value.find_first_of(".eE") == std::string_view::npos) out += ".0";
+  }
+  out += '\n';
+}
+
+void leb128_data(pass& p, std::string_view arguments, int sign) {
+  nasm_text& out = p.out();
+  out += "db";
+  char separator = ' ';
+  while (!arguments.empty()) {
+    std::optional<std::int64_t> number = plain_integer(next_argument(arguments));
+    if (!number) throw statement_error{"a LEB128 value that is not a plain number, which NASM cannot encode"};
+    std::uint64_t value = static_cast<std::uint64_t>(*number);
+    for (bool more = true; more;) {
+      unsigned byte = value & 0x7f;
+      if (sign == signed_leb) {
+        std::int64_t rest = static_cast<std::int64_t>(value) >> 7;
+        more = !((rest == 0 && (byte & 0x40) == 0) || (rest == -1 && (byte & 0x40) != 0));
+        value = static_cast<std::uint64_t>(rest);
+      } else {
+        value >>= 7;
+        more = value != 0;
+      }
+      out += separator;
+      if (separator == ',') out += ' ';
+      separator = ',';
+      out += std::to_string(byte | (more ? 0x80u : 0u));
+    }
+  }
+  out += '\n';
+}
+
+void alignment(pass& p, std::string_view arguments, int unit) {
+  std::optional<std::int64_t> given = plain_integer(required(next_argument(arguments), "alignment"));
+  if (!given) throw statement_error{"an alignment that is not a plain number"};
+  if (unit == in_bytes && *given < 0) throw statement_error{"an alignment that is not a power of two"};
+  // gas reads a negative power as a large one.
+  int largest = p.format().largest_alignment_power;
+  if (*given > (unit == as_power_of_two ? largest : std::int64_t{1} << largest) || *given < 0) {
+    throw statement_error{"an alignment too large: beyond 2**" + std::to_string(largest) + ", the largest " +
+                          std::string(p.format().alignment_limit_owner) + " takes"};
+  }
+  std::int64_t boundary = unit == as_power_of_two ? std::int64_t{1} << *given : *given;
+  if (boundary != 0 && (boundary & (boundary - 1)) != 0) throw statement_error{"an alignment that is not a power of two"};
+  std::string_view fill = next_argument(arguments);
+  std::string_view most_text = next_argument(arguments);
+  if (boundary <= 1) return;
+  std::int64_t most = boundary;
+  if (!most_text.empty()) {
+    std::optional<std::int64_t> limit = plain_integer(most_text);
+    if (!limit) throw statement_error{"an alignment maximum that is not a plain number"};
+    most = *limit;
+  }
+  const section_state& section = p.sections().current();
+  nasm_text& out = p.out();
+  bool data = false;
+  if (section.attributes.contents == section_contents::nobits) {
+    out += "??bss_align ";
+  } else if (section.attributes.exec && (fill.empty() || plain_integer(fill) == 0x90)) {
+    // gas pads code with its no-ops also when told to fill with nop's byte.
+    // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which
+    // the padding macro does not write.
+    if (std::min(boundary - 1, most) > MAX_SHORT_JUMP_PADDING) {
+      throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
+                            " bytes, where gas jumps over its no-ops with a near jump"};
+    }
+    out += "??code_align ";
+  } else {
+    out += "??data_align ";
+    data = true;
+  }
+  append_decimal(out, boundary);
+  out += ", ";
+  append_decimal(out, most);
+  if (data) {
+    out += ", ";
+    if (fill.empty()) out += '0';
+    else p.append_value(fill, out);
+  }
+  out += '\n';
+}
+
+}  // namespace quorvex::modern

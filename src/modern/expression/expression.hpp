@@ -1,0 +1,26 @@
+// gas expressions (operand displacements, immediates, data values) in NASM's spelling.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modern/text/nasm_text.hpp"
+#include "modern/core/statement_context.hpp"
+
+namespace quorvex::modern {
+
+// Where an expression stands: alone; as the last term of a sum NASM reads on
+// its left ("[ebx+" ... "]"), where an operator binding more loosely than '+'
+// needs parentheses; or as the target of a direct call or jump, the one place
+// NASM writes @PLT.
+enum class expression_place { alone, sum_term, branch_target };
+
+// Appends the NASM form of a gas expression: symbols through append_nasm_name (each noted with
+// ctx.note_use), '.' as '$', gas numbers (0x1f, 017 octal, 0b101, 'c' character constants) in
+// forms NASM reads the same, operators with gas's precedence made explicit, relocation suffixes
+// (sym@GOTOFF, @GOT, @PLT, @GOTPC, @TLSGD, @NTPOFF, ...) in NASM's wrt form as the format allows.
+// Throws statement_error for what the format cannot express.
+void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
+                       expression_place place = expression_place::alone);
+
+}  // namespace quorvex::modern

@@ -1,0 +1,84 @@
+#include "modern/instruction/instruction_cache.hpp"
+
+#include <cstring>
+
+#include "modern/instruction/instruction_text.hpp"
+#include "modern/text/text_hash.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// Passes each name on as it is noted, and keeps where it stands in the
+// statement; a name that is not a piece of the statement, one too many, or a
+// numeric local label reference makes the translation one not to keep.
+class name_recorder final : public statement_context {
+ public:
+  name_recorder(statement_context& inner, std::string_view statement) : inner_(inner), statement_(statement) {}
+
+  void note_use(std::string_view gas_name) override {
+    inner_.note_use(gas_name);
+    // Unsigned: a name before the statement lands far past its end.
+    std::uintptr_t start = reinterpret_cast<std::uintptr_t>(gas_name.data()) -
+                           reinterpret_cast<std::uintptr_t>(statement_.data());
+    if (start > statement_.size() || gas_name.size() > statement_.size() - start || count_ == starts_.size()) {
+      keepable_ = false;
+      return;
+    }
+    starts_[count_] = static_cast<std::uint8_t>(start);
+    sizes_[count_] = static_cast<std::uint8_t>(gas_name.size());
+    ++count_;
+  }
+  const object_format& format() const override { return inner_.format(); }
+  // "jmp 1b" names another label after each "1:": its text is not its translation.
+  long numeric_label_instance(long number, bool forward) override {
+    keepable_ = false;
+    return inner_.numeric_label_instance(number, forward);
+  }
+  // The pass keeps its equ lines: a statement met again writes the same name.
+  std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
+
+  bool keepable() const { return keepable_; }
+  std::size_t count() const { return count_; }
+  const auto& starts() const { return starts_; }
+  const auto& sizes() const { return sizes_; }
+
+ private:
+  statement_context& inner_;
+  std::string_view statement_;
+  bool keepable_ = true;
+  std::size_t count_ = 0;
+  std::array<std::uint8_t, instruction_cache::MAX_NAMES> starts_{};
+  std::array<std::uint8_t, instruction_cache::MAX_NAMES> sizes_{};
+};
+
+}  // namespace
+
+instruction_cache::instruction_cache() : slots_(new slot[SLOTS]()) {}
+
+void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out) {
+  // An empty statement has the hash and size of a slot never filled.
+  if (statement.empty() || statement.size() >= sizeof(slot::bytes)) return append_instruction(statement, ctx, out);
+  std::uint32_t hash = text_hash(statement);
+  slot& kept = slots_[hash & (SLOTS - 1)];
+  if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size})) {
+    for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
+    out.append({kept.bytes.data() + kept.statement_size, kept.text_size});
+    return;
+  }
+  std::size_t start = out.size();
+  name_recorder recorder(ctx, statement);
+  append_instruction(statement, recorder, out);
+  std::string_view text = out.view().substr(start);
+  if (!recorder.keepable() || statement.size() + text.size() > sizeof(slot::bytes)) return;
+  kept.hash = hash;
+  kept.statement_size = static_cast<std::uint8_t>(statement.size());
+  kept.text_size = static_cast<std::uint8_t>(text.size());
+  std::memcpy(kept.bytes.data(), statement.data(), statement.size());
+  std::memcpy(kept.bytes.data() + statement.size(), text.data(), text.size());
+  kept.name_count = static_cast<std::uint8_t>(recorder.count());
+  kept.name_starts = recorder.starts();
+  kept.name_sizes = recorder.sizes();
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,17 @@
+// One AT&T instruction statement in NASM's spelling.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modern/core/statement_context.hpp"
+#include "modern/text/nasm_text.hpp"
+
+namespace quorvex::modern {
+
+// Appends the NASM text of one AT&T instruction statement (prefixes, mnemonic and operands; no
+// label, no comment, no line end). Throws statement_error for a form NASM cannot write with the
+// same meaning.
+void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out);
+
+}  // namespace quorvex::modern

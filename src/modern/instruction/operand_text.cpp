@@ -1,0 +1,327 @@
+#include "modern/instruction/operand_text.hpp"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "modern/expression/expression.hpp"
+#include "modern/text/gas_characters.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+struct register_family {
+  std::string_view name;
+  register_class kind;
+};
+
+// Register files named by a prefix and a number.
+inline constexpr register_family NUMBERED_REGISTERS[] = {
+    {"xmm", register_class::vector}, {"ymm", register_class::vector}, {"zmm", register_class::vector},
+    {"mm", register_class::vector},  {"k", register_class::mask},     {"cr", register_class::other},
+    {"dr", register_class::other},   {"tr", register_class::other},   {"bnd", register_class::other},
+};
+
+// The general and segment registers by their two letters: ax cx dx bx sp bp si
+// di (16 bits, 32 with an 'e' before them), al..bl and ah..bh (8), es cs ss ds
+// fs gs; indexed by the letters' places in the alphabet.
+struct letter_pair_row {
+  std::string_view letters;
+  register_class kind;
+};
+
+inline constexpr letter_pair_row LETTER_PAIRS[] = {
+    {"ax", register_class::general16}, {"cx", register_class::general16}, {"dx", register_class::general16},
+    {"bx", register_class::general16}, {"sp", register_class::general16}, {"bp", register_class::general16},
+    {"si", register_class::general16}, {"di", register_class::general16}, {"al", register_class::general8},
+    {"cl", register_class::general8},  {"dl", register_class::general8},  {"bl", register_class::general8},
+    {"ah", register_class::general8},  {"ch", register_class::general8},  {"dh", register_class::general8},
+    {"bh", register_class::general8},  {"es", register_class::segment},   {"cs", register_class::segment},
+    {"ss", register_class::segment},   {"ds", register_class::segment},   {"fs", register_class::segment},
+    {"gs", register_class::segment},
+};
+
+constexpr std::size_t LETTERS = 26;
+
+constexpr auto PAIR_CLASSES = [] {
+  std::array<register_class, LETTERS * LETTERS> classes{};
+  for (const letter_pair_row& row : LETTER_PAIRS) {
+    classes[static_cast<std::size_t>(row.letters[0] - 'a') * LETTERS + static_cast<std::size_t>(row.letters[1] - 'a')] =
+        row.kind;
+  }
+  return classes;
+}();
+
+register_class pair_class(char first, char second) {
+  auto place = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - 'a'); };
+  if (place(first) >= LETTERS || place(second) >= LETTERS) return register_class::none;
+  return PAIR_CLASSES[place(first) * LETTERS + place(second)];
+}
+
+register_class classify_named(std::string_view name) {
+  if (name.size() == 2) return pair_class(name[0], name[1]);
+  if (name.size() != 3 || name[0] != 'e') return register_class::none;
+  return pair_class(name[1], name[2]) == register_class::general16 ? register_class::general32 : register_class::none;
+}
+
+register_class classify_numbered(std::string_view name) {
+  for (const register_family& row : NUMBERED_REGISTERS) {
+    if (name.size() <= row.name.size() || name.substr(0, row.name.size()) != row.name) continue;
+    std::string_view number = name.substr(row.name.size());
+    bool digits = number.size() <= 2;
+    for (char c : number) digits = digits && c >= '0' && c <= '9';
+    if (digits) return row.kind;
+  }
+  return register_class::none;
+}
+
+// Small enough to stand where it is called; most names are general registers.
+inline register_class classify(std::string_view name) {
+  register_class named = classify_named(name);
+  return named != register_class::none ? named : classify_numbered(name);
+}
+
+// Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
+std::string_view cut_decorations(std::string_view& text) {
+  if (text.empty() || text.back() != '}') return {};
+  std::size_t brace = text.find('{');
+  if (brace == std::string_view::npos) return {};
+  std::string_view decorations = text.substr(brace);
+  text = trimmed(text.substr(0, brace));
+  return decorations;
+}
+
+// A register name after '%' ("eax", "st(1)"), into op.
+void read_register(std::string_view name, std::string_view whole, att_operand& op) {
+  op.kind = operand_kind::reg;
+  if (name == "st") {
+    op.reg = name;
+    op.x87_index = 0;
+    op.reg_class = register_class::x87;
+    return;
+  }
+  if (name.size() == 5 && name.substr(0, 3) == "st(" && name[4] == ')' && name[3] >= '0' && name[3] <= '7') {
+    op.reg = name;
+    op.x87_index = name[3] - '0';
+    op.reg_class = register_class::x87;
+    return;
+  }
+  op.reg_class = classify(name);
+  if (op.reg_class == register_class::none) refuse("an unknown register", whole);
+  op.reg = name;
+}
+
+std::string_view register_name(std::string_view text, std::string_view whole) {
+  text = trimmed(text);
+  if (text.empty()) return {};
+  if (text.front() != '%') refuse("a register without '%'", whole);
+  return text.substr(1);
+}
+
+// The place of c in text, or its size: operands are a few characters long, so
+// a loop costs less than the call to memchr that find makes.
+std::size_t place_of(std::string_view text, char c) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] != c) ++at;
+  return at;
+}
+
+// The marks of text, from a scan of its own.
+operand_marks mark(std::string_view text) {
+  operand_marks marks;
+  for (const char& c : text) marks.note(&c);
+  return marks;
+}
+
+// The registers inside "(base,index,scale)", without the parentheses.
+void read_registers(std::string_view inside, std::string_view whole, att_operand& op) {
+  std::size_t comma = place_of(inside, ',');
+  op.base = register_name(inside.substr(0, comma), whole);
+  if (comma == inside.size()) return;
+  std::string_view rest = inside.substr(comma + 1);
+  std::size_t second = place_of(rest, ',');
+  op.index = register_name(rest.substr(0, second), whole);
+  if (second < rest.size()) op.scale = trimmed(rest.substr(second + 1));
+  std::string_view scale = op.scale;
+  if (op.index.empty() && !scale.empty()) refuse("a scale without an index", whole);
+  if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
+    refuse("a scale other than 1, 2, 4 or 8", whole);
+  }
+  if (!op.base.empty() && classify(op.base) == register_class::none) refuse("an unknown base register", whole);
+  if (!op.index.empty() && classify(op.index) == register_class::none) refuse("an unknown index register", whole);
+}
+
+// The marks are still those of text past a segment override, since "%gs:"
+// holds no '(' and no '%' but the first.
+void read_memory(std::string_view text, const operand_marks& marks, std::string_view whole, att_operand& op) {
+  op.kind = operand_kind::memory;
+  op.segment = op.base = op.index = op.scale = std::string_view{};
+  std::size_t start = 0;
+  // A ':' before the displacement is a segment override ("%gs:0x14", "%es:(%edi)").
+  if (text.front() == '%') {
+    if (marks.first_colon == nullptr) refuse("a register where memory was expected", whole);
+    std::size_t colon = static_cast<std::size_t>(marks.first_colon - text.data());
+    op.segment = trimmed(text.substr(1, colon - 1));
+    if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
+    start = colon + 1;
+    while (start < text.size() && is_blank(text[start])) ++start;
+    if (start == text.size()) refuse("a segment override without an address", whole);
+  }
+  // The parenthesis that holds registers is the last group; the displacement may hold its own.
+  bool registers = marks.last_open != nullptr && text.back() == ')' && marks.last_percent != nullptr &&
+                   marks.last_percent > marks.last_open;
+  if (!registers) {
+    op.expression = text.substr(start);  // "(a+b)": a parenthesised displacement alone
+    return;
+  }
+  std::size_t last_open = static_cast<std::size_t>(marks.last_open - text.data());
+  op.expression = trimmed(text.substr(start, last_open - start));
+  read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, op);
+}
+
+// Whether a '%' operand is a register alone: no ':' of a segment override, no
+// '(' but that of %st(i); whichever comes first tells.
+bool is_register_alone(std::string_view text, const operand_marks& marks) {
+  if (marks.first_colon != nullptr && (marks.first_open == nullptr || marks.first_colon < marks.first_open)) return false;
+  if (marks.first_open == nullptr) return true;
+  return text.size() == 6 && text.substr(0, 4) == "%st(";
+}
+
+}  // namespace
+
+// Each kind sets the fields it has; the others stay unset, since zeroing the
+// whole operand costs more than reading it (compilers zero it with "rep stos").
+void read_operand(std::string_view text, const operand_marks& text_marks, att_operand& op) {
+  std::string_view whole = text;
+  op.kind = operand_kind::bare;
+  op.indirect = false;
+  op.x87_index = -1;
+  op.reg_class = register_class::none;
+  op.expression = op.decorations = std::string_view{};
+  if (text.empty()) refuse("an empty operand", whole);
+  if (text.front() == '{') {
+    op.kind = operand_kind::rounding;
+    op.decorations = text;
+    return;
+  }
+  if (text.front() == '*') {
+    op.indirect = true;
+    text = trimmed(text.substr(1));
+  }
+  op.decorations = cut_decorations(text);
+  if (text.empty()) refuse("an empty operand", whole);
+  if (text.front() == '$') {
+    op.kind = operand_kind::immediate;
+    op.expression = trimmed(text.substr(1));
+    return;
+  }
+  // What was noted in the decorations is no part of the operand.
+  operand_marks marks = op.decorations.empty() ? text_marks : mark(text);
+  if (text.front() == '%' && is_register_alone(text, marks)) {
+    read_register(text.substr(1), whole, op);
+    return;
+  }
+  if (text.front() != '%' && marks.first_open == nullptr) {
+    op.kind = operand_kind::bare;
+    op.expression = text;
+    op.segment = op.base = op.index = op.scale = std::string_view{};
+    return;
+  }
+  read_memory(text, marks, whole, op);
+}
+
+void append_register(const att_operand& op, nasm_text& out) {
+  if (op.x87_index >= 0) {
+    out += "st";
+    out += static_cast<char>('0' + op.x87_index);
+    return;
+  }
+  out.append(op.reg);
+}
+
+void append_decorations(std::string_view decorations, nasm_text& out) {
+  for (char c : decorations) {
+    if (c != '%') out += c;
+  }
+}
+
+// NASM 2.16 drops "nosplit" for an index of scale 1 or 2 with no base when
+// the displacement adds a number to a symbol ("[nosplit eax*2+sym+1]" becomes
+// eax+eax*1, "[nosplit eax*1+sym+1]" a base): a single term, a number or a
+// name, keeps it. So such a displacement goes through a name of its own.
+bool nosplit_needs_one_term(std::string_view scale, std::string_view displacement) {
+  if (!scale.empty() && scale != "1" && scale != "2") return false;
+  bool name = false;
+  for (char c : displacement) {
+    // A relocation ("wrt ..gotoff") or '$' (here, or a marked name) must stay in the instruction.
+    if (c == ' ' || c == '$') return false;
+    name = name || !(is_digit(c) || c == '-');
+  }
+  if (!name) return false;  // a number
+  std::size_t length = 0;
+  while (length < displacement.size() && (is_symbol_char(displacement[length]) || displacement[length] == '?')) ++length;
+  return length != displacement.size();  // not a lone name
+}
+
+void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out) {
+  // A broadcast names its element count; NASM takes the width from the register.
+  if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
+    out.append(keyword);
+    out += ' ';
+  }
+  out += '[';
+  // gas makes a scaled index with no base an index with a 32-bit displacement;
+  // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
+  if (op.base.empty() && !op.index.empty()) out += "nosplit ";
+  if (!op.segment.empty()) {
+    out.append(op.segment);
+    out += ':';
+  }
+  bool first = true;
+  if (!op.base.empty()) {
+    out.append(op.base);
+    first = false;
+  }
+  if (!op.index.empty()) {
+    if (!first) out += '+';
+    out.append(op.index);
+    out += '*';
+    out.append(op.scale.empty() ? std::string_view("1") : op.scale);
+    first = false;
+  }
+  if (!op.expression.empty()) {
+    if (first) {
+      append_expression(op.expression, ctx, out);
+    } else {
+      out += '+';
+      std::size_t start = out.size();
+      append_expression(op.expression, ctx, out, expression_place::sum_term);
+      if (op.base.empty() && nosplit_needs_one_term(op.scale, out.view().substr(start))) {
+        std::string name = ctx.equated_name(out.view().substr(start));
+        out.resize(start);
+        out.append(name);
+      } else if (start < out.size() && out[start] == '-') {
+        out.erase(start - 1, 1);
+      }
+    }
+  }
+  if (first && op.expression.empty()) out += '0';
+  out += ']';
+  if (!op.decorations.view().empty()) append_decorations(op.decorations, out);
+}
+
+std::string_view size_keyword(int size) {
+  switch (size) {
+    case 1: return "byte";
+    case 2: return "word";
+    case 4: return "dword";
+    case 8: return "qword";
+    case 10: return "tword";
+    case 16: return "oword";
+    case 32: return "yword";
+    case 64: return "zword";
+    default: return {};
+  }
+}
+
+}  // namespace quorvex::modern

@@ -1,0 +1,46 @@
+// The modern modes' pass: gas input as today's compilers write it, one
+// statement at a time, into NASM text for one object format.
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lex/sink.hpp"
+#include "lex/source.hpp"
+#include "modern/core/object_format.hpp"
+
+namespace quorvex::modern {
+
+// A kind of line the pass drops (".cfi_*", ".file", ".loc", ...) and how many it dropped.
+struct dropped_lines {
+  std::string_view kind;
+  long lines;
+};
+
+// A symbol a label defines, in NASM's spelling, and the section of the label as gas names it.
+struct plain_branch_target {
+  std::string nasm_name;
+  std::string section;
+  auto operator<=>(const plain_branch_target&) const = default;
+};
+
+struct conversion_result {
+  // The declaration lines that go under the header, above the text, in the
+  // order of first use ("extern printf", "extern _GLOBAL_OFFSET_TABLE_").
+  std::vector<std::string> declarations;
+  // What was dropped, in a fixed order, kinds with no line left out.
+  std::vector<dropped_lines> dropped;
+  // The symbols whose branches "NAME wrt ..plt" in their label's section the
+  // text must write plain (pass/own_section_branches.hpp), sorted. Mostly none.
+  std::vector<plain_branch_target> plain_plt_branch_targets;
+};
+
+// Converts the whole input into text (everything below the declarations).
+// Each warning goes to msg_stream as "INPUT:LINE: WARNING: ...". Throws
+// fatal_error (status 255, message naming the line) for a statement that
+// cannot be written correctly.
+conversion_result convert_file(source& in, sink& text, const object_format& format, std::string_view input_name);
+
+}  // namespace quorvex::modern

@@ -1,0 +1,134 @@
+#include "modern/pass/own_section_branches.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "base/fatal.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// A branch line is short: a longer line goes to the output as it comes, so
+// that the copy holds no more than this of a line.
+constexpr std::size_t LONGEST_BRANCH_LINE = 1024;
+
+constexpr std::string_view SECTION_LINE = "section ";
+
+// A call or jump with a near form: what the pass writes for a PLT branch.
+bool has_near_form(std::string_view mnemonic) {
+  return mnemonic == "call" || (mnemonic.starts_with('j') && mnemonic != "jcxz" && mnemonic != "jecxz");
+}
+
+// The target of a branch line "[LABEL: ]MNEMONIC NAME" (cut before " wrt ..plt"),
+// and where it starts; empty when the line is no such branch.
+std::string_view branch_target(std::string_view branch, std::size_t& name_start) {
+  if (branch.starts_with(';')) return {};  // a kept line in a comment
+  std::size_t space = branch.rfind(' ');
+  if (space == std::string_view::npos || space == 0) return {};
+  std::string_view before = branch.substr(0, space);
+  std::size_t previous = before.rfind(' ');
+  std::string_view mnemonic = previous == std::string_view::npos ? before : before.substr(previous + 1);
+  if (!has_near_form(mnemonic)) return {};
+  name_start = space + 1;
+  return branch.substr(name_start);
+}
+
+class branch_mender {
+ public:
+  branch_mender(sink& out, const std::vector<plain_branch_target>& targets) : out_(out), targets_(targets) {}
+
+  // A whole line, without its line end.
+  void write_line(std::string_view line) {
+    if (line.starts_with(SECTION_LINE)) {
+      std::string_view name = line.substr(SECTION_LINE.size());
+      section_.assign(name.substr(0, name.find(' ')));
+    } else if (line.size() <= LONGEST_BRANCH_LINE && line.ends_with(PLT_BRANCH_END)) {
+      std::string_view branch = line.substr(0, line.size() - PLT_BRANCH_END.size());
+      std::size_t name_start = 0;
+      std::string_view name = branch_target(branch, name_start);
+      auto target = std::lower_bound(targets_.begin(), targets_.end(), name,
+                                     [](const plain_branch_target& t, std::string_view n) { return t.nasm_name < n; });
+      if (!name.empty() && target != targets_.end() && target->nasm_name == name && target->section == section_) {
+        out_.write(branch.data(), name_start);
+        out_.write("near ");
+        out_.write(name.data(), name.size());
+        return;
+      }
+    }
+    out_.write(line.data(), line.size());
+  }
+
+ private:
+  sink& out_;
+  const std::vector<plain_branch_target>& targets_;
+  std::string section_ = ".text";  // the text starts in .text
+};
+
+// Takes the text block by block, as it comes, and writes it mended.
+class mending_copy {
+ public:
+  mending_copy(sink& out, const std::vector<plain_branch_target>& targets) : out_(out), mender_(out, targets) {}
+
+  void take(std::string_view block) {
+    while (!block.empty()) {
+      std::size_t line_end = block.find('\n');
+      if (line_end == std::string_view::npos) return take_piece(block, false);
+      take_piece(block.substr(0, line_end), true);
+      block.remove_prefix(line_end + 1);
+    }
+  }
+
+  void finish() {
+    if (!line_.empty()) mender_.write_line(line_);
+  }
+
+ private:
+  void take_piece(std::string_view piece, bool ends) {
+    if (too_long_) {
+      out_.write(piece.data(), piece.size());
+    } else if (line_.empty() && ends) {
+      mender_.write_line(piece);
+    } else {
+      line_.append(piece);
+      if (!ends && line_.size() <= LONGEST_BRANCH_LINE) return;
+      if (ends) {
+        mender_.write_line(line_);
+      } else {
+        out_.write(line_.data(), line_.size());
+        too_long_ = true;
+      }
+      line_.clear();
+    }
+    if (!ends) return;
+    out_.put('\n');
+    too_long_ = false;
+  }
+
+  sink& out_;
+  branch_mender mender_;
+  std::string line_;        // the start of a line that goes on in the next block
+  bool too_long_ = false;  // the line being copied is no branch: the rest goes as it comes
+};
+
+}  // namespace
+
+void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
+                           const std::vector<plain_branch_target>& targets) {
+  static char block[64 * 1024];
+  mending_copy copy(out, targets);
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, text)) > 0) copy.take({block, got});
+  if (std::ferror(text)) throw_file_error("reading", text_name, errno);
+  copy.finish();
+}
+
+void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets) {
+  mending_copy copy(out, targets);
+  copy.take(text);
+  copy.finish();
+}
+
+}  // namespace quorvex::modern

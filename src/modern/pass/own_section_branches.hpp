@@ -1,0 +1,32 @@
+// Calls and jumps "NAME@PLT" to a symbol that a label of the branch's own
+// section defines. NASM 2.16 stops on "call NAME wrt ..plt" there ("intra-
+// segment OUT_REL4ADR", and no object), and it relocates no PC-relative field
+// against a symbol of its own object: such a branch is written plain, and
+// NASM binds it to the definition, as ld -Bsymbolic-functions would. "near"
+// keeps gas's length, which a relocation gives every such branch. The pass
+// writes a branch before it may know where NAME is defined, so the text is
+// mended on its way to the output.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "lex/sink.hpp"
+#include "modern/pass/convert_file.hpp"
+
+namespace quorvex::modern {
+
+// How the pass ends a branch through the PLT.
+inline constexpr std::string_view PLT_BRANCH_END = " wrt ..plt";
+
+// Copies text (from its current place to its end; text_name names it in the
+// message of a failed read) to out, byte for byte but for each line
+// "... NAME wrt ..plt" in the section of a target of that NAME, which becomes
+// "... near NAME".
+void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
+                           const std::vector<plain_branch_target>& targets);
+// The same for a text in memory.
+void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets);
+
+}  // namespace quorvex::modern

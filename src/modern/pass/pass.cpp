@@ -1,0 +1,395 @@
+#include "modern/pass/pass.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "base/fatal.hpp"
+#include "base/settings.hpp"
+#include "modern/directives/alignment_macros.hpp"
+#include "modern/directives/directive_handlers.hpp"
+#include "modern/expression/expression.hpp"
+#include "modern/text/gas_characters.hpp"
+#include "modern/text/line_mark_name.hpp"
+#include "modern/text/names.hpp"
+#include "modern/pass/own_section_branches.hpp"
+#include "modern/text/statement_reader.hpp"
+
+namespace quorvex::modern {
+
+namespace {
+
+// Dropped lines up to this many between kept ones become empty lines; more, a %line.
+constexpr long MAX_BLANK_CATCH_UP = 8;
+
+// at_sign: '@' is a character of names on this format.
+std::size_t name_length(std::string_view text, bool at_sign) {
+  auto decoration = [at_sign](char c) { return at_sign && c == '@'; };
+  if (text.empty() || !(is_symbol_start(text.front()) || decoration(text.front()))) return 0;
+  std::size_t length = 1;
+  while (length < text.size() && (is_symbol_char(text[length]) || decoration(text[length]))) ++length;
+  return length;
+}
+
+// gas's largest numeric local label number, an int.
+constexpr long MAX_NUMERIC_LABEL = 2147483647;
+
+// The numeric local label definition ("12:", "12 :") that text starts with:
+// its digits, then its ':'. gas reads the digits in decimal, a leading 0 too.
+struct numeric_label_definition {
+  std::size_t digits = 0;  // 0: none
+  std::size_t colon = 0;
+};
+
+numeric_label_definition find_numeric_label(std::string_view text) {
+  std::size_t digits = 0;
+  while (digits < text.size() && is_digit(text[digits])) ++digits;
+  std::size_t colon = digits;
+  while (colon < text.size() && is_blank(text[colon])) ++colon;
+  if (digits == 0 || colon == text.size() || text[colon] != ':') return {};
+  return {digits, colon};
+}
+
+// Directive names all start with '.', so sorted rows are sorted by the
+// character after it (0 for "." alone), which picks the rows to search.
+std::size_t directive_key(std::string_view name) { return name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0; }
+
+}  // namespace
+
+pass::directive_index pass::index_directives(std::span<const directive_row> rows) {
+  directive_index starts{};
+  std::size_t row = 0;
+  for (std::size_t key = 0; key < starts.size(); ++key) {
+    while (row < rows.size() && directive_key(rows[row].name) < key) ++row;
+    starts[key] = static_cast<std::uint16_t>(row);
+  }
+  return starts;
+}
+
+const directive_row* pass::find_directive(std::string_view name) const {
+  std::span<const directive_row> rows = format_.directives;
+  std::size_t key = directive_key(name);
+  // The sorted rows with this key, where the search over all of them would land too.
+  auto at = std::lower_bound(rows.begin() + directive_starts_[key], rows.begin() + directive_starts_[key + 1], name,
+                             [](const directive_row& row, std::string_view wanted) { return row.name < wanted; });
+  if (at != rows.end() && at->name == name) return &*at;
+  // A prefix row sorts right before the names it stands for.
+  if (at == rows.begin()) return nullptr;
+  const directive_row& before = *(at - 1);
+  if (before.is_prefix && name.starts_with(before.name)) return &before;
+  return nullptr;
+}
+
+pass::pass(sink& text, const object_format& format, std::string_view input_name)
+    : text_(text),
+      format_(format),
+      directive_starts_(index_directives(format.directives)),
+      input_name_(input_name),
+      line_mark_name_(line_mark_name(input_name)),
+      sections_(*format.sections, out_) {}
+
+void pass::note_use(std::string_view gas_name) {
+  last_used_ = gas_name;
+  symbols_.note_use(gas_name, counting_references_ ? line_ : 0);
+}
+
+void pass::note_plt_branch() {
+  // A branch takes one operand, so its target is the name noted last.
+  symbol_facts& facts = symbols_.at(last_used_);
+  std::size_t section = sections_.current_index();
+  if (facts.label_section == 0) {
+    facts.plt_branch_waiting = true;
+    waiting_plt_branches_.emplace(last_used_, section);
+  } else if (facts.label_section == section + 1) {
+    facts.plt_branch_in_own_section = true;
+  }
+}
+
+void pass::warn_at(long line, std::string_view what) const {
+  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line,
+               static_cast<int>(what.size()), what.data());
+}
+
+void pass::warn_about_weak_definitions() {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (!facts.weak || !facts.defined || facts.first_reference_line == 0) return;
+    // gas leaves such a use to the linker; NASM binds it to the definition here.
+    std::string what = "the weak ";
+    what += name;
+    what += " is defined in this file, and NASM binds this use to that definition: a strong ";
+    what += name;
+    what += " in another object does not replace it here";
+    warn_at(facts.first_reference_line, what);
+  });
+}
+
+void pass::append_value(std::string_view gas_expression, nasm_text& text) {
+  append_expression(gas_expression, *this, text);
+}
+
+std::string pass::equated_name(std::string_view nasm_expression) {
+  auto [at, added] = equated_.try_emplace(std::string(nasm_expression));
+  if (added) {
+    at->second = "??equ" + std::to_string(equated_.size());
+    equ_lines_.push_back(at->second + " equ " + at->first);
+  }
+  return at->second;
+}
+
+std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
+
+void pass::define_label(std::string_view gas_name) {
+  symbol_facts& facts = symbols_.at(gas_name);
+  facts.defined = true;
+  facts.in_group = sections_.current().in_group;
+  std::size_t section = sections_.current_index();
+  facts.label_section = static_cast<std::uint32_t>(section + 1);
+  if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
+    facts.plt_branch_in_own_section = true;
+  }
+  append_nasm_name(gas_name, out_);
+  out_ += ":\n";
+  ++out_line_ends_;
+  label_line_end_ = out_.size();
+}
+
+long pass::numeric_label_instance(long number, bool forward) {
+  numeric_label& label = numeric_labels_[number];
+  if (!forward) {
+    if (label.defined == 0) {
+      throw statement_error{"a backward reference to the local label " + std::to_string(number) +
+                            ", which no line before defines"};
+    }
+    return label.defined;
+  }
+  if (label.waiting_line == 0) label.waiting_line = line_;
+  return label.defined + 1;
+}
+
+std::string_view pass::take_numeric_label(std::string_view statement) {
+  numeric_label_definition label = find_numeric_label(statement);
+  if (label.digits == 0) throw statement_error{"a statement that starts with a digit and is no label"};
+  long number = 0;
+  for (char d : statement.substr(0, label.digits)) {
+    number = number * 10 + (d - '0');
+    if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
+  }
+  if (sections_.current().dropped) {
+    drop_line(format_.dropped_section_kind);
+  } else {
+    define_numeric_label(number);
+  }
+  return without_leading_blanks(statement.substr(label.colon + 1));
+}
+
+void pass::define_numeric_label(long number) {
+  numeric_label& label = numeric_labels_[number];
+  ++label.defined;
+  label.waiting_line = 0;
+  append_numeric_label_name(number, label.defined, out_);
+  out_ += ":\n";
+  ++out_line_ends_;
+  label_line_end_ = out_.size();
+}
+
+void pass::refuse_waiting_forward_reference() {
+  long first_line = 0;
+  long first_number = 0;
+  for (const auto& [number, label] : numeric_labels_) {
+    if (label.waiting_line == 0 || (first_line != 0 && label.waiting_line > first_line)) continue;
+    if (label.waiting_line == first_line && number > first_number) continue;
+    first_line = label.waiting_line;
+    first_number = number;
+  }
+  if (first_line == 0) return;
+  line_ = first_line;
+  throw statement_error{"a forward reference to the local label " + std::to_string(first_number) +
+                        ", which no line after it defines"};
+}
+
+void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {
+  symbols_.at(gas_name).defined = true;
+  local_commons_.push_back({nasm_name(gas_name), size, alignment});
+}
+
+void pass::write_local_commons() {
+  if (local_commons_.empty()) return;
+  nasm_text& out = out_;
+  out += "section .bss\n";
+  for (const local_common& item : local_commons_) {
+    if (item.alignment > 1) {
+      out += "??bss_align " + std::to_string(item.alignment) + ", " + std::to_string(item.alignment) + '\n';
+    }
+    out += item.nasm_name + ": resb " + std::to_string(item.size) + '\n';
+  }
+  text_.write(out.data(), out.size());
+  out.clear();
+}
+
+void pass::convert_directive(std::string_view name, std::string_view arguments) {
+  out_line_ends_counted_ = false;  // a directive may write any number of lines
+  const directive_row* row = find_directive(name);
+  if (row == nullptr) {
+    // gas stops at a directive it does not know ("unknown pseudo-op").
+    std::string what = "\"";
+    what += name;
+    what += "\", a directive gas does not know on ";
+    what += format_.name;
+    throw statement_error{std::move(what)};
+  }
+  if (row->effect == directive_effect::dropped) {
+    // Its text is not read, so it must not be able to hold another statement's.
+    if (reader_->goes_on_past_carriage_return(statement_)) {
+      std::string what = "a CR inside the line, which gas reads as a blank: the dropped ";
+      what += name;
+      what += " would take the text after it";
+      throw statement_error{std::move(what)};
+    }
+    return drop_line(row->parameter);
+  }
+  if (row->effect == directive_effect::refused) return row->handler(*this, arguments, row->parameter);
+  // Inside a dropped section its bytes go; what a line says about symbols
+  // (.hidden f, .set alias, f after the debug sections) stays.
+  if (sections_.current().dropped && row->effect == directive_effect::data) {
+    return drop_line(format_.dropped_section_kind);
+  }
+  // Data goes on the line of the labels before it ("?LC0: db ..."); a label
+  // line ends before anything else.
+  if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
+  counting_references_ = row->effect == directive_effect::data;
+  row->handler(*this, arguments, row->parameter);
+  counting_references_ = true;
+  if (row->effect == directive_effect::section && sections_.current().dropped) {
+    drop_line(format_.dropped_section_kind);
+  }
+}
+
+void pass::join_label_line() {
+  if (out_.size() != label_line_end_) return;
+  out_.back() = ' ';
+  --out_line_ends_;
+}
+
+void pass::convert_statement(std::string_view statement) {
+  statement_ = statement;
+  // Labels first, several on a line if need be; the name that is no label stays measured.
+  std::size_t length = 0;
+  for (;;) {
+    length = name_length(statement, format_.at_sign_in_names);
+    if (length == 0 || length >= statement.size() || statement[length] != ':') {
+      if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
+      statement = take_numeric_label(statement);
+      statement_ = statement;
+      continue;
+    }
+    if (sections_.current().dropped) {
+      drop_line(format_.dropped_section_kind);
+    } else {
+      define_label(statement.substr(0, length));
+    }
+    statement = without_leading_blanks(statement.substr(length + 1));
+    statement_ = statement;
+  }
+  if (statement.empty()) return;
+  if (length > 0 && statement.front() == '.') {
+    convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
+    if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
+    return;
+  }
+  std::string_view after_name = without_leading_blanks(statement.substr(length));
+  if (length > 0 && after_name.size() > 1 && after_name[0] == '=' && after_name[1] != '=') {
+    // NAME = EXPR, gas's other spelling of .set.
+    std::string arguments(statement.substr(0, length));
+    arguments += ',';
+    arguments += after_name.substr(1);
+    return convert_directive(".set", arguments);
+  }
+  if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
+  join_label_line();
+  instructions_.append(statement, *this, out_);
+  if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
+  out_ += '\n';
+  ++out_line_ends_;
+}
+
+void pass::write_line_mark(long line, int step) {
+  // NASM counts the %line line itself as the first number: "%line 4+1" makes
+  // the next line 5, "%line 5+0" makes every next line 5.
+  text_.write("%line ");
+  text_.write_int(line - step);
+  text_.put('+');
+  text_.write_int(step);
+  text_.put(' ');
+  text_.write(line_mark_name_.data(), line_mark_name_.size());
+  text_.put('\n');
+}
+
+void pass::finish_line(long line) {
+  if (dropped_kind_ >= 0) ++dropped_counts_[static_cast<std::size_t>(dropped_kind_)];
+  dropped_kind_ = -1;
+  int lines = out_line_ends_counted_ ? std::min(out_line_ends_, 2) : out_.line_ends_up_to_two();
+  if (lines == 0) return;  // the next text line catches up
+  if (lines > 1) {
+    // Every line of this input line's text counts as the input line.
+    write_line_mark(line, 0);
+    nasm_next_line_ = -1;
+  } else if (nasm_next_line_ < 0 || line < nasm_next_line_ || line - nasm_next_line_ > MAX_BLANK_CATCH_UP) {
+    write_line_mark(line, 1);
+    nasm_next_line_ = line + 1;
+  } else {
+    for (; nasm_next_line_ < line; ++nasm_next_line_) text_.put('\n');
+    ++nasm_next_line_;
+  }
+  // The text's buffer has room past its end for the last block.
+  text_.write_blocks(out_.data(), out_.size());
+  out_.clear();
+  out_line_ends_ = 0;
+  out_line_ends_counted_ = true;
+  label_line_end_ = std::string::npos;
+}
+
+conversion_result pass::run(source& in) {
+  text_.write(ALIGNMENT_MACROS.data(), ALIGNMENT_MACROS.size());
+  text_.write(out_.data(), out_.size());  // the sections every object has
+  out_.clear();
+  write_line_mark(1, 1);
+  statement_reader reader(in, format_.statement_comments);
+  reader_ = &reader;
+  try {
+    for (;;) {
+      line_ = reader.line_number() + 1;
+      if (!reader.next_line()) break;
+      line_ = reader.line_number();
+      for (std::string_view statement : reader.statements()) convert_statement(statement);
+      finish_line(line_);
+    }
+    if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
+    refuse_waiting_forward_reference();
+    write_local_commons();
+    warn_about_weak_definitions();
+  } catch (const statement_error& error) {
+    reader_ = nullptr;
+    std::string message = "FATAL: ";
+    message += input_name_;
+    message += ':';
+    message += std::to_string(line_);
+    message += ": ";
+    message += error.reason;
+    message += '\n';
+    throw fatal_error{255, std::move(message), 0};
+  }
+  reader_ = nullptr;
+  conversion_result result;
+  symbols_.append_declarations(result.declarations);
+  result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
+  symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {
+    if (!facts.plt_branch_in_own_section) return;
+    result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
+  });
+  std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
+  for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {
+    if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.dropped_kinds[kind], dropped_counts_[kind]});
+  }
+  return result;
+}
+
+}  // namespace quorvex::modern
