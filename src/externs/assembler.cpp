@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,16 @@ class listing_output {
 
   const posix_spawn_file_actions_t* get() const { return files_.get(); }
   void close() { close_or_throw(listing_, LISTING_FILE); }
+  // The assembler's own status says nothing of its listing, so a listing that
+  // filled the disk would read as complete: the messages past the cut are lost.
+  void check_room() const {
+    struct statvfs disk {};
+    if (fstatvfs(fileno(listing_.get()), &disk) == 0 && disk.f_bfree == 0) {
+      throw fatal_error{255, std::string("FATAL: the disk holding ") + LISTING_FILE +
+                                 " is full: the assembler's listing may be cut short\n",
+                        0};
+    }
+  }
 
  private:
   file_handle listing_;
@@ -91,6 +102,7 @@ void run_assembler() {
     wait_status = wait_for_child(child, argv[0]);
   }
   if (WIFSIGNALED(wait_status)) throw_stopped(WTERMSIG(wait_status), run.command);
+  listing.check_room();
   listing.close();
   check_work_file(LISTING_FILE);
 }

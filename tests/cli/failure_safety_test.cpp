@@ -421,6 +421,24 @@ TEST(FullDisk, EveryWrittenFileReportsIt) {
   }
 }
 
+TEST(FullDisk, ListingCutShortIsFatalNotComplete) {
+  SKIP_UNLESS_ROOT();
+  // The assembler fills the disk with its listing and still exits with 0.
+  temp_dir dir;
+  small_disk disk(dir.file("disk"), "size=64k");
+  ASSERT_TRUE(disk.mounted());
+  write_script(dir, "nasm", "#!/bin/sh\nhead -c 200000 /dev/zero | tr '\\0' x\nexit 0\n");
+  dir.write("x.s", "ret\n");
+  dir.write("x.asm", OLD_OUTPUT);
+  auto run = run_quorvex({dir.file("x.s")}, dir.file("disk"), dir.file("bin"));
+  EXPECT_EQ(run.status, 255);
+  EXPECT_TRUE(run.err.ends_with(
+      "FATAL: the disk holding qvxtmpfl.lst is full: the assembler's listing may be cut short\n"))
+      << run.err;
+  EXPECT_TRUE(dir.read("x.asm") == OLD_OUTPUT);
+  EXPECT_EQ(leftovers(dir.path()), std::vector<std::string>{});
+}
+
 // Starts quorvex x.s in dir in a process group of its own, with bin first on PATH.
 pid_t start_in_own_group(const std::string& dir, const std::string& bin) {
   posix_spawn_file_actions_t actions;
