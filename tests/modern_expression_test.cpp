@@ -141,7 +141,7 @@ TEST(ModernExpression, DeepNestingIsRefusedNotRecursedWithoutEnd) {
 TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   object_format format = ELF32;
   format.name = "win32";
-  format.has_pic_relocations = false;
+  format.relocations = {};  // no relocation rows: no PIC
   recording_context ctx(format);
   nasm_text out;
   try {
