@@ -39,7 +39,6 @@ class pass final : public statement_context, public directive_context {
   void warn_at(long line, std::string_view what) const override;
   void append_value(std::string_view gas_expression, nasm_text& text) override;
   std::string generated_label() override;
-  void define_label(std::string_view gas_name) override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
 
  private:
@@ -56,6 +55,8 @@ class pass final : public statement_context, public directive_context {
   // the rest. Out of line, so that statements that start with a name pay
   // nothing for it.
   [[gnu::noinline]] std::string_view take_numeric_label(std::string_view statement);
+  // Defines a label here, in the current section.
+  void define_label(std::string_view gas_name);
   // Defines the next instance of the numeric local label number here.
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
