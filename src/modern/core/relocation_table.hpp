@@ -3,6 +3,7 @@
 // against `objdump -dr` of both assemblers' objects; this decides from it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -26,6 +27,19 @@ struct relocation_row {
   std::string_view relocation;   // the relocation gas makes, for messages
   bool branch_only = false;      // NASM writes it only as a call or jump target
 };
+
+// What writable_relocation counts on: each specifier in one row at most, and
+// a suffix on exactly the rows NASM writes.
+constexpr bool relocation_rows_are_sound(std::span<const relocation_row> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].specifier == relocation_specifier::none) return false;
+    if ((rows[i].outcome == relocation_outcome::written) == rows[i].nasm_suffix.empty()) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (rows[j].specifier == rows[i].specifier) return false;
+    }
+  }
+  return true;
+}
 
 // The format's row for a specifier, or null: a format without the row does not
 // have the specifier.

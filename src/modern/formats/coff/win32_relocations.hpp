@@ -11,5 +11,6 @@ namespace quorvex::modern {
 inline constexpr relocation_row WIN32_RELOCATIONS[] = {
     {relocation_specifier::secrel32, relocation_outcome::not_in_output, {}, "IMAGE_REL_I386_SECREL"},
 };
+static_assert(relocation_rows_are_sound(WIN32_RELOCATIONS));
 
 }  // namespace quorvex::modern

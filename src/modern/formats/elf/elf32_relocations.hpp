@@ -29,5 +29,6 @@ inline constexpr relocation_row ELF32_RELOCATIONS[] = {
     // the field: $$-$ takes the field's offset in the instruction back out.
     {relocation_specifier::got_symbol, relocation_outcome::written, "+$$-$ wrt ..gotpc", "R_386_GOTPC"},
 };
+static_assert(relocation_rows_are_sound(ELF32_RELOCATIONS));
 
 }  // namespace quorvex::modern
