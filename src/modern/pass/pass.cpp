@@ -108,19 +108,6 @@ void pass::warn_at(long line, std::string_view what) const {
                static_cast<int>(what.size()), what.data());
 }
 
-void pass::warn_about_weak_definitions() {
-  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
-    if (!facts.weak || !facts.defined || facts.first_reference_line == 0) return;
-    // gas leaves such a use to the linker; NASM binds it to the definition here.
-    std::string what = "the weak ";
-    what += name;
-    what += " is defined in this file, and NASM binds this use to that definition: a strong ";
-    what += name;
-    what += " in another object does not replace it here";
-    warn_at(facts.first_reference_line, what);
-  });
-}
-
 void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
@@ -205,10 +192,9 @@ void pass::refuse_waiting_forward_reference() {
                         ", which no line after it defines"};
 }
 
-const std::array<pass::finish_job, 3> pass::FINISH_JOBS = {
+const std::array<pass::finish_job, 2> pass::FINISH_JOBS = {
     &pass::refuse_waiting_forward_reference,
     &pass::write_local_commons,
-    &pass::warn_about_weak_definitions,
 };
 
 void pass::finish_input() {

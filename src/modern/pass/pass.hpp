@@ -61,7 +61,7 @@ class pass final : public statement_context, public directive_context {
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 3> FINISH_JOBS;
+  static const std::array<finish_job, 2> FINISH_JOBS;
   void finish_input();
   // gas's end-of-file error for a "Nf" that no later "N:" met.
   void refuse_waiting_forward_reference();
@@ -70,7 +70,6 @@ class pass final : public statement_context, public directive_context {
   void finish_line(long line);
   void write_line_mark(long line, int step);
   void write_local_commons();
-  void warn_about_weak_definitions();
   // The instruction just written ends "NAME wrt ..plt": notes where it branches from.
   void note_plt_branch();
 

@@ -7,6 +7,7 @@
 
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/formats/elf/elf_sections.hpp"
+#include "modern/formats/elf/weak_definitions.hpp"
 #include "modern/formats/shared_directives.hpp"
 
 namespace quorvex::modern {
@@ -44,6 +45,9 @@ constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, shared_directive_rows({.cfi = 
                                                                          .loc = LOC, .addrsig = ADDRSIG, .listing = LISTING}));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
+// Only ELF has weak symbols NASM can write (COFF's .weak is refused).
+constexpr std::array<finish_hook, 1> FINISH_HOOKS = {warn_about_weak_definitions};
+
 }  // namespace
 
 const object_family ELF = {
@@ -59,6 +63,7 @@ const object_family ELF = {
     .sections = &ELF_SECTIONS,
     .dropped_kinds = DROPPED_KINDS,
     .dropped_section_kind = DEBUG_SECTIONS,
+    .finish_hooks = FINISH_HOOKS,
 };
 
 }  // namespace quorvex::modern
