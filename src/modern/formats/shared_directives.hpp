@@ -79,7 +79,7 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
 };
 
 // The listing's directives, which change nothing in the object: dropped and
-// counted as the format's dropped kind number kind.
+// counted as the family's dropped kind number kind.
 constexpr std::array<directive_row, 17> listing_rows(int kind) {
   return {drop(".eject", kind), drop(".format", kind), drop(".lflags", kind), drop(".list", kind),
           drop(".llen", kind),  drop(".name", kind),   drop(".noformat", kind), drop(".nolist", kind),

@@ -36,6 +36,7 @@ class pass final : public statement_context, public directive_context {
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
 
+  // What the directive handlers ask of the pass (directive_context).
   void warn_at(long line, std::string_view what) const override;
   void append_value(std::string_view gas_expression, nasm_text& text) override;
   std::string generated_label() override;
@@ -45,7 +46,7 @@ class pass final : public statement_context, public directive_context {
   void convert_statement(std::string_view statement);
   void convert_directive(std::string_view name, std::string_view arguments);
   // For each character after a directive's '.' (0 for a name without one, 256
-  // past the last), the first of the format's directive rows whose name has
+  // past the last), the first of the family's directive rows whose name has
   // that character there or a later one.
   using directive_index = std::array<std::uint16_t, 257>;
   static directive_index index_directives(std::span<const directive_row> rows);
