@@ -14,8 +14,9 @@
 //   bench_convert --generate FILE MIB                 only write the input
 //   bench_convert --generate-elf FILE MIB             only write the input, for ELF
 //   bench_convert --pass-only FILE [--repeat N]       only time the pass, in seconds
-//   bench_convert --modern-pass-only FILE [--repeat N] only time the elf32 pass
-//   bench_convert --win32-pass-only FILE [--repeat N]  only time the win32 pass
+//   bench_convert --format-pass-only NAME FILE [--repeat N]  only time the pass of the format NAME
+//   bench_convert --modern-pass-only FILE [--repeat N] the same for elf32
+//   bench_convert --win32-pass-only FILE [--repeat N]  the same for win32
 //   bench_convert --copy-only FILE [--repeat N]       only time the plain copy
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,8 +58,8 @@ struct options {
   std::string keep_dir;
   std::string input;      // an existing input instead of a generated one
   std::string pass_only;  // time only the pass over this file
-  std::string modern_pass_only;  // time only the elf32 pass over this file
-  std::string win32_pass_only;   // time only the win32 pass over this file
+  std::string format_pass_only;  // time only this format's pass over format_pass_input
+  std::string format_pass_input;
   std::string copy_only;  // time only the plain copy of this file
 };
 
@@ -111,8 +112,15 @@ void convert_pass(const std::string& input_name, std::FILE* devnull) {
   std::fclose(input);
 }
 
+// The registry's format of that name.
+const quorvex::modern::object_format& format_named(std::string_view name) {
+  const quorvex::modern::object_format* format = quorvex::modern::format_named(name);
+  if (format == nullptr) throw std::runtime_error("no format named " + std::string(name));
+  return *format;
+}
+
 void modern_pass(const std::string& input_name, std::FILE* devnull,
-                 const quorvex::modern::object_format& format = quorvex::modern::ELF32) {
+                 const quorvex::modern::object_format& format = format_named("elf32")) {
   std::FILE* input = open_checked(input_name, "r");
   try {
     quorvex::source in(input);
@@ -218,16 +226,22 @@ options read_options(int argc, char** argv) {
       result.input = fs::absolute(argv[++i]).string();
     } else if (arg == "--pass-only" && has_value) {
       result.pass_only = argv[++i];
+    } else if (arg == "--format-pass-only" && i + 2 < argc) {
+      result.format_pass_only = argv[++i];
+      result.format_pass_input = argv[++i];
     } else if (arg == "--modern-pass-only" && has_value) {
-      result.modern_pass_only = argv[++i];
+      result.format_pass_only = "elf32";
+      result.format_pass_input = argv[++i];
     } else if (arg == "--win32-pass-only" && has_value) {
-      result.win32_pass_only = argv[++i];
+      result.format_pass_only = "win32";
+      result.format_pass_input = argv[++i];
     } else if (arg == "--copy-only" && has_value) {
       result.copy_only = argv[++i];
     } else {
       throw std::runtime_error(
           "usage: bench_convert [--mib N] [--repeat N] [--keep DIR] [--input FILE.s]"
-          " | --generate FILE MIB | --pass-only FILE | --modern-pass-only FILE | --win32-pass-only FILE"
+          " | --generate FILE MIB | --pass-only FILE | --format-pass-only NAME FILE | --modern-pass-only FILE"
+          " | --win32-pass-only FILE"
           " | --copy-only FILE");
     }
   }
@@ -252,14 +266,9 @@ int run(int argc, char** argv) {
     std::printf("%.4f\n", best_seconds(opts.repeat, [&] { convert_pass(opts.pass_only, devnull); }));
     return 0;
   }
-  if (!opts.modern_pass_only.empty()) {
-    std::printf("%.4f\n", best_seconds(opts.repeat, [&] { modern_pass(opts.modern_pass_only, devnull); }));
-    return 0;
-  }
-  if (!opts.win32_pass_only.empty()) {
-    std::printf("%.4f\n", best_seconds(opts.repeat, [&] {
-      modern_pass(opts.win32_pass_only, devnull, quorvex::modern::WIN32);
-    }));
+  if (!opts.format_pass_only.empty()) {
+    const quorvex::modern::object_format& format = format_named(opts.format_pass_only);
+    std::printf("%.4f\n", best_seconds(opts.repeat, [&] { modern_pass(opts.format_pass_input, devnull, format); }));
     return 0;
   }
   if (!opts.copy_only.empty()) {
@@ -329,7 +338,7 @@ int run(int argc, char** argv) {
   if (opts.input.empty()) {
     auto [default_on_coff, win32] = best_seconds_in_turn(
         opts.repeat, [&] { convert_pass(large, devnull); },
-        [&] { modern_pass(large, devnull, quorvex::modern::WIN32); });
+        [&] { modern_pass(large, devnull, format_named("win32")); });
     std::printf("on %s (%.1f MiB):\n", fs::path(large).filename().c_str(), mib);
     std::printf("  default pass:    %8.3f s  %8.1f MiB/s\n", default_on_coff, mib / default_on_coff);
     std::printf("  win32 pass:      %8.3f s  %8.1f MiB/s  (%.2f times the default pass's time; target at most 1.5)\n",

@@ -21,8 +21,11 @@ inline void silence_messages() {
 }
 
 // The conversion target: bit 0 of the first byte picks TASM, bit 1 trace level 2,
-// bits 2 and 3 the mode: 0 the default mode, 1 to 3 a modern format (counted
-// round the formats there are), which has no TASM.
+// bits 2 and 3 the mode: 0 the default mode, 1 to 3 a modern format by its
+// name, which has no TASM. The names stay with their selectors whatever order
+// the registry lists its formats in, so that every seed keeps its format.
+inline constexpr std::string_view FORMAT_SELECTORS[4] = {{}, "elf32", "win32", "elf32"};
+
 struct run_mode {
   int tasm;
   int debug;
@@ -31,8 +34,7 @@ struct run_mode {
 
 inline run_mode mode_from(std::uint8_t first) {
   unsigned mode = (first >> 2) & 3u;
-  const modern::object_format* format =
-      mode == 0 ? nullptr : modern::ALL_FORMATS[(mode - 1) % modern::ALL_FORMATS.size()];
+  const modern::object_format* format = mode == 0 ? nullptr : modern::format_named(FORMAT_SELECTORS[mode]);
   return {format == nullptr ? first & 1 : 0, (first & 2) ? 2 : 0, format};
 }
 

@@ -141,7 +141,7 @@ TEST(ModernExpression, DeepNestingIsRefusedNotRecursedWithoutEnd) {
 TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   object_format format = ELF32;
   format.name = "win32";
-  format.has_pic_relocations = false;
+  format.relocations = {};  // no relocation rows: no PIC
   recording_context ctx(format);
   nasm_text out;
   try {
@@ -149,6 +149,45 @@ TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
     ADD_FAILURE() << "f@GOT was translated";
   } catch (const statement_error& error) {
     EXPECT_NE(error.reason.find("win32"), std::string::npos) << error.reason;
+  }
+}
+
+// gas reads the specifier the same way on every format; the format's rows say
+// what NASM writes or why it cannot, with the specifier's own spelling.
+TEST(ModernExpression, EachFormatsRelocationRowsDecideWhatASpecifierBecomes) {
+  struct relocation_case {
+    const object_format& format;
+    std::string_view gas;
+    expression_place place;
+    std::string_view nasm;    // empty: refused
+    std::string_view reason;  // for a refusal
+  };
+  const relocation_case cases[] = {
+      {ELF32, "x@gotoff", expression_place::alone, "x wrt ..gotoff", ""},
+      {ELF32, "x@GOT+4", expression_place::alone, "x+4 wrt ..got", ""},
+      {ELF32, "f@plt", expression_place::branch_target, "f wrt ..plt", ""},
+      {ELF32, "_GLOBAL_OFFSET_TABLE_", expression_place::alone, "_GLOBAL_OFFSET_TABLE_+$$-$ wrt ..gotpc", ""},
+      {ELF32, "_GLOBAL_OFFSET_TABLE_@GOTPC", expression_place::alone, "_GLOBAL_OFFSET_TABLE_ wrt ..gotpc", ""},
+      {ELF32, "f@PLT", expression_place::alone, "", "@PLT outside a call or jump target (NASM makes R_386_PLT32"},
+      {ELF32, "x@tlsgd", expression_place::alone, "", "NASM has no R_386_TLS_GD relocation (@TLSGD) in \"x@tlsgd\""},
+      // COFF's word: ELF's gas does not read it as a relocation.
+      {ELF32, "x@SECREL32", expression_place::alone, "", "an unknown relocation suffix"},
+      {WIN32, "_f@12", expression_place::alone, "_f@12", ""},
+      {WIN32, "_GLOBAL_OFFSET_TABLE_+4", expression_place::alone, "_GLOBAL_OFFSET_TABLE_+4", ""},
+      {WIN32, "_x@gotoff+4", expression_place::alone, "", "a relocation suffix that win32 does not have"},
+      {WIN32, "_x@secrel32", expression_place::alone, "", "NASM's win32 output has no @SECREL32 relocation"},
+  };
+  for (const relocation_case& c : cases) {
+    SCOPED_TRACE(std::string(c.format.name) + " " + std::string(c.gas));
+    recording_context ctx(c.format);
+    nasm_text out;
+    try {
+      append_expression(c.gas, ctx, out, c.place);
+      EXPECT_EQ(out.view(), c.nasm);
+    } catch (const statement_error& error) {
+      EXPECT_TRUE(c.nasm.empty()) << error.reason;
+      EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+    }
   }
 }
 

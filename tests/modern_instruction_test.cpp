@@ -16,11 +16,11 @@ namespace {
 
 using testing::recording_context;
 
-// What a PIC-free format such as win32 will be.
+// An ELF format without relocation rows, as a PIC-free format is.
 object_format without_pic() {
   object_format format = ELF32;
   format.name = "win32";
-  format.has_pic_relocations = false;
+  format.relocations = {};  // no relocation rows: no PIC
   return format;
 }
 

@@ -43,7 +43,7 @@ void expect_texts(std::initializer_list<text_case> cases) {
 
 std::vector<std::string> statements_of(std::string_view text) {
   source in(text.data(), text.size());
-  statement_reader reader(in, ELF32.statement_comments);
+  statement_reader reader(in, ELF32.family->statement_comments);
   std::vector<std::string> all;
   while (reader.next_line()) {
     for (std::string_view statement : reader.statements()) all.emplace_back(statement);

@@ -196,6 +196,15 @@ TEST(Win32Symbols, DefBlocksAreDroppedAndExternalClassMakesAGlobal) {
   EXPECT_EQ(result.text.find("scl"), std::string::npos) << result.text;
 }
 
+// The .def block is the family's state of one pass: a file that ends inside
+// one leaves nothing open for the next.
+TEST(Win32Symbols, EachFileStartsOutsideADefBlock) {
+  EXPECT_EQ(convert("\t.def\t_open;\n").fatal_status, 0);
+  converted next = convert("\t.scl\t2\n");
+  EXPECT_EQ(next.fatal_status, 255);
+  EXPECT_NE(next.messages.find(".scl outside a .def block"), std::string::npos) << next.messages;
+}
+
 TEST(Win32Symbols, ClangsFeatureSymbolIsAnAbsoluteGlobal) {
   converted result = convert(
       "\t.def\t@feat.00;\n"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/settings.hpp"
+#include "modern/formats/format_registry.hpp"
 
 namespace quorvex {
 
@@ -12,7 +13,17 @@ void usage() {
       "\t-r\t\tstatus messages on standard output (the banner stays on standard error)\n"
       "\t-d level\tsets debug_level to level\n"
       "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-      "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n"
+      "\t-f format\tread today's compiler output for a NASM object format: ",
+      console_stream);
+  // Every format the registry has, in its order.
+  const char* separator = "";
+  for (const modern::object_format* format : modern::ALL_FORMATS) {
+    std::fputs(separator, console_stream);
+    std::fwrite(format->name.data(), 1, format->name.size(), console_stream);
+    separator = ", ";
+  }
+  std::fputs(
+      "\n"
       "\t--help\t\tshow this text\n"
       "\t--version\tshow the version\n",
       console_stream);

@@ -1,5 +1,5 @@
-// The rows a format descriptor points at: its directives and its section rules.
-// Each format fills them in its own module; the pass only reads them.
+// The rows a format family points at: its directives and its section rules.
+// Each family fills them in its own module; the pass only reads them.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 
 namespace quorvex::modern {
 
-class pass;
+class directive_context;
 struct section_state;
 
 // What a directive does to the object, and so what the pass does with it.
@@ -27,13 +27,13 @@ enum class directive_effect : std::uint8_t {
 
 // A handler gets the text after the directive's name, blanks cut, and the
 // row's parameter (a width, a terminator, a kind of alignment ...).
-using directive_handler = void (*)(pass& p, std::string_view arguments, int parameter);
+using directive_handler = void (*)(directive_context& p, std::string_view arguments, int parameter);
 
 struct directive_row {
   std::string_view name;     // as gas reads it, with the leading '.'
   directive_effect effect;
   directive_handler handler;  // null for a dropped row
-  int parameter;              // for a dropped row, its index in the format's dropped kinds
+  int parameter;              // for a dropped row, its index in the family's dropped kinds
   bool is_prefix;             // the row stands for every directive that starts with name
 };
 
@@ -43,7 +43,7 @@ constexpr directive_row row(std::string_view name, directive_effect effect, dire
   return {name, effect, handler, parameter, false};
 }
 
-// A row of lines the pass drops, counted as the format's dropped kind number kind.
+// A row of lines the pass drops, counted as the family's dropped kind number kind.
 constexpr directive_row drop(std::string_view name, int kind, bool is_prefix = false) {
   return {name, directive_effect::dropped, nullptr, kind, is_prefix};
 }
@@ -64,7 +64,7 @@ constexpr std::array<directive_row, (SIZES + ...)> merged_rows(const std::array<
 }
 
 // What the lookup and the summary count on: rows sorted by name, and every
-// dropped row naming one of the format's dropped_kinds kinds.
+// dropped row naming one of the family's dropped_kinds kinds.
 constexpr bool directive_rows_are_sound(std::span<const directive_row> rows, std::size_t dropped_kinds) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0 && !(rows[i - 1].name < rows[i].name)) return false;

@@ -1,47 +1,68 @@
-// An object format the modern modes write for: a descriptor of data the shared
-// line machinery reads, never a branch in every function. Each format has its
-// own small module (elf32_format.cpp, win32_format.cpp) that fills one in.
+// An object format the modern modes write for: a family (ELF, COFF: its
+// directives, section rules, state and finishing jobs), a machine and the
+// format's relocation rows. Data the shared line machinery reads, never a
+// branch in every function: adding a format is one descriptor.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "modern/core/format_tables.hpp"
+#include "modern/core/relocation_table.hpp"
+#include "x86/machine.hpp"
 
 namespace quorvex::modern {
 
+class directive_context;
+
 inline constexpr std::size_t MAX_DROPPED_KINDS = 8;
 
-struct object_format {
-  std::string_view name;  // the word after -f, and NASM's -f argument: "elf32", "win32"
-  // Whether gas's position-independent relocation suffixes (@GOTOFF, @PLT,
-  // @GOT, @TLSGD, ...) exist on this format.
-  bool has_pic_relocations;
+// What a family keeps across the statements of one file (COFF's open .def
+// block), made new for each pass by the family's make_state.
+class object_family_state {
+ public:
+  virtual ~object_family_state() = default;
+};
+
+// A job of the family's at the end of the input, after the shared ones.
+using finish_hook = void (*)(directive_context& context);
+
+struct object_family {
+  std::string_view name;      // "ELF", "COFF"
+  relocation_families member;  // the family's bit in a specifier's families column
   // Whether '@' is a character of names, as in COFF's stdcall and fastcall
-  // decorations (_f@12, @f@8), rather than the start of a relocation suffix.
-  bool at_sign_in_names = false;
-  // The words after a name's last '@' that gas still reads as a relocation
-  // there (COFF's "_x@SECREL32"), none of which NASM's output for the format has.
-  std::span<const std::string_view> unwritable_relocations = {};
-  // The largest section alignment, as a power of two, and whose limit it is.
-  int largest_alignment_power = 0;
+  // decorations (_f@12, @f@8), rather than the start of a relocation specifier.
+  bool at_sign_in_names;
+  // The largest section alignment, as a power of two, and whose limit it is
+  // (empty: NASM's output for the format, "NASM's elf32 output").
+  int largest_alignment_power;
   std::string_view alignment_limit_owner;
   // The characters past '#' that start a comment to the end of the line where
   // a statement starts (after blanks, labels or a ';'), as gas's line comment
   // characters for the target do; each one the statement reader watches for.
-  std::string_view statement_comments = {};
-  // Bytes in a .word / .short on this target.
-  int word_size;
-  // The directives gas reads on this format, sorted by name (prefix rows too).
-  std::span<const directive_row> directives = {};
+  std::string_view statement_comments;
+  // The directives gas reads on the family's formats, sorted by name (prefix rows too).
+  std::span<const directive_row> directives;
   // How .section names, flag letters and types become NASM section attributes.
-  const section_rules* sections = nullptr;
+  const section_rules* sections;
   // The kinds of line the pass drops, in the summary's order (at most MAX_DROPPED_KINDS);
   // a dropped directive row's parameter is an index into it.
-  std::span<const std::string_view> dropped_kinds = {};
+  std::span<const std::string_view> dropped_kinds;
   // The kind that counts the lines of a dropped section.
-  int dropped_section_kind = -1;
+  int dropped_section_kind;
+  // The family's state for one pass, or null for a family without any.
+  std::unique_ptr<object_family_state> (*make_state)() = nullptr;
+  std::span<const finish_hook> finish_hooks = {};
+};
+
+struct object_format {
+  std::string_view name;                         // the word after -f, and NASM's -f argument
+  const object_family* family;
+  const x86::machine* machine;
+  std::span<const relocation_row> relocations;  // specifier -> what NASM writes, or why it cannot
 };
 
 }  // namespace quorvex::modern

@@ -1,19 +1,54 @@
 #include "modern/core/relocation_table.hpp"
 
+#include <string>
+
+#include "modern/core/object_format.hpp"
+#include "modern/text/statement_error.hpp"
+
 namespace quorvex::modern {
 
-const relocation_row* find_relocation(std::string_view gas_suffix) {
-  for (const relocation_row& row : RELOCATIONS) {
-    if (row.gas_suffix.size() != gas_suffix.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < gas_suffix.size() && same; ++i) {
-      char c = gas_suffix[i];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      same = c == row.gas_suffix[i];
-    }
-    if (same) return &row;
+const relocation_row* find_relocation(const object_format& format, relocation_specifier specifier) {
+  for (const relocation_row& row : format.relocations) {
+    if (row.specifier == specifier) return &row;
   }
   return nullptr;
+}
+
+const relocation_row& writable_relocation(const object_format& format, relocation_specifier specifier,
+                                          bool branch_target, std::string_view expression) {
+  const relocation_row* row = find_relocation(format, specifier);
+  std::string_view word = specifier_word(specifier);
+  if (row == nullptr) {
+    std::string what = "a relocation suffix that ";
+    what += format.name;
+    what += " does not have";
+    refuse(what, expression);
+  }
+  if (row->outcome == relocation_outcome::no_nasm_relocation) {
+    std::string what = "NASM has no ";
+    what += row->relocation;
+    what += " relocation (@";
+    what += word;
+    what += ')';
+    refuse(what, expression);
+  }
+  if (row->outcome == relocation_outcome::not_in_output) {
+    std::string what = "NASM's ";
+    what += format.name;
+    what += " output has no @";
+    what += word;
+    what += " relocation";
+    refuse(what, expression);
+  }
+  if (row->branch_only && !branch_target) {
+    std::string what = "@";
+    what += word;
+    what += " outside a call or jump target (NASM makes ";
+    what += row->relocation;
+    what += " only for a call or jump)";
+    refuse(what, expression);
+  }
+  return *row;
 }
 
 }  // namespace quorvex::modern

@@ -1,44 +1,54 @@
-// gas's relocation suffixes on 32-bit x86 ELF and what NASM writes for each:
-// one table, held against `objdump -dr` of both assemblers' objects.
+// A format's relocation rows: per gas relocation specifier, what NASM writes
+// after the expression or why it cannot. Each format has its own table, held
+// against `objdump -dr` of both assemblers' objects; this decides from it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "modern/core/relocation_specifier.hpp"
 
 namespace quorvex::modern {
 
+struct object_format;
+
+enum class relocation_outcome : std::uint8_t {
+  written,             // nasm_suffix follows the expression
+  no_nasm_relocation,  // NASM has no such relocation on any format
+  not_in_output,       // NASM's output for this format has none
+};
+
 struct relocation_row {
-  std::string_view gas_suffix;  // after '@', as GCC and clang write it (either case is read)
-  std::string_view nasm_wrt;    // NASM's special symbol after "wrt", empty when NASM has none
-  std::string_view relocation;  // the relocation gas makes, for messages
-  bool branch_only = false;     // NASM writes it only as a call or jump target
+  relocation_specifier specifier;
+  relocation_outcome outcome;
+  std::string_view nasm_suffix;  // after the expression: " wrt ..gotoff"
+  std::string_view relocation;   // the relocation gas makes, for messages
+  bool branch_only = false;      // NASM writes it only as a call or jump target
 };
 
-inline constexpr relocation_row RELOCATIONS[] = {
-    {"GOTOFF", "..gotoff", "R_386_GOTOFF"},
-    // gas makes R_386_GOT32X for the loads a linker may relax, NASM R_386_GOT32: the
-    // same GOT slot either way.
-    {"GOT", "..got", "R_386_GOT32"},
-    // NASM makes R_386_PLT32 only for a PC-relative field: "call f wrt ..plt",
-    // never "dd f wrt ..plt" or "mov eax, f wrt ..plt".
-    {"PLT", "..plt", "R_386_PLT32", true},
-    {"GOTPC", "..gotpc", "R_386_GOTPC"},
-    {"INDNTPOFF", "..tlsie", "R_386_TLS_IE"},
-    {"NTPOFF", "", "R_386_TLS_LE"},
-    {"TPOFF", "", "R_386_TLS_LE_32"},
-    {"GOTNTPOFF", "", "R_386_TLS_GOTIE"},
-    {"TLSGD", "", "R_386_TLS_GD"},
-    {"TLSLDM", "", "R_386_TLS_LDM"},
-    {"DTPOFF", "", "R_386_TLS_LDO_32"},
-    {"TLSDESC", "", "R_386_TLS_GOTDESC"},
-    {"TLSCALL", "", "R_386_TLS_DESC_CALL"},
-    {"SIZE", "", "R_386_SIZE32"},
-};
+// What writable_relocation counts on: each specifier in one row at most, and
+// a suffix on exactly the rows NASM writes.
+constexpr bool relocation_rows_are_sound(std::span<const relocation_row> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].specifier == relocation_specifier::none) return false;
+    if ((rows[i].outcome == relocation_outcome::written) == rows[i].nasm_suffix.empty()) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (rows[j].specifier == rows[i].specifier) return false;
+    }
+  }
+  return true;
+}
 
-// The symbol gas turns into a GOT-relative-to-here reference (R_386_GOTPC) with
-// no suffix: `addl $_GLOBAL_OFFSET_TABLE_, %ebx` after the thunk call.
-inline constexpr std::string_view GOT_SYMBOL = "_GLOBAL_OFFSET_TABLE_";
+// The format's row for a specifier, or null: a format without the row does not
+// have the specifier.
+const relocation_row* find_relocation(const object_format& format, relocation_specifier specifier);
 
-// The row for a suffix in either case, or null.
-const relocation_row* find_relocation(std::string_view gas_suffix);
+// The row of a specifier NASM writes here, after expression (a call or jump
+// target when branch_target). Throws statement_error, naming expression, for a
+// specifier the format does not have or NASM cannot write.
+const relocation_row& writable_relocation(const object_format& format, relocation_specifier specifier,
+                                          bool branch_target, std::string_view expression);
 
 }  // namespace quorvex::modern

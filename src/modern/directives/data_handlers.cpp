@@ -7,7 +7,7 @@
 #include "modern/text/arguments.hpp"
 #include "modern/text/decimal.hpp"
 #include "modern/directives/directive_handlers.hpp"
-#include "modern/pass/pass.hpp"
+#include "modern/core/directive_context.hpp"
 #include "modern/text/string_bytes.hpp"
 
 namespace quorvex::modern {
@@ -29,7 +29,7 @@ std::string_view data_word(int width) {
 // two bytes over at most 127 more.
 constexpr std::int64_t MAX_SHORT_JUMP_PADDING = 129;
 
-bool in_nobits(pass& p) { return p.sections().current().attributes.contents == section_contents::nobits; }
+bool in_nobits(directive_context& p) { return p.sections().current().attributes.contents == section_contents::nobits; }
 
 std::string_view required(std::string_view argument, std::string_view what) {
   if (argument.empty()) throw statement_error{"a missing " + std::string(what)};
@@ -38,7 +38,7 @@ std::string_view required(std::string_view argument, std::string_view what) {
 
 }  // namespace
 
-void integer_data(pass& p, std::string_view arguments, int width) {
+void integer_data(directive_context& p, std::string_view arguments, int width) {
   if (arguments.empty()) return;
   nasm_text& out = p.out();
   if (in_nobits(p)) {
@@ -63,7 +63,7 @@ void integer_data(pass& p, std::string_view arguments, int width) {
   out += '\n';
 }
 
-void string_data(pass& p, std::string_view arguments, int terminator) {
+void string_data(directive_context& p, std::string_view arguments, int terminator) {
   nasm_text& out = p.out();
   std::size_t line_start = out.size();
   out += "db ";
@@ -85,7 +85,7 @@ void string_data(pass& p, std::string_view arguments, int terminator) {
   out += '\n';
 }
 
-void space_data(pass& p, std::string_view arguments, int) {
+void space_data(directive_context& p, std::string_view arguments, int) {
   std::string_view count = required(next_argument(arguments), "size");
   std::string_view fill = next_argument(arguments);
   nasm_text& out = p.out();
@@ -102,7 +102,7 @@ void space_data(pass& p, std::string_view arguments, int) {
   out += '\n';
 }
 
-void fill_data(pass& p, std::string_view arguments, int) {
+void fill_data(directive_context& p, std::string_view arguments, int) {
   std::string_view repeat = required(next_argument(arguments), "repeat count");
   std::string_view size_text = next_argument(arguments);
   std::string_view value = next_argument(arguments);
@@ -126,7 +126,7 @@ void fill_data(pass& p, std::string_view arguments, int) {
   out += '\n';
 }
 
-void float_data(pass& p, std::string_view arguments, int width) {
+void float_data(directive_context& p, std::string_view arguments, int width) {
   nasm_text& out = p.out();
   out += data_word(width);
   char separator = ' ';
@@ -146,7 +146,7 @@ void float_data(pass& p, std::string_view arguments, int width) {
   out += '\n';
 }
 
-void leb128_data(pass& p, std::string_view arguments, int sign) {
+void leb128_data(directive_context& p, std::string_view arguments, int sign) {
   nasm_text& out = p.out();
   out += "db";
   char separator = ' ';
@@ -173,15 +173,18 @@ void leb128_data(pass& p, std::string_view arguments, int sign) {
   out += '\n';
 }
 
-void alignment(pass& p, std::string_view arguments, int unit) {
+void alignment(directive_context& p, std::string_view arguments, int unit) {
   std::optional<std::int64_t> given = plain_integer(required(next_argument(arguments), "alignment"));
   if (!given) throw statement_error{"an alignment that is not a plain number"};
   if (unit == in_bytes && *given < 0) throw statement_error{"an alignment that is not a power of two"};
   // gas reads a negative power as a large one.
-  int largest = p.format().largest_alignment_power;
+  const object_family& family = *p.format().family;
+  int largest = family.largest_alignment_power;
   if (*given > (unit == as_power_of_two ? largest : std::int64_t{1} << largest) || *given < 0) {
-    throw statement_error{"an alignment too large: beyond 2**" + std::to_string(largest) + ", the largest " +
-                          std::string(p.format().alignment_limit_owner) + " takes"};
+    std::string owner(family.alignment_limit_owner);
+    if (owner.empty()) owner = "NASM's " + std::string(p.format().name) + " output";
+    throw statement_error{"an alignment too large: beyond 2**" + std::to_string(largest) + ", the largest " + owner +
+                          " takes"};
   }
   std::int64_t boundary = unit == as_power_of_two ? std::int64_t{1} << *given : *given;
   if (boundary != 0 && (boundary & (boundary - 1)) != 0) throw statement_error{"an alignment that is not a power of two"};

@@ -1,13 +1,13 @@
-// The handlers the formats' directive tables point at. Each takes the text
+// The handlers the families' directive tables point at. Each takes the text
 // after the directive's name and its row's parameter, and appends NASM lines
-// to the pass's output.
+// to the context's output.
 #pragma once
 
 #include <string_view>
 
 namespace quorvex::modern {
 
-class pass;
+class directive_context;
 
 // Parameters of the data handlers.
 enum string_terminator : int { unterminated = 0, zero_terminated = 1 };
@@ -19,57 +19,57 @@ enum standard_section : int { text_section = 0, data_section = 1, bss_section = 
 enum symbol_fact : int { make_global, make_local, make_weak, make_hidden, make_internal, make_protected };
 
 // .byte, .short, .long, .quad: the parameter is the width in bytes.
-void integer_data(pass& p, std::string_view arguments, int width);
+void integer_data(directive_context& p, std::string_view arguments, int width);
 // .ascii, .string, .asciz.
-void string_data(pass& p, std::string_view arguments, int terminator);
+void string_data(directive_context& p, std::string_view arguments, int terminator);
 // .zero N, .space/.skip N[,FILL].
-void space_data(pass& p, std::string_view arguments, int unused);
+void space_data(directive_context& p, std::string_view arguments, int unused);
 // .fill REPEAT[,SIZE[,VALUE]].
-void fill_data(pass& p, std::string_view arguments, int unused);
+void fill_data(directive_context& p, std::string_view arguments, int unused);
 // .float, .single, .double: the parameter is the width in bytes.
-void float_data(pass& p, std::string_view arguments, int width);
+void float_data(directive_context& p, std::string_view arguments, int width);
 // .uleb128, .sleb128.
-void leb128_data(pass& p, std::string_view arguments, int sign);
+void leb128_data(directive_context& p, std::string_view arguments, int sign);
 // .align, .balign, .p2align.
-void alignment(pass& p, std::string_view arguments, int unit);
+void alignment(directive_context& p, std::string_view arguments, int unit);
 
 // .globl, .local, .weak, .hidden, .internal, .protected.
-void symbol_list(pass& p, std::string_view arguments, int fact);
+void symbol_list(directive_context& p, std::string_view arguments, int fact);
 // .type NAME, TYPE.
-void symbol_type_directive(pass& p, std::string_view arguments, int unused);
+void symbol_type_directive(directive_context& p, std::string_view arguments, int unused);
 // .size NAME, EXPR.
-void symbol_size(pass& p, std::string_view arguments, int unused);
+void symbol_size(directive_context& p, std::string_view arguments, int unused);
 // .comm NAME, SIZE[, ALIGN]; .lcomm NAME, SIZE[, ALIGN].
-void common_symbol(pass& p, std::string_view arguments, int unused);
-void local_common_symbol(pass& p, std::string_view arguments, int unused);
+void common_symbol(directive_context& p, std::string_view arguments, int unused);
+void local_common_symbol(directive_context& p, std::string_view arguments, int unused);
 // .set, .equ, .equiv and NAME = EXPR.
-void set_symbol(pass& p, std::string_view arguments, int unused);
+void set_symbol(directive_context& p, std::string_view arguments, int unused);
 
 // .text, .data, .bss.
-void standard_section_switch(pass& p, std::string_view arguments, int section);
+void standard_section_switch(directive_context& p, std::string_view arguments, int section);
 // .section, .pushsection.
-void section_switch(pass& p, std::string_view arguments, int unused);
-void push_section(pass& p, std::string_view arguments, int unused);
+void section_switch(directive_context& p, std::string_view arguments, int unused);
+void push_section(directive_context& p, std::string_view arguments, int unused);
 // .popsection, .previous.
-void pop_section(pass& p, std::string_view arguments, int unused);
-void previous_section(pass& p, std::string_view arguments, int unused);
+void pop_section(directive_context& p, std::string_view arguments, int unused);
+void previous_section(directive_context& p, std::string_view arguments, int unused);
 
 // .err, .abort, .error "TEXT": the run stops with gas's message.
 enum stop_kind : int { stop_err, stop_abort, stop_error };
-void stop_directive(pass& p, std::string_view arguments, int kind);
+void stop_directive(directive_context& p, std::string_view arguments, int kind);
 // .warning "TEXT": a warning with the text.
-void warning_directive(pass& p, std::string_view arguments, int unused);
+void warning_directive(directive_context& p, std::string_view arguments, int unused);
 // .fail VALUE: gas's error below 500, its warning from 500 on.
-void fail_directive(pass& p, std::string_view arguments, int unused);
+void fail_directive(directive_context& p, std::string_view arguments, int unused);
 
 // Why a directive is refused, a refused row's parameter.
 enum refusal_reason : int { reads_another_file, expands_text, assembles_conditionally, not_translated };
 // A directive the mode does not translate: fatal, with the reason.
-void refused_directive(pass& p, std::string_view arguments, int reason);
+void refused_directive(directive_context& p, std::string_view arguments, int reason);
 
 // A directive that states what NASM already does (.code32): nothing to write.
-void no_effect(pass& p, std::string_view arguments, int unused);
+void no_effect(directive_context& p, std::string_view arguments, int unused);
 // A directive with no NASM equivalent that would change the object: fatal.
-void not_expressible(pass& p, std::string_view arguments, int unused);
+void not_expressible(directive_context& p, std::string_view arguments, int unused);
 
 }  // namespace quorvex::modern

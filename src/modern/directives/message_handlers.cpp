@@ -4,20 +4,20 @@
 
 #include "modern/text/arguments.hpp"
 #include "modern/directives/directive_handlers.hpp"
-#include "modern/pass/pass.hpp"
+#include "modern/core/directive_context.hpp"
 
 namespace quorvex::modern {
 
 namespace {
 
 // The directive's name as the statement spells it.
-std::string directive_name(const pass& p) {
+std::string directive_name(const directive_context& p) {
   std::string_view statement = p.statement();
   return std::string(statement.substr(0, statement.find_first_of(" \t")));
 }
 
 // gas's text for .error and .warning: the string, or its own words without one.
-std::string message_text(const pass& p, std::string_view arguments) {
+std::string message_text(const directive_context& p, std::string_view arguments) {
   if (arguments.empty()) return directive_name(p) + " directive invoked in source file";
   std::string_view text = next_argument(arguments);
   if (text.size() < 2 || text.front() != '"' || text.back() != '"' || !arguments.empty()) {
@@ -37,7 +37,7 @@ static_assert(std::size(REFUSAL_WORDS) == not_translated + 1);
 
 }  // namespace
 
-void stop_directive(pass& p, std::string_view arguments, int kind) {
+void stop_directive(directive_context& p, std::string_view arguments, int kind) {
   switch (kind) {
     case stop_err: throw statement_error{".err encountered"};
     case stop_abort: throw statement_error{".abort detected"};
@@ -45,9 +45,9 @@ void stop_directive(pass& p, std::string_view arguments, int kind) {
   }
 }
 
-void warning_directive(pass& p, std::string_view arguments, int) { p.warn(message_text(p, arguments)); }
+void warning_directive(directive_context& p, std::string_view arguments, int) { p.warn(message_text(p, arguments)); }
 
-void fail_directive(pass& p, std::string_view arguments, int) {
+void fail_directive(directive_context& p, std::string_view arguments, int) {
   std::optional<std::int64_t> value = plain_integer(arguments);
   if (!value) throw statement_error{"a .fail value that is not a plain number"};
   std::string what = ".fail " + std::to_string(*value) + " encountered";
@@ -56,7 +56,7 @@ void fail_directive(pass& p, std::string_view arguments, int) {
   p.warn(what);
 }
 
-void refused_directive(pass& p, std::string_view, int reason) {
+void refused_directive(directive_context& p, std::string_view, int reason) {
   throw statement_error{"\"" + directive_name(p) + "\", " + std::string(REFUSAL_WORDS[reason])};
 }
 

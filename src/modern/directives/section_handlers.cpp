@@ -4,7 +4,7 @@
 
 #include "modern/text/arguments.hpp"
 #include "modern/directives/directive_handlers.hpp"
-#include "modern/pass/pass.hpp"
+#include "modern/core/directive_context.hpp"
 
 namespace quorvex::modern {
 
@@ -39,22 +39,22 @@ section_request read_request(std::string_view arguments, const section_rules& ru
 
 }  // namespace
 
-void standard_section_switch(pass& p, std::string_view arguments, int section) {
+void standard_section_switch(directive_context& p, std::string_view arguments, int section) {
   if (!arguments.empty()) throw statement_error{"a numbered subsection, which NASM cannot order"};
   p.sections().switch_to(section_named(STANDARD_SECTIONS[static_cast<std::size_t>(section)]), p.out());
 }
 
-void section_switch(pass& p, std::string_view arguments, int) { p.sections().switch_to(read_request(arguments, *p.format().sections), p.out()); }
+void section_switch(directive_context& p, std::string_view arguments, int) { p.sections().switch_to(read_request(arguments, *p.format().family->sections), p.out()); }
 
-void push_section(pass& p, std::string_view arguments, int) { p.sections().push(read_request(arguments, *p.format().sections), p.out()); }
+void push_section(directive_context& p, std::string_view arguments, int) { p.sections().push(read_request(arguments, *p.format().family->sections), p.out()); }
 
-void pop_section(pass& p, std::string_view, int) { p.sections().pop(p.out()); }
+void pop_section(directive_context& p, std::string_view, int) { p.sections().pop(p.out()); }
 
-void previous_section(pass& p, std::string_view, int) { p.sections().previous(p.out()); }
+void previous_section(directive_context& p, std::string_view, int) { p.sections().previous(p.out()); }
 
-void no_effect(pass&, std::string_view, int) {}
+void no_effect(directive_context&, std::string_view, int) {}
 
-void not_expressible(pass& p, std::string_view, int) {
+void not_expressible(directive_context& p, std::string_view, int) {
   std::string_view statement = p.statement();
   throw statement_error{"\"" + std::string(statement.substr(0, statement.find_first_of(" \t"))) +
                         "\", which NASM cannot express"};

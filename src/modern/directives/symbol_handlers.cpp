@@ -7,7 +7,7 @@
 #include "modern/text/decimal.hpp"
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/text/names.hpp"
-#include "modern/pass/pass.hpp"
+#include "modern/core/directive_context.hpp"
 
 namespace quorvex::modern {
 
@@ -71,7 +71,7 @@ std::string with_here_as(std::string_view nasm_expression, std::string_view labe
 
 }  // namespace
 
-void symbol_list(pass& p, std::string_view arguments, int fact) {
+void symbol_list(directive_context& p, std::string_view arguments, int fact) {
   while (!arguments.empty()) {
     symbol_facts& facts = p.symbols().at(symbol_name(arguments));
     switch (fact) {
@@ -85,7 +85,7 @@ void symbol_list(pass& p, std::string_view arguments, int fact) {
   }
 }
 
-void symbol_type_directive(pass& p, std::string_view arguments, int) {
+void symbol_type_directive(directive_context& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::string_view word = unquoted(next_argument(arguments));
   if (!word.empty() && (word.front() == '@' || word.front() == '%')) word.remove_prefix(1);
@@ -100,7 +100,7 @@ void symbol_type_directive(pass& p, std::string_view arguments, int) {
   throw statement_error{"an unknown symbol type \"" + std::string(word) + '"'};
 }
 
-void symbol_size(pass& p, std::string_view arguments, int) {
+void symbol_size(directive_context& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::string_view size = next_argument(arguments);
   if (size.empty()) throw statement_error{"a missing size"};
@@ -109,7 +109,7 @@ void symbol_size(pass& p, std::string_view arguments, int) {
   std::string nasm(value.view());
   if (nasm.find('$') != std::string::npos) {
     // A dropped section has no place NASM could mark.
-    if (p.sections().current().dropped) return p.drop_line(p.format().dropped_section_kind);
+    if (p.sections().current().dropped) return p.drop_line(p.format().family->dropped_section_kind);
     // The size counts to here: a label marks the place, since NASM reads the
     // global line's size at the end, where "$" means something else.
     std::string label = p.generated_label();
@@ -119,7 +119,7 @@ void symbol_size(pass& p, std::string_view arguments, int) {
   p.symbols().set_size(name, std::move(nasm));
 }
 
-void common_symbol(pass& p, std::string_view arguments, int) {
+void common_symbol(directive_context& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::int64_t size = plain_size(next_argument(arguments), "a common size");
   std::string_view alignment_text = next_argument(arguments);
@@ -139,7 +139,7 @@ void common_symbol(pass& p, std::string_view arguments, int) {
   out += '\n';
 }
 
-void local_common_symbol(pass& p, std::string_view arguments, int) {
+void local_common_symbol(directive_context& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::int64_t size = plain_size(next_argument(arguments), "a local common size");
   std::string_view alignment_text = next_argument(arguments);
@@ -148,12 +148,12 @@ void local_common_symbol(pass& p, std::string_view arguments, int) {
   p.allocate_local_common(name, size, alignment);
 }
 
-void set_symbol(pass& p, std::string_view arguments, int) {
+void set_symbol(directive_context& p, std::string_view arguments, int) {
   std::string_view name = symbol_name(arguments);
   std::string_view value = next_argument(arguments);
   if (value.empty()) throw statement_error{"a missing value"};
   // A debug section's own local names (.Lset0 = .Ldebug_end - .Ldebug_start) go with it.
-  if (p.sections().current().dropped && name.starts_with(".L")) return p.drop_line(p.format().dropped_section_kind);
+  if (p.sections().current().dropped && name.starts_with(".L")) return p.drop_line(p.format().family->dropped_section_kind);
   symbol_facts& facts = p.symbols().at(name);
   if (facts.defined) throw statement_error{"a symbol given a value twice, which NASM's equ cannot do"};
   facts.defined = true;

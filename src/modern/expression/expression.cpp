@@ -8,6 +8,7 @@
 
 #include "modern/text/gas_characters.hpp"
 #include "modern/text/names.hpp"
+#include "modern/core/object_format.hpp"
 #include "modern/core/relocation_table.hpp"
 
 namespace quorvex::modern {
@@ -113,17 +114,6 @@ std::optional<std::uint64_t> number_value(std::string_view digits) {
   refuse("a number that does not fit in 64 bits", text);
 }
 
-// Equal but for the case of letters, as gas reads relocation words.
-bool same_letters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
-    char y = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
-    if (x != y) return false;
-  }
-  return true;
-}
-
 class parser {
  public:
   parser(std::string_view text, statement_context& ctx, expression_place place)
@@ -137,12 +127,16 @@ class parser {
   }
 
   const node& at(int index) const { return nodes_[index]; }
-  const relocation_row* relocation() const { return relocation_; }
-  bool uses_got_symbol() const { return uses_got_symbol_; }
+  // What the format's rows write after the expression for its relocation
+  // specifier, if any; a lone _GLOBAL_OFFSET_TABLE_'s row outweighs a suffix.
+  std::string_view relocation_suffix() const {
+    if (got_symbol_ != nullptr) return got_symbol_->nasm_suffix;
+    return relocation_ != nullptr ? relocation_->nasm_suffix : std::string_view{};
+  }
 
  private:
   // An '@' inside or at the start of a name, on a format whose names have it.
-  bool is_decoration(char c) const { return c == '@' && ctx_.format().at_sign_in_names; }
+  bool is_decoration(char c) const { return c == '@' && ctx_.format().family->at_sign_in_names; }
 
   void skip_blanks() {
     while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
@@ -286,65 +280,39 @@ class parser {
     std::size_t start = at_;
     while (at_ < text_.size() && (is_symbol_char(text_[at_]) || is_decoration(text_[at_]))) ++at_;
     std::string_view name = text_.substr(start, at_ - start);
-    refuse_unwritable_relocation(name);
+    if (ctx_.format().family->at_sign_in_names) note_decoration(name);
     if (at_ < text_.size() && text_[at_] == '@') {
       std::size_t suffix_start = ++at_;
       while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
-      note_relocation(text_.substr(suffix_start, at_ - suffix_start));
+      relocation_specifier specifier = read_specifier(text_.substr(suffix_start, at_ - suffix_start), family());
+      if (specifier == relocation_specifier::none) refuse("an unknown relocation suffix", text_);
+      note_relocation(specifier);
     }
     if (name == ".") return add(leaf(node_kind::here, name));
-    if (name == GOT_SYMBOL && relocation_ == nullptr && ctx_.format().has_pic_relocations) {
-      uses_got_symbol_ = true;
+    if (name == GOT_SYMBOL && relocation_ == nullptr) {
+      got_symbol_ = find_relocation(ctx_.format(), relocation_specifier::got_symbol);
     }
     ctx_.note_use(name);
     return add(leaf(node_kind::symbol, name));
   }
 
-  // A decorated name's last '@' word that names a relocation ("_x@GOTOFF",
-  // "_x@secrel32"): no compiler decorates a name so, and NASM cannot write it.
-  void refuse_unwritable_relocation(std::string_view name) {
+  relocation_families family() const { return ctx_.format().family->member; }
+
+  // A decorated name's last '@' word that gas reads as a relocation specifier
+  // ("_x@GOTOFF", "_x@secrel32"): no compiler decorates a name so, and the
+  // format's rows say what it is.
+  void note_decoration(std::string_view name) {
     std::size_t at_sign = name.rfind('@');
-    if (at_sign == std::string_view::npos || !ctx_.format().at_sign_in_names) return;
-    std::string_view word = name.substr(at_sign + 1);
-    if (find_relocation(word) != nullptr) note_relocation(word);
-    for (std::string_view relocation : ctx_.format().unwritable_relocations) {
-      if (!same_letters(word, relocation)) continue;
-      std::string what = "NASM's ";
-      what += ctx_.format().name;
-      what += " output has no @";
-      what += relocation;
-      what += " relocation";
-      refuse(what, text_);
-    }
+    if (at_sign == std::string_view::npos) return;
+    relocation_specifier specifier = read_specifier(name.substr(at_sign + 1), family());
+    if (specifier != relocation_specifier::none) note_relocation(specifier);
   }
 
-  void note_relocation(std::string_view suffix) {
-    const relocation_row* row = find_relocation(suffix);
-    if (row == nullptr) refuse("an unknown relocation suffix", text_);
-    if (!ctx_.format().has_pic_relocations) {
-      std::string what = "a relocation suffix that ";
-      what += ctx_.format().name;
-      what += " does not have";
-      refuse(what, text_);
-    }
-    if (row->nasm_wrt.empty()) {
-      std::string what = "NASM has no ";
-      what += row->relocation;
-      what += " relocation (@";
-      what += row->gas_suffix;
-      what += ')';
-      refuse(what, text_);
-    }
-    if (row->branch_only && place_ != expression_place::branch_target) {
-      std::string what = "@";
-      what += row->gas_suffix;
-      what += " outside a call or jump target (NASM makes ";
-      what += row->relocation;
-      what += " only for a call or jump)";
-      refuse(what, text_);
-    }
+  void note_relocation(relocation_specifier specifier) {
+    const relocation_row& row =
+        writable_relocation(ctx_.format(), specifier, place_ == expression_place::branch_target, text_);
     if (relocation_ != nullptr) refuse("two relocation suffixes", text_);
-    relocation_ = row;
+    relocation_ = &row;
   }
 
   std::string_view text_;
@@ -355,7 +323,7 @@ class parser {
   std::size_t count_ = 0;
   std::size_t depth_ = 0;
   const relocation_row* relocation_ = nullptr;
-  bool uses_got_symbol_ = false;
+  const relocation_row* got_symbol_ = nullptr;  // the format's row for _GLOBAL_OFFSET_TABLE_ alone
 };
 
 int nasm_level(const node& n) {
@@ -606,16 +574,7 @@ term_shape shape_of(std::string_view text) {
   writer text(tree, out);
   bool grouped = place == expression_place::sum_term && nasm_level(tree.at(root)) < NASM_SUM_LEVEL;
   text.write_grouped(root, grouped);
-  if (tree.uses_got_symbol()) {
-    // gas counts the GOT's distance from the start of the instruction, NASM from
-    // the field: $$-$ takes the field's offset in the instruction back out.
-    out += "+$$-$ wrt ..gotpc";
-    return;
-  }
-  if (const relocation_row* row = tree.relocation()) {
-    out += " wrt ";
-    out.append(row->nasm_wrt);
-  }
+  out.append(tree.relocation_suffix());
 }
 
 }  // namespace

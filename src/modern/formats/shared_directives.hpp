@@ -1,7 +1,8 @@
-// The directive rows every format shares: gas's directives that the modes
-// refuse, that stop the run or only speak, and the listing directives they
-// drop. Each format merges them with its own rows (format_tables.hpp's
-// merged_rows); a directive in no row is one gas does not know either.
+// The directive rows every family shares: gas's data, symbol and section
+// directives that mean the same on ELF and COFF, the ones the modes refuse,
+// that stop the run or only speak, and the lines they drop. Each family merges
+// them with its own rows (format_tables.hpp's merged_rows); a directive in no
+// row is one gas does not know either.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "modern/core/format_tables.hpp"
 
 namespace quorvex::modern {
+
 
 inline constexpr directive_row untranslated(std::string_view name, int reason = not_translated) {
   return refuse(name, refused_directive, reason);
@@ -77,13 +79,78 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
 };
 
 // The listing's directives, which change nothing in the object: dropped and
-// counted as the format's dropped kind number kind.
+// counted as the family's dropped kind number kind.
 constexpr std::array<directive_row, 17> listing_rows(int kind) {
   return {drop(".eject", kind), drop(".format", kind), drop(".lflags", kind), drop(".list", kind),
           drop(".llen", kind),  drop(".name", kind),   drop(".noformat", kind), drop(".nolist", kind),
           drop(".nopage", kind), drop(".page", kind),  drop(".plen", kind),   drop(".psize", kind),
           drop(".sbttl", kind), drop(".spc", kind),    drop(".title", kind),  drop(".ttl", kind),
           drop(".xref", kind)};
+}
+
+// The numbers of the dropped kinds the shared rows count, in the family's list.
+struct shared_dropped_kinds {
+  int cfi, file_name, ident, loc, addrsig, listing;
+};
+
+// Directives that write, define or switch alike on every family.
+constexpr std::array<directive_row, 48> common_rows(shared_dropped_kinds kinds) {
+  using enum directive_effect;
+  return {
+      row(".2byte", data, integer_data, 2),
+      row(".4byte", data, integer_data, 4),
+      row(".8byte", data, integer_data, 8),
+      drop(".addrsig", kinds.addrsig, true),
+      row(".align", data, alignment, in_bytes),
+      row(".ascii", data, string_data, unterminated),
+      row(".asciz", data, string_data, zero_terminated),
+      row(".balign", data, alignment, in_bytes),
+      row(".bss", section, standard_section_switch, bss_section),
+      row(".byte", data, integer_data, 1),
+      drop(".cfi_", kinds.cfi, true),
+      row(".code16", symbol, not_expressible),
+      row(".code16gcc", symbol, not_expressible),
+      row(".code32", symbol, no_effect),
+      row(".data", section, standard_section_switch, data_section),
+      row(".double", data, float_data, 8),
+      row(".equ", symbol, set_symbol),
+      row(".equiv", symbol, set_symbol),
+      drop(".file", kinds.file_name),
+      row(".fill", data, fill_data),
+      row(".float", data, float_data, 4),
+      row(".global", symbol, symbol_list, make_global),
+      row(".globl", symbol, symbol_list, make_global),
+      drop(".ident", kinds.ident),
+      row(".int", data, integer_data, 4),
+      row(".intel_syntax", symbol, not_expressible),
+      row(".lcomm", symbol, local_common_symbol),
+      drop(".loc", kinds.loc),
+      drop(".loc_mark_labels", kinds.loc),
+      row(".long", data, integer_data, 4),
+      row(".p2align", data, alignment, as_power_of_two),
+      row(".popsection", section, pop_section),
+      row(".previous", section, previous_section),
+      row(".pushsection", section, push_section),
+      row(".quad", data, integer_data, 8),
+      row(".section", section, section_switch),
+      row(".set", symbol, set_symbol),
+      row(".short", data, integer_data, 2),
+      row(".single", data, float_data, 4),
+      row(".skip", data, space_data),
+      row(".sleb128", data, leb128_data, signed_leb),
+      row(".space", data, space_data),
+      row(".string", data, string_data, zero_terminated),
+      row(".text", section, standard_section_switch, text_section),
+      row(".uleb128", data, leb128_data, unsigned_leb),
+      row(".value", data, integer_data, 2),
+      row(".word", data, integer_data, 2),
+      row(".zero", data, space_data),
+  };
+}
+
+// Every shared row, sorted by name, with the family's numbers for its dropped kinds.
+constexpr auto shared_directive_rows(shared_dropped_kinds kinds) {
+  return merged_rows(common_rows(kinds), SHARED_REFUSED_ROWS, listing_rows(kinds.listing));
 }
 
 }  // namespace quorvex::modern

@@ -66,7 +66,7 @@ pass::directive_index pass::index_directives(std::span<const directive_row> rows
 }
 
 const directive_row* pass::find_directive(std::string_view name) const {
-  std::span<const directive_row> rows = format_.directives;
+  std::span<const directive_row> rows = format_.family->directives;
   std::size_t key = directive_key(name);
   // The sorted rows with this key, where the search over all of them would land too.
   auto at = std::lower_bound(rows.begin() + directive_starts_[key], rows.begin() + directive_starts_[key + 1], name,
@@ -80,12 +80,11 @@ const directive_row* pass::find_directive(std::string_view name) const {
 }
 
 pass::pass(sink& text, const object_format& format, std::string_view input_name)
-    : text_(text),
-      format_(format),
-      directive_starts_(index_directives(format.directives)),
+    : directive_context(format),
+      text_(text),
+      directive_starts_(index_directives(format.family->directives)),
       input_name_(input_name),
-      line_mark_name_(line_mark_name(input_name)),
-      sections_(*format.sections, out_) {}
+      line_mark_name_(line_mark_name(input_name)) {}
 
 void pass::note_use(std::string_view gas_name) {
   last_used_ = gas_name;
@@ -107,19 +106,6 @@ void pass::note_plt_branch() {
 void pass::warn_at(long line, std::string_view what) const {
   std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line,
                static_cast<int>(what.size()), what.data());
-}
-
-void pass::warn_about_weak_definitions() {
-  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
-    if (!facts.weak || !facts.defined || facts.first_reference_line == 0) return;
-    // gas leaves such a use to the linker; NASM binds it to the definition here.
-    std::string what = "the weak ";
-    what += name;
-    what += " is defined in this file, and NASM binds this use to that definition: a strong ";
-    what += name;
-    what += " in another object does not replace it here";
-    warn_at(facts.first_reference_line, what);
-  });
 }
 
 void pass::append_value(std::string_view gas_expression, nasm_text& text) {
@@ -174,7 +160,7 @@ std::string_view pass::take_numeric_label(std::string_view statement) {
     if (number > MAX_NUMERIC_LABEL) throw statement_error{"a local label number too large"};
   }
   if (sections_.current().dropped) {
-    drop_line(format_.dropped_section_kind);
+    drop_line(format_.family->dropped_section_kind);
   } else {
     define_numeric_label(number);
   }
@@ -204,6 +190,16 @@ void pass::refuse_waiting_forward_reference() {
   line_ = first_line;
   throw statement_error{"a forward reference to the local label " + std::to_string(first_number) +
                         ", which no line after it defines"};
+}
+
+const std::array<pass::finish_job, 2> pass::FINISH_JOBS = {
+    &pass::refuse_waiting_forward_reference,
+    &pass::write_local_commons,
+};
+
+void pass::finish_input() {
+  for (finish_job job : FINISH_JOBS) (this->*job)();
+  for (finish_hook hook : format_.family->finish_hooks) hook(*this);
 }
 
 void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {
@@ -250,7 +246,7 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
   if (sections_.current().dropped && row->effect == directive_effect::data) {
-    return drop_line(format_.dropped_section_kind);
+    return drop_line(format_.family->dropped_section_kind);
   }
   // Data goes on the line of the labels before it ("?LC0: db ..."); a label
   // line ends before anything else.
@@ -259,7 +255,7 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   row->handler(*this, arguments, row->parameter);
   counting_references_ = true;
   if (row->effect == directive_effect::section && sections_.current().dropped) {
-    drop_line(format_.dropped_section_kind);
+    drop_line(format_.family->dropped_section_kind);
   }
 }
 
@@ -274,7 +270,7 @@ void pass::convert_statement(std::string_view statement) {
   // Labels first, several on a line if need be; the name that is no label stays measured.
   std::size_t length = 0;
   for (;;) {
-    length = name_length(statement, format_.at_sign_in_names);
+    length = name_length(statement, format_.family->at_sign_in_names);
     if (length == 0 || length >= statement.size() || statement[length] != ':') {
       if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
       statement = take_numeric_label(statement);
@@ -282,7 +278,7 @@ void pass::convert_statement(std::string_view statement) {
       continue;
     }
     if (sections_.current().dropped) {
-      drop_line(format_.dropped_section_kind);
+      drop_line(format_.family->dropped_section_kind);
     } else {
       define_label(statement.substr(0, length));
     }
@@ -303,7 +299,7 @@ void pass::convert_statement(std::string_view statement) {
     arguments += after_name.substr(1);
     return convert_directive(".set", arguments);
   }
-  if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
+  if (sections_.current().dropped) return drop_line(format_.family->dropped_section_kind);
   join_label_line();
   instructions_.append(statement, *this, out_);
   if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
@@ -352,7 +348,7 @@ conversion_result pass::run(source& in) {
   text_.write(out_.data(), out_.size());  // the sections every object has
   out_.clear();
   write_line_mark(1, 1);
-  statement_reader reader(in, format_.statement_comments);
+  statement_reader reader(in, format_.family->statement_comments);
   reader_ = &reader;
   try {
     for (;;) {
@@ -363,9 +359,7 @@ conversion_result pass::run(source& in) {
       finish_line(line_);
     }
     if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
-    refuse_waiting_forward_reference();
-    write_local_commons();
-    warn_about_weak_definitions();
+    finish_input();
   } catch (const statement_error& error) {
     reader_ = nullptr;
     std::string message = "FATAL: ";
@@ -386,8 +380,8 @@ conversion_result pass::run(source& in) {
     result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
-  for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {
-    if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.dropped_kinds[kind], dropped_counts_[kind]});
+  for (std::size_t kind = 0; kind < format_.family->dropped_kinds.size(); ++kind) {
+    if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.family->dropped_kinds[kind], dropped_counts_[kind]});
   }
   return result;
 }

@@ -4,7 +4,7 @@
 
 #include "modern/text/arguments.hpp"
 #include "modern/text/names.hpp"
-#include "modern/pass/pass.hpp"
+#include "modern/core/directive_context.hpp"
 
 namespace quorvex::modern {
 
@@ -39,14 +39,15 @@ std::string object_name(std::string_view gas_name) {
 
 }  // namespace
 
-void coff_symbol_definition(pass& p, std::string_view arguments, int kind) {
+void coff_symbol_definition(directive_context& p, std::string_view arguments, int kind) {
   p.drop_line(kind);
-  p.described_symbol() = required_name(arguments);
+  p.family_state<coff_state>().described_symbol = required_name(arguments);
 }
 
-void coff_storage_class(pass& p, std::string_view arguments, int kind) {
+void coff_storage_class(directive_context& p, std::string_view arguments, int kind) {
   p.drop_line(kind);
-  if (p.described_symbol().empty()) throw statement_error{".scl outside a .def block"};
+  const std::string& described = p.family_state<coff_state>().described_symbol;
+  if (described.empty()) throw statement_error{".scl outside a .def block"};
   std::optional<std::int64_t> given = plain_integer(next_argument(arguments));
   if (!given) throw statement_error{"a storage class that is not a plain number"};
   std::int64_t storage_class = *given;
@@ -56,17 +57,17 @@ void coff_storage_class(pass& p, std::string_view arguments, int kind) {
     throw statement_error{"a storage class outside 0 to " + std::to_string(MAX_STORAGE_CLASS) + ", a COFF symbol's byte"};
   }
   if (storage_class == END_OF_FUNCTION_CLASS) throw statement_error{"the storage class of a function's end (255), which gas refuses here"};
-  if (storage_class == EXTERNAL_CLASS) p.symbols().at(p.described_symbol()).global = true;
+  if (storage_class == EXTERNAL_CLASS) p.symbols().at(described).global = true;
 }
 
-void coff_definition_detail(pass& p, std::string_view, int kind) { p.drop_line(kind); }
+void coff_definition_detail(directive_context& p, std::string_view, int kind) { p.drop_line(kind); }
 
-void coff_definition_end(pass& p, std::string_view, int kind) {
+void coff_definition_end(directive_context& p, std::string_view, int kind) {
   p.drop_line(kind);
-  p.described_symbol().clear();
+  p.family_state<coff_state>().described_symbol.clear();
 }
 
-void coff_common_symbol(pass& p, std::string_view arguments, int) {
+void coff_common_symbol(directive_context& p, std::string_view arguments, int) {
   std::string_view name = required_name(arguments);
   std::int64_t size = plain_count(next_argument(arguments), "a common size");
   std::string_view power_text = next_argument(arguments);

@@ -1,4 +1,5 @@
-// How a section's attributes are written on NASM's win32 section line.
+// How COFF section names and flag letters become NASM section attributes, and
+// how NASM's win32 section line writes them.
 #pragma once
 
 #include <string>
@@ -9,7 +10,10 @@
 
 namespace quorvex::modern {
 
-class pass;
+class directive_context;
+
+// gas's COFF section names, letters and COMDAT selection words.
+extern const section_rules COFF_SECTIONS;
 
 // " code align=4", " rdata align=4", ...: NASM's kind word for what the flags
 // made of the section and gas's starting alignment. Throws statement_error for
@@ -26,6 +30,6 @@ void check_comdat_copy(const section_state& section);
 
 // .linkonce [SELECTION]: the current section becomes a COMDAT copy (a one_only
 // section stays what it is).
-void coff_link_once(pass& p, std::string_view arguments, int unused);
+void coff_link_once(directive_context& p, std::string_view arguments, int unused);
 
 }  // namespace quorvex::modern

@@ -1,0 +1,68 @@
+// What a directive handler may use of the pass around it: the NASM lines of
+// the input line, the symbols and sections, the format and its family's state,
+// and the few jobs only the pass can do. The pass is the one implementation;
+// a handler sees nothing else of it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "modern/core/object_format.hpp"
+#include "modern/core/section_table.hpp"
+#include "modern/core/symbol_table.hpp"
+#include "modern/text/nasm_text.hpp"
+#include "modern/text/statement_error.hpp"
+
+namespace quorvex::modern {
+
+class directive_context {
+ public:
+  // The NASM lines of the input line being converted, each ending in a line end.
+  nasm_text& out() { return out_; }
+  symbol_table& symbols() { return symbols_; }
+  section_table& sections() { return sections_; }
+  const object_format& format() const { return format_; }
+  // The statement being converted, as the input has it.
+  std::string_view statement() const { return statement_; }
+  // Counts the current line for a kind of dropped line (an index into the family's list).
+  void drop_line(int kind) { dropped_kind_ = kind; }
+  // The state of the format's family (made by its make_state), as the family's
+  // own handlers know its type.
+  template <typename STATE>
+  STATE& family_state() {
+    return static_cast<STATE&>(*family_state_);
+  }
+
+  // "INPUT:LINE: WARNING: what" on msg_stream, for the current line or another.
+  void warn(std::string_view what) const { warn_at(line_, what); }
+  virtual void warn_at(long line, std::string_view what) const = 0;
+  // Appends a gas expression in NASM's spelling, its names noted.
+  virtual void append_value(std::string_view gas_expression, nasm_text& text) = 0;
+  // A label name no gas name can spell ("??1", "??2", ...).
+  virtual std::string generated_label() = 0;
+  // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
+  // puts these after everything else in .bss, so the text ends with them.
+  virtual void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) = 0;
+
+ protected:
+  explicit directive_context(const object_format& format)
+      : format_(format),
+        sections_(*format.family->sections, out_),
+        family_state_(format.family->make_state != nullptr ? format.family->make_state() : nullptr) {}
+  ~directive_context() = default;
+
+  const object_format& format_;
+  nasm_text out_;
+  symbol_table symbols_;
+  section_table sections_;
+  std::string_view statement_;
+  long line_ = 0;
+  int dropped_kind_ = -1;
+
+ private:
+  std::unique_ptr<object_family_state> family_state_;
+};
+
+}  // namespace quorvex::modern
