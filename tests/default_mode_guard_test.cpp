@@ -23,6 +23,7 @@
 #include "support/capture.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
+#include "x86/mnemonic_rows.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex {
@@ -90,11 +91,14 @@ std::set<std::string> candidate_words() {
   }
   for (const auto& row : FIRST_RENAMES) bases.insert(std::string(row.att));
   for (const auto& row : SECOND_RENAMES) bases.insert(std::string(row.att));
-  for (const auto& row : REVERSED_FPU_OPERATIONS) bases.insert(std::string(row.att));
+  for (const auto& row : x86::REVERSED_X87) bases.insert(std::string(row.att));
+  for (const auto& row : x86::SIGN_EXTENSIONS) bases.insert(std::string(row.att));
+  for (const auto& row : x86::INTEL_ORDER) bases.insert(std::string(row.att));
   for (const auto& row : STRING_INSTRUCTIONS) bases.insert(std::string(row.att));
   for (std::string_view word : UNSIZED_MEMORY_WORDS) bases.insert(std::string(word));
   for (std::string_view word : LINE_PREFIXES) bases.insert(std::string(word));
   for (const auto& row : modern::WORD_RENAMES) bases.insert(std::string(row.att));
+  for (const auto& row : modern::PREFIXES) bases.insert(std::string(row.att));
   for (const auto& row : modern::LETTERED_RENAMES) bases.insert(std::string(row.att));
   for (const auto& row : modern::EXTENDING_MOVES) bases.insert(std::string(row.att));
   for (std::string_view word : modern::DIRECT_BRANCHES) bases.insert(std::string(word));
@@ -144,8 +148,8 @@ std::string mnemonic_line(const std::string& word) {
     line += " second=\"" + std::string(row.intel) + "\":" + letters_text(row.size_letters);
   }
   if (entry.has(FACT_REVERSED_FPU)) {
-    const reversed_fpu_pair& row = REVERSED_FPU_OPERATIONS[entry.reversed_fpu];
-    line += " reversed=" + std::string(row.intel) + (row.always ? ":always" : "");
+    const x86::reversed_x87_row& row = x86::REVERSED_X87[entry.reversed_fpu];
+    line += " reversed=" + std::string(row.intel) + (row.pops ? ":always" : "");
   }
   if (letter.sized) {
     std::string without = word.substr(0, word.size() - 1);
@@ -155,7 +159,7 @@ std::string mnemonic_line(const std::string& word) {
     line += " cut=" + without + ":" + facts_text(cut.facts);
   }
   if (string_row != nullptr) line += " string=" + std::string(string_row->intel);
-  x86::sized_mnemonic split = x86::split_size_letter(word);
+  x86::sized_mnemonic split = x86::split_size_letter(word, x86::I386);
   if (split.size != 0) line += " split=" + std::string(split.base) + ":" + std::to_string(split.size);
   return line + "\n";
 }
