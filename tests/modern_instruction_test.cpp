@@ -299,14 +299,21 @@ constexpr refused_case REFUSED[] = {
     {"movl %gs(%eax), %ebx", "register where memory was expected"},
     {"movl (%eax,%foo), %ebx", "unknown index register"},
     {"movl %st(8), %eax", "unknown register"},
+    // The base is checked in every memory form, with or without an index.
+    {"movl (%foo), %eax", "unknown base register"},
+    {"movl 4(%foo), %eax", "unknown base register"},
+    {"movl %es:(%foo), %eax", "unknown base register"},
+    {"movl (%foo,%eax), %ebx", "unknown base register"},
+    {"movl (%st), %eax", "unknown base register"},
     // x86-64's registers are no i386 registers.
     {"movl %r8d, %eax", "unknown register"},
     {"movb %sil, %al", "unknown register"},
     {"movq %rax, %xmm0", "unknown register"},
     {"vmovaps %xmm8, %xmm0", "unknown register"},
     {"vmovaps %zmm16, %zmm0", "unknown register"},
+    {"movl (%rip), %eax", "unknown base register"},
     {"movl (%eax,%r9d), %eax", "unknown index register"},
-    {"movl %cr8, %eax", "unknown register"},
+    {"movl %dr8, %eax", "unknown register"},
 };
 
 TEST(ModernInstruction, RefusesWhatNasmCannotWriteWithTheSameMeaning) {

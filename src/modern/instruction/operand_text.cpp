@@ -56,10 +56,12 @@ operand_marks mark(std::string_view text) {
   return marks;
 }
 
-// The registers inside "(base,index,scale)", without the parentheses.
+// The registers inside "(base,index,scale)", without the parentheses; the base
+// alone ("(%eax)") is checked as in every other form.
 void read_registers(std::string_view inside, std::string_view whole, const x86::machine& m, att_operand& op) {
   std::size_t comma = place_of(inside, ',');
   op.base = register_name(inside.substr(0, comma), whole);
+  if (!op.base.empty() && !is_address_register(op.base, m)) refuse("an unknown base register", whole);
   if (comma == inside.size()) return;
   std::string_view rest = inside.substr(comma + 1);
   std::size_t second = place_of(rest, ',');
@@ -70,7 +72,6 @@ void read_registers(std::string_view inside, std::string_view whole, const x86::
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
     refuse("a scale other than 1, 2, 4 or 8", whole);
   }
-  if (!op.base.empty() && !is_address_register(op.base, m)) refuse("an unknown base register", whole);
   if (!op.index.empty() && !is_address_register(op.index, m)) refuse("an unknown index register", whole);
 }
 
