@@ -9,15 +9,17 @@
 
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
+#include "x86/mnemonic_rows.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex {
 namespace {
 
+// Whether Table has word (on the default mode's machine, for a shared table).
 template <const auto& Table>
 bool lists(std::string_view word) {
   for (const auto& row : Table) {
-    if (row_key(row) == word) return true;
+    if (row_key(row) == word && row_on(row)) return true;
   }
   return false;
 }
@@ -35,9 +37,11 @@ int row_of(std::string_view word) {
 // letters, else an empty text; built from the rows, not through the hash.
 std::string base_of_spelling(std::string_view word) {
   std::vector<std::pair<std::string, std::string_view>> rows;
-  for (const auto& row : x86::SIZE_LETTER_ROWS) rows.emplace_back(row.base, row.letters);
-  for (const auto& row : DEFAULT_MODE_SIZE_LETTER_ROWS) rows.emplace_back(row.base, row.letters);
-  for (std::string_view code : x86::CONDITION_CODES) rows.emplace_back("cmov" + std::string(code), x86::CMOV_ROW.letters);
+  for (const auto& row : x86::SIZE_LETTER_ROWS) rows.emplace_back(row.base, x86::letters_on(row, DEFAULT_MACHINE));
+  for (const auto& row : DEFAULT_MODE_SIZE_LETTER_ROWS) rows.emplace_back(row.base, x86::letters_on(row, DEFAULT_MACHINE));
+  for (std::string_view code : x86::CONDITION_CODES) {
+    rows.emplace_back("cmov" + std::string(code), x86::letters_on(x86::CMOV_ROW, DEFAULT_MACHINE));
+  }
   for (const auto& [base, letters] : rows) {
     if (word.size() == base.size() + 1 && word.substr(0, base.size()) == base &&
         letters.find(word.back()) != std::string_view::npos) {
@@ -60,11 +64,11 @@ std::uint16_t facts_in_tables(std::string_view word) {
   if (lists<LINE_PREFIXES>(word)) facts |= FACT_LINE_PREFIX;
   if (lists<FIRST_RENAMES>(word)) facts |= FACT_FIRST_RENAME;
   if (lists<SECOND_RENAMES>(word)) facts |= FACT_SECOND_RENAME;
-  if (lists<REVERSED_FPU_OPERATIONS>(word)) facts |= FACT_REVERSED_FPU;
+  if (lists<x86::REVERSED_X87>(word)) facts |= FACT_REVERSED_FPU;
   if (lists<STRING_PREFIXES>(word)) facts |= FACT_STRING_PREFIX;
-  if (lists<SHIFT_WORDS>(word)) facts |= FACT_SHIFT;
-  if (lists<UNREVERSED_OPERAND_WORDS>(word)) facts |= FACT_UNREVERSED;
-  if (lists<COUNT_IN_CL_WORDS>(word)) facts |= FACT_COUNT_IN_CL;
+  if (lists<x86::SHIFTS>(word)) facts |= FACT_SHIFT;
+  if (lists<x86::INTEL_ORDER>(word)) facts |= FACT_UNREVERSED;
+  if (lists<x86::DOUBLE_SHIFTS>(word)) facts |= FACT_COUNT_IN_CL;
   return facts;
 }
 
@@ -79,11 +83,12 @@ std::set<std::string> words_to_look_up() {
   std::set<std::string> table_words;
   add_words<FIRST_RENAMES>(table_words);
   add_words<SECOND_RENAMES>(table_words);
-  add_words<REVERSED_FPU_OPERATIONS>(table_words);
+  add_words<x86::REVERSED_X87>(table_words);
   add_words<STRING_PREFIXES>(table_words);
-  add_words<SHIFT_WORDS>(table_words);
-  add_words<UNREVERSED_OPERAND_WORDS>(table_words);
-  add_words<COUNT_IN_CL_WORDS>(table_words);
+  add_words<x86::SHIFTS>(table_words);
+  add_words<x86::INTEL_ORDER>(table_words);
+  add_words<x86::DOUBLE_SHIFTS>(table_words);
+  add_words<x86::SIGN_EXTENSIONS>(table_words);
   add_words<LINE_PREFIXES>(table_words);
   add_words<UNSIZED_MEMORY_WORDS>(table_words);
   for (const auto& row : x86::SIZE_LETTER_ROWS) table_words.insert(std::string(row.base));
@@ -142,8 +147,8 @@ TEST(MnemonicLookup, PointsAtTheRowsOfTheRenames) {
   for (const auto& row : SECOND_RENAMES) {
     EXPECT_EQ(look_up_mnemonic(row.att).second_rename, row_of<SECOND_RENAMES>(row.att)) << row.att;
   }
-  for (const auto& row : REVERSED_FPU_OPERATIONS) {
-    EXPECT_EQ(look_up_mnemonic(row.att).reversed_fpu, row_of<REVERSED_FPU_OPERATIONS>(row.att)) << row.att;
+  for (const auto& row : x86::REVERSED_X87) {
+    EXPECT_EQ(look_up_mnemonic(row.att).reversed_fpu, row_of<x86::REVERSED_X87>(row.att)) << row.att;
   }
 }
 

@@ -207,31 +207,45 @@ TEST(ModernInstruction, ReadsAMnemonicOfTwentyFourLettersAndRefusesALongerOne) {
 }
 
 // The statement's one lookup and the shared size-letter lookup read the same
-// rows: every spelling with a letter cuts the same letter and names the same size.
+// rows: every spelling with a letter cuts the same letter and names the same
+// size, on each machine, and a spelling of one machine only is not the other's.
 TEST(ModernInstruction, TheMnemonicTableAgreesWithTheSizeLetters) {
-  for (const x86::size_letter_row& row : x86::SIZE_LETTER_ROWS) {
-    for (char letter : row.letters) {
-      std::string word(row.base);
-      word += letter;
-      const mnemonic_facts* facts = find_mnemonic(word);
-      x86::sized_mnemonic split = x86::split_size_letter(word);
-      ASSERT_NE(facts, nullptr) << word;
-      EXPECT_EQ(facts->cut, 1) << word;
-      EXPECT_EQ(facts->size, split.size) << word;
-      EXPECT_EQ(facts->family, row.family) << word;
+  for (const x86::machine* m : {&x86::I386, &x86::X86_64}) {
+    SCOPED_TRACE(m->name);
+    for (const x86::size_letter_row& row : x86::SIZE_LETTER_ROWS) {
+      for (char letter : std::string_view("bwlqstxyz")) {
+        std::string word(row.base);
+        word += letter;
+        const mnemonic_facts* facts = find_mnemonic(word, *m);
+        x86::sized_mnemonic split = x86::split_size_letter(word, *m);
+        if (split.row != &row) continue;
+        ASSERT_NE(facts, nullptr) << word;
+        EXPECT_EQ(facts->cut, 1) << word;
+        EXPECT_EQ(facts->size, split.size) << word;
+        EXPECT_EQ(facts->family, row.family) << word;
+      }
+      const mnemonic_facts* whole = find_mnemonic(row.base, *m);
+      ASSERT_NE(whole, nullptr) << row.base;
+      EXPECT_EQ(whole->cut, 0) << row.base;
+      EXPECT_EQ(whole->size, 0) << row.base;
     }
-    const mnemonic_facts* whole = find_mnemonic(row.base);
-    ASSERT_NE(whole, nullptr) << row.base;
-    EXPECT_EQ(whole->cut, 0) << row.base;
-    EXPECT_EQ(whole->size, 0) << row.base;
+    EXPECT_EQ(find_mnemonic("pcmpgtb", *m), nullptr);
+    EXPECT_EQ(find_mnemonic("averyveryverylongword", *m), nullptr);
+    EXPECT_EQ(find_mnemonic("", *m), nullptr);
+    EXPECT_TRUE(find_mnemonic("jnae", *m)->has(BIT_DIRECT_BRANCH));
+    EXPECT_TRUE(find_mnemonic("rep", *m)->has(BIT_PREFIX));
+    EXPECT_EQ(find_mnemonic("cmovnel", *m)->size, 4);
+    EXPECT_EQ(find_mnemonic("fildll", *m)->size, 8);
   }
-  EXPECT_EQ(find_mnemonic("pcmpgtb"), nullptr);
-  EXPECT_EQ(find_mnemonic("averyveryverylongword"), nullptr);
-  EXPECT_EQ(find_mnemonic(""), nullptr);
-  EXPECT_TRUE(find_mnemonic("jnae")->has(BIT_DIRECT_BRANCH));
-  EXPECT_TRUE(find_mnemonic("rep")->has(BIT_PREFIX));
-  EXPECT_EQ(find_mnemonic("cmovnel")->size, 4);
-  EXPECT_EQ(find_mnemonic("fildll")->size, 8);
+  // The machines column: words and letters of one machine only.
+  EXPECT_EQ(find_mnemonic("addq", x86::I386), nullptr);
+  EXPECT_EQ(find_mnemonic("addq", x86::X86_64)->size, 8);
+  EXPECT_EQ(find_mnemonic("pushl", x86::X86_64), nullptr);
+  EXPECT_EQ(find_mnemonic("pushl", x86::I386)->size, 4);
+  EXPECT_EQ(find_mnemonic("cltq", x86::I386), nullptr);
+  EXPECT_EQ(find_mnemonic("cltq", x86::X86_64)->nasm, "cdqe");
+  EXPECT_TRUE(find_mnemonic("bound", x86::I386)->has(BIT_UNREVERSED));
+  EXPECT_FALSE(find_mnemonic("bound", x86::X86_64)->has(BIT_UNREVERSED));
 }
 
 TEST(ModernInstruction, AppendsToWhatTheCallerHasWritten) {
@@ -285,6 +299,21 @@ constexpr refused_case REFUSED[] = {
     {"movl %gs(%eax), %ebx", "register where memory was expected"},
     {"movl (%eax,%foo), %ebx", "unknown index register"},
     {"movl %st(8), %eax", "unknown register"},
+    // The base is checked in every memory form, with or without an index.
+    {"movl (%foo), %eax", "unknown base register"},
+    {"movl 4(%foo), %eax", "unknown base register"},
+    {"movl %es:(%foo), %eax", "unknown base register"},
+    {"movl (%foo,%eax), %ebx", "unknown base register"},
+    {"movl (%st), %eax", "unknown base register"},
+    // x86-64's registers are no i386 registers.
+    {"movl %r8d, %eax", "unknown register"},
+    {"movb %sil, %al", "unknown register"},
+    {"movq %rax, %xmm0", "unknown register"},
+    {"vmovaps %xmm8, %xmm0", "unknown register"},
+    {"vmovaps %zmm16, %zmm0", "unknown register"},
+    {"movl (%rip), %eax", "unknown base register"},
+    {"movl (%eax,%r9d), %eax", "unknown index register"},
+    {"movl %dr8, %eax", "unknown register"},
 };
 
 TEST(ModernInstruction, RefusesWhatNasmCannotWriteWithTheSameMeaning) {

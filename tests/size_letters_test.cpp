@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace quorvex::x86 {
@@ -52,43 +54,65 @@ constexpr split_case SPLITS[] = {
     {"movd", "movd", 0},        {"cmpxchg8b", "cmpxchg8b", 0}, {"cvtsi2sd", "cvtsi2sd", 0},
     {"vcvtpd2ps", "vcvtpd2ps", 0}, {"cltd", "cltd", 0},        {"movzbl", "movzbl", 0},
     {"", "", 0},                {"l", "l", 0},
+    // x86-64's letters are not i386's.
+    {"addq", "addq", 0},        {"pushq", "pushq", 0},        {"cmovneq", "cmovneq", 0},
 };
 
-TEST(SizeLetters, EachWordSplitsAsTheTableSays) {
-  for (const split_case& c : SPLITS) {
-    sized_mnemonic split = split_size_letter(c.att);
-    EXPECT_EQ(split.base, c.base) << c.att;
-    EXPECT_EQ(split.size, c.size) << c.att;
-    EXPECT_EQ(split.row != nullptr, c.size != 0) << c.att;
+// The same words on x86-64: q is a size, and some of i386's letters are none.
+constexpr split_case X86_64_SPLITS[] = {
+    {"movl", "mov", 4},         {"addq", "add", 8},           {"pushq", "push", 8},
+    {"popw", "pop", 2},         {"pushl", "pushl", 0},        {"pushfq", "pushf", 8},
+    {"pushfl", "pushfl", 0},    {"popal", "popal", 0},        {"callq", "call", 8},
+    {"calll", "calll", 0},      {"retq", "ret", 8},           {"lretq", "lret", 8},
+    {"movsq", "movs", 8},       {"insl", "ins", 4},           {"insq", "insq", 0},
+    {"inl", "in", 4},           {"inq", "inq", 0},            {"cmovneq", "cmovne", 8},
+    {"cvtsi2sdq", "cvtsi2sd", 8}, {"cvttsd2siq", "cvttsd2si", 8}, {"bswapq", "bswap", 8},
+    {"fildq", "fild", 8},       {"fildll", "fild", 8},        {"fldt", "fld", 10},
+    {"leaveq", "leave", 8},     {"leavel", "leavel", 0},
+};
+
+void expect_splits(std::span<const split_case> cases, const machine& m) {
+  for (const split_case& c : cases) {
+    sized_mnemonic split = split_size_letter(c.att, m);
+    EXPECT_EQ(split.base, c.base) << c.att << " on " << m.name;
+    EXPECT_EQ(split.size, c.size) << c.att << " on " << m.name;
+    EXPECT_EQ(split.row != nullptr, c.size != 0) << c.att << " on " << m.name;
   }
 }
 
-TEST(SizeLetters, TheRowNamesTheFamilyOfTheLetter) {
-  EXPECT_EQ(split_size_letter("fldl").row->family, letter_family::x87_real);
-  EXPECT_EQ(split_size_letter("fildl").row->family, letter_family::x87_integer);
-  EXPECT_EQ(split_size_letter("stosl").row->family, letter_family::string);
-  EXPECT_EQ(split_size_letter("calll").row->family, letter_family::branch);
-  EXPECT_EQ(split_size_letter("cmovel").row->family, letter_family::integer);
-  EXPECT_EQ(split_size_letter("cvtsi2sdl").row->family, letter_family::sse_integer);
+TEST(SizeLetters, EachWordSplitsAsTheTableSays) {
+  expect_splits(SPLITS, I386);
+  expect_splits(X86_64_SPLITS, X86_64);
 }
 
-// Every row's every letter comes back as that row, and a letter the row does
-// not take is not cut.
+TEST(SizeLetters, TheRowNamesTheFamilyOfTheLetter) {
+  EXPECT_EQ(split_size_letter("fldl", I386).row->family, letter_family::x87_real);
+  EXPECT_EQ(split_size_letter("fildl", I386).row->family, letter_family::x87_integer);
+  EXPECT_EQ(split_size_letter("stosl", I386).row->family, letter_family::string);
+  EXPECT_EQ(split_size_letter("calll", I386).row->family, letter_family::branch);
+  EXPECT_EQ(split_size_letter("cmovel", I386).row->family, letter_family::integer);
+  EXPECT_EQ(split_size_letter("cvtsi2sdl", I386).row->family, letter_family::sse_integer);
+}
+
+// Every row's every letter comes back as that row on each machine, and a
+// letter the row does not take there is not cut.
 TEST(SizeLetters, EveryRowAndLetterRoundTrips) {
-  for (const size_letter_row& row : SIZE_LETTER_ROWS) {
-    for (char letter : std::string_view("bwlqstxyz")) {
-      std::string word(row.base);
-      word += letter;
-      sized_mnemonic split = split_size_letter(word);
-      int size = letter_size(row.family, std::string_view(&letter, 1));
-      bool taken = row.letters.find(letter) != std::string_view::npos;
-      if (taken) {
-        EXPECT_EQ(split.row, &row) << word;
-        EXPECT_EQ(split.base, row.base) << word;
-        EXPECT_EQ(split.size, size) << word;
-        EXPECT_NE(size, 0) << word;
-      } else if (split.row == &row) {
-        ADD_FAILURE() << word << " is cut though " << row.base << " does not take " << letter;
+  for (const machine* m : {&I386, &X86_64}) {
+    for (const size_letter_row& row : SIZE_LETTER_ROWS) {
+      for (char letter : std::string_view("bwlqstxyz")) {
+        std::string word(row.base);
+        word += letter;
+        sized_mnemonic split = split_size_letter(word, *m);
+        int size = letter_size(row.family, std::string_view(&letter, 1));
+        bool taken = letters_on(row, *m).find(letter) != std::string_view::npos;
+        if (taken) {
+          EXPECT_EQ(split.row, &row) << word << " on " << m->name;
+          EXPECT_EQ(split.base, row.base) << word << " on " << m->name;
+          EXPECT_EQ(split.size, size) << word << " on " << m->name;
+          EXPECT_NE(size, 0) << word << " on " << m->name;
+        } else if (split.row == &row) {
+          ADD_FAILURE() << word << " is cut though " << row.base << " does not take " << letter << " on " << m->name;
+        }
       }
     }
   }

@@ -102,8 +102,8 @@ bool has_stack_destination(const operands& line) {
 // Intel's reverse operation. line is null for a line without operands.
 std::string_view intel_mnemonic(std::string_view mnemonic, const mnemonic_entry& facts, const operands* line) {
   if (!facts.has(FACT_REVERSED_FPU)) return mnemonic;
-  const reversed_fpu_pair& row = REVERSED_FPU_OPERATIONS[facts.reversed_fpu];
-  if (row.always || (line != nullptr && has_stack_destination(*line))) return row.intel;
+  const x86::reversed_x87_row& row = x86::REVERSED_X87[facts.reversed_fpu];
+  if (row.pops || (line != nullptr && has_stack_destination(*line))) return row.intel;
   return mnemonic;
 }
 

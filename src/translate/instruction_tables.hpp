@@ -1,27 +1,54 @@
 // What the translator knows about x86 mnemonics, as data: one table per fact.
-// A mnemonic that needs the same treatment as others is a new row here.
+// A mnemonic that needs the same treatment as others is a new row here, or in
+// x86/mnemonic_rows.hpp when the modern modes read it too. The default mode
+// reads the i386 rows and columns of the shared tables (DEFAULT_MACHINE).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "translate/character_classes.hpp"
+#include "x86/machine.hpp"
+#include "x86/mnemonic_rows.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex {
+
+// The machine of the code the default mode reads.
+inline constexpr const x86::machine& DEFAULT_MACHINE = x86::I386;
 
 struct mnemonic_rename {
   std::string_view att;
   std::string_view intel;
 };
 
-// Whole-word renames applied to every instruction line, with or without operands.
-inline constexpr mnemonic_rename FIRST_RENAMES[] = {
-    {"cbtw", "cbw"},         {"cwtl", "cwde"},        {"cwtd", "cwd"},   {"cltd", "cdq"},
+// The whole-word renames of the default mode alone.
+inline constexpr mnemonic_rename DEFAULT_MODE_RENAMES[] = {
     {"movsl", "movsd"},      {"stosl", "stosd"},      {"lodsl", "lodsd"}, {"scasl", "scasd"},
     {"cmpsl", "cmpsd"},      {"insl", "insd"},        {"outsl", "outsd"},
     // Older spellings of the 64-bit integer FPU forms; the "q" form then loses its suffix.
     {"fildll", "fildq"},     {"fistpll", "fistpq"},   {"fisttpll", "fisttpq"},
 };
+
+template <const auto& Table>
+constexpr std::size_t rows_on(const x86::machine& m) {
+  std::size_t count = 0;
+  for (const auto& row : Table) count += x86::has(row.on, m) ? 1 : 0;
+  return count;
+}
+
+// Whole-word renames applied to every instruction line, with or without
+// operands: the sign extensions of the machine, then the default mode's own.
+inline constexpr auto FIRST_RENAMES = [] {
+  std::array<mnemonic_rename, rows_on<x86::SIGN_EXTENSIONS>(DEFAULT_MACHINE) + std::size(DEFAULT_MODE_RENAMES)> rows{};
+  std::size_t at = 0;
+  for (const x86::renamed_word& row : x86::SIGN_EXTENSIONS) {
+    if (x86::has(row.on, DEFAULT_MACHINE)) rows[at++] = {row.att, row.intel};
+  }
+  for (const mnemonic_rename& row : DEFAULT_MODE_RENAMES) rows[at++] = row;
+  return rows;
+}();
 
 // The 32-bit string instructions that a prefix line ("rep movsl") names as its operand.
 inline constexpr mnemonic_rename STRING_INSTRUCTIONS[] = {
@@ -94,34 +121,16 @@ inline constexpr size_keyword BRANCH_SIZE_KEYWORD = {NO_SIZE_LETTER, "DWORD ", "
 // are compared after the suffix cut and the far renames ("call far ").
 inline constexpr std::string_view DIRECT_BRANCH_PREFIXES[] = {"j", "call", "loop"};
 
-// The size letters that the shared table (x86/size_letters.hpp) does not hold
-// yet: bound's letter names the register (UNSIZED_MEMORY_WORDS).
+// The size letters that the shared table (x86/size_letters.hpp) does not hold:
+// bound's letter names the register (UNSIZED_MEMORY_WORDS), which the modern
+// modes do not cut.
 inline constexpr x86::size_letter_row DEFAULT_MODE_SIZE_LETTER_ROWS[] = {
-    {"bound", x86::letter_family::integer, "wl"},
+    {"bound", x86::letter_family::integer, {"wl", ""}},
 };
 
-// Shifts and rotates: with a single operand AT&T shifts by one.
-inline constexpr std::string_view SHIFT_WORDS[] = {"sal", "sar", "shl", "shr", "rol", "ror", "rcl", "rcr"};
-
-// AT&T names the register forms of these with a destination other than %st(0)
-// by the reverse operation. The "p" forms always have such a destination.
-struct reversed_fpu_pair {
-  std::string_view att;
-  std::string_view intel;
-  bool always;
-};
-
-inline constexpr reversed_fpu_pair REVERSED_FPU_OPERATIONS[] = {
-    {"fsub", "fsubr", false},   {"fsubr", "fsub", false},   {"fdiv", "fdivr", false},
-    {"fdivr", "fdiv", false},   {"fsubp", "fsubrp", true},  {"fsubrp", "fsubp", true},
-    {"fdivp", "fdivrp", true},  {"fdivrp", "fdivp", true},
-};
-
-// Instructions that AT&T writes in the Intel operand order.
-inline constexpr std::string_view UNREVERSED_OPERAND_WORDS[] = {"enter", "bound"};
-
-// AT&T names the count of a double shift in %cl only implicitly with two operands.
-inline constexpr std::string_view COUNT_IN_CL_WORDS[] = {"shld", "shrd"};
+// Shifts (x86::SHIFTS), double shifts (x86::DOUBLE_SHIFTS), the words in the
+// Intel order (x86::INTEL_ORDER) and the reversed x87 forms (x86::REVERSED_X87)
+// are the shared rows.
 
 // Bases whose size letter names the register; the memory operand has a size of
 // its own that NASM takes only without a keyword.
@@ -140,6 +149,15 @@ inline constexpr bool starts_with(std::string_view word, std::string_view prefix
 }
 
 constexpr std::string_view row_key(std::string_view row) { return row; }
+constexpr bool row_on(std::string_view) { return true; }
+template <class Row>
+constexpr bool row_on(const Row& row) {
+  if constexpr (requires { row.on; }) {
+    return x86::has(row.on, DEFAULT_MACHINE);
+  } else {
+    return true;
+  }
+}
 template <class Row>
 constexpr std::string_view row_key(const Row& row) {
   return row.att;

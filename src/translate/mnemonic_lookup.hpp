@@ -19,12 +19,12 @@ namespace quorvex {
 enum mnemonic_fact : std::uint16_t {
   FACT_FIRST_RENAME = 1u << 0,       // FIRST_RENAMES, row first_rename
   FACT_SECOND_RENAME = 1u << 1,      // SECOND_RENAMES, row second_rename
-  FACT_REVERSED_FPU = 1u << 2,       // REVERSED_FPU_OPERATIONS, row reversed_fpu
+  FACT_REVERSED_FPU = 1u << 2,       // x86::REVERSED_X87, row reversed_fpu
   FACT_STRING_PREFIX = 1u << 3,      // STRING_PREFIXES
   FACT_SIZE_LETTER = 1u << 4,        // a base of the size-letter rows and one of its letters
-  FACT_SHIFT = 1u << 5,              // SHIFT_WORDS
-  FACT_UNREVERSED = 1u << 6,         // UNREVERSED_OPERAND_WORDS
-  FACT_COUNT_IN_CL = 1u << 7,        // COUNT_IN_CL_WORDS
+  FACT_SHIFT = 1u << 5,              // x86::SHIFTS
+  FACT_UNREVERSED = 1u << 6,         // x86::INTEL_ORDER
+  FACT_COUNT_IN_CL = 1u << 7,        // x86::DOUBLE_SHIFTS
   FACT_UNSIZED_MEMORY = 1u << 8,     // UNSIZED_MEMORY_WORDS, and their spellings with a size letter
   FACT_LINE_PREFIX = 1u << 9,        // LINE_PREFIXES
 };
@@ -151,17 +151,22 @@ constexpr void add_size_letter_spellings(mnemonic_slots& slots) {
   for (std::span<const x86::size_letter_row> rows : {std::span<const x86::size_letter_row>(x86::SIZE_LETTER_ROWS),
                                                       std::span<const x86::size_letter_row>(DEFAULT_MODE_SIZE_LETTER_ROWS)}) {
     for (const x86::size_letter_row& row : rows) {
-      for (char letter : row.letters) add_spelling(slots, row.base, {}, letter);
+      for (char letter : x86::letters_on(row, DEFAULT_MACHINE)) add_spelling(slots, row.base, {}, letter);
     }
   }
   for (std::string_view code : x86::CONDITION_CODES) {
-    for (char letter : x86::CMOV_ROW.letters) add_spelling(slots, x86::CMOV_ROW.base, code, letter);
+    for (char letter : x86::letters_on(x86::CMOV_ROW, DEFAULT_MACHINE)) {
+      add_spelling(slots, x86::CMOV_ROW.base, code, letter);
+    }
   }
 }
 
+// The words of Table (plain words, or rows of the default mode's machine).
 template <const auto& Table>
 constexpr void add_words(mnemonic_slots& slots, mnemonic_fact fact) {
-  for (std::string_view word : Table) slot_for(slots, word).facts |= fact;
+  for (const auto& row : Table) {
+    if (row_on(row)) slot_for(slots, row_key(row)).facts |= fact;
+  }
 }
 
 // The words that fit a key; the longer ones are settled at run time.
@@ -176,6 +181,7 @@ constexpr void add_keyed_words(mnemonic_slots& slots, mnemonic_fact fact) {
 template <const auto& Table>
 constexpr void add_rows(mnemonic_slots& slots, mnemonic_fact fact, std::uint8_t mnemonic_entry::*field) {
   for (std::size_t row = 0; row < std::size(Table); ++row) {
+    if (!row_on(Table[row])) continue;
     mnemonic_entry& entry = slot_for(slots, Table[row].att);
     entry.facts |= fact;
     entry.*field = static_cast<std::uint8_t>(row);
@@ -186,11 +192,11 @@ constexpr mnemonic_slots build_mnemonic_slots() {
   mnemonic_slots slots{};
   add_rows<FIRST_RENAMES>(slots, FACT_FIRST_RENAME, &mnemonic_entry::first_rename);
   add_rows<SECOND_RENAMES>(slots, FACT_SECOND_RENAME, &mnemonic_entry::second_rename);
-  add_rows<REVERSED_FPU_OPERATIONS>(slots, FACT_REVERSED_FPU, &mnemonic_entry::reversed_fpu);
+  add_rows<x86::REVERSED_X87>(slots, FACT_REVERSED_FPU, &mnemonic_entry::reversed_fpu);
   add_words<STRING_PREFIXES>(slots, FACT_STRING_PREFIX);
-  add_words<SHIFT_WORDS>(slots, FACT_SHIFT);
-  add_words<UNREVERSED_OPERAND_WORDS>(slots, FACT_UNREVERSED);
-  add_words<COUNT_IN_CL_WORDS>(slots, FACT_COUNT_IN_CL);
+  add_words<x86::SHIFTS>(slots, FACT_SHIFT);
+  add_words<x86::INTEL_ORDER>(slots, FACT_UNREVERSED);
+  add_words<x86::DOUBLE_SHIFTS>(slots, FACT_COUNT_IN_CL);
   add_words<LINE_PREFIXES>(slots, FACT_LINE_PREFIX);
   add_keyed_words<UNSIZED_MEMORY_WORDS>(slots, FACT_UNSIZED_MEMORY);
   add_size_letter_spellings(slots);

@@ -97,6 +97,8 @@ const refusal_case GAS_REFUSES[] = {
     {"elf32", ".long -18446744073709551616\n", "a number that does not fit in 64 bits"},
     {"elf32", "x: .long x<<64\n", "a shift of a name by 64, which gas makes 0 and NASM takes modulo 64"},
     {"win32", ".set n, 3; .long 1<<n\n", "a shift by a count that is not a number"},
+    {"elf32", "movl (%foo), %eax\n", "an unknown base register in \"(%foo)\""},
+    {"win32", "movl 8(%foo), %eax\n", "an unknown base register in \"8(%foo)\""},
     {"elf32", ".long 5/(3-3)\n", "a division by zero"},
     {"elf32", ".long 5%0\n", "a division by zero"},
     // A zero divisor inside a count or an operand that is folded first.

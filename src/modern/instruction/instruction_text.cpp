@@ -7,6 +7,8 @@
 #include "modern/text/gas_characters.hpp"
 #include "modern/instruction/mnemonic_facts.hpp"
 #include "modern/instruction/operand_text.hpp"
+#include "x86/machine.hpp"
+#include "x86/registers.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex::modern {
@@ -98,36 +100,50 @@ std::size_t operand_length(std::string_view text, std::string_view statement, op
 
 // Reads each operand as it is split off, so a fault in one is found before
 // anything after it is looked at.
-void read_operands(std::string_view text, std::string_view statement, operand_list& list) {
+void read_operands(std::string_view text, std::string_view statement, const x86::machine& m, operand_list& list) {
   if (text.empty()) return;
   for (;;) {
     operand_marks marks;
     std::size_t length = operand_length(text, statement, marks);
     if (list.count == MAX_OPERANDS) refuse("more than four operands", statement);
-    read_operand(trimmed(text.substr(0, length)), marks, list.items[list.count++]);
+    read_operand(trimmed(text.substr(0, length)), marks, m, list.items[list.count++]);
     if (length == text.size()) return;
     text.remove_prefix(length + 1);
   }
 }
 
+// The machine whose registers and mnemonics a statement is read with: i386
+// for every format so far.
+const x86::machine& machine_of(const statement_context&) { return x86::I386; }
+
+// Whether a register operand tells NASM the size of a memory operand beside it.
 bool sizes_memory(const att_operand& op) {
-  switch (op.reg_class) {
-    case register_class::general8:
-    case register_class::general16:
-    case register_class::general32:
-    case register_class::segment:
-    case register_class::vector:
-      return op.kind == operand_kind::reg;
+  if (op.kind != operand_kind::reg || op.reg_row == nullptr) return false;
+  switch (op.reg_row->kind) {
+    case x86::register_class::gp8:
+    case x86::register_class::gp8_rex:
+    case x86::register_class::gp16:
+    case x86::register_class::gp32:
+    case x86::register_class::gp64:
+    case x86::register_class::segment:
+    case x86::register_class::mmx:
+    case x86::register_class::xmm:
+    case x86::register_class::ymm:
+    case x86::register_class::zmm:
+      return true;
     default:
       return false;
   }
 }
 
 int register_size(const att_operand& op) {
-  switch (op.reg_class) {
-    case register_class::general8: return 1;
-    case register_class::general16: return 2;
-    case register_class::general32: return 4;
+  if (op.reg_row == nullptr) return 0;
+  switch (op.reg_row->kind) {
+    case x86::register_class::gp8:
+    case x86::register_class::gp8_rex: return 1;
+    case x86::register_class::gp16: return 2;
+    case x86::register_class::gp32: return 4;
+    case x86::register_class::gp64: return 8;
     default: return 0;
   }
 }
@@ -157,7 +173,7 @@ class instruction_writer {
       nasm = facts.reversed_nasm;
     }
     if (facts.has(BIT_STACK) && facts.size == 2 && operands.count == 1 &&
-        operands.items[0].reg_class == register_class::segment) {
+        operands.items[0].reg_row != nullptr && operands.items[0].reg_row->kind == x86::register_class::segment) {
       // NASM ignores a size word on a segment register: "pushw %ds" is 66 1E only as "o16 push ds".
       out_ += "o16 ";
     }
@@ -319,17 +335,18 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   std::string_view rest = trimmed(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);
-  const mnemonic_facts* facts = find_mnemonic(word);
+  const x86::machine& machine = machine_of(ctx);
+  const mnemonic_facts* facts = find_mnemonic(word, machine);
   while (facts != nullptr && facts->has(BIT_PREFIX)) {
     out.append(facts->nasm);
     if (rest.empty()) return;  // a prefix standing alone, as clang writes "rep;stosl"
     out += ' ';
     word = take_word(rest, buffer, statement);
-    facts = find_mnemonic(word);
+    facts = find_mnemonic(word, machine);
   }
   if (word.empty()) refuse("a missing mnemonic", statement);
   operand_list operands;
-  read_operands(rest, statement, operands);
+  read_operands(rest, statement, machine, operands);
   instruction_writer(statement, ctx, out).write(word, facts != nullptr ? *facts : PLAIN_WORD, operands);
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "modern/instruction/mnemonic_tables.hpp"
+#include "x86/mnemonic_rows.hpp"
 
 namespace quorvex::modern {
 namespace {
@@ -55,9 +56,13 @@ constexpr std::size_t SLOTS = 2048;
 constexpr std::size_t MASK = SLOTS - 1;
 constexpr std::size_t MAX_FACTS = 1024;
 
+// One spelling, with its facts on each machine: a word gas reads on one
+// machine only has none in the other's column.
 struct slot {
-  word_key key;
-  std::uint16_t fact = 0;  // 1 + the row in facts; 0: free
+  word_key key;  // a key of no characters: a free slot
+  std::uint16_t fact[x86::MACHINE_COLUMNS] = {};  // 1 + the row in facts; 0: no word there
+
+  constexpr bool taken() const { return key.low != 0; }
 };
 
 struct mnemonic_table {
@@ -65,18 +70,26 @@ struct mnemonic_table {
   std::array<mnemonic_facts, MAX_FACTS> facts{};
   std::size_t count = 0;
 
-  // Adds the spelling unless it is there already (the first source wins).
-  constexpr void add(const spelling& word, const mnemonic_facts& what) {
+  // Adds the spelling's facts on m unless it has some there already (the
+  // first source wins); a machine whose facts are another's shares their row.
+  constexpr void add(const spelling& word, const mnemonic_facts& what, const x86::machine& m) {
     if (word.length() > MAX_WORD || word.length() == 0) throw "a table word longer than sixteen characters";
     word_key key = word.key();
     for (std::size_t probe = 0;; ++probe) {
       if (probe == SLOTS) throw "the mnemonic table is full";
       slot& place = slots[(hash_of(key, MASK) + probe) & MASK];
-      if (place.fact != 0 && place.key == key) return;
-      if (place.fact != 0) continue;
+      if (place.taken() && !(place.key == key)) continue;
+      place.key = key;
+      if (place.fact[m.column] != 0) return;
+      for (std::uint16_t other : place.fact) {
+        if (other != 0 && facts[other - 1] == what) {
+          place.fact[m.column] = other;
+          return;
+        }
+      }
       if (count == MAX_FACTS) throw "more mnemonic facts than room";
       facts[count] = what;
-      place = {key, static_cast<std::uint16_t>(++count)};
+      place.fact[m.column] = static_cast<std::uint16_t>(++count);
       return;
     }
   }
@@ -90,100 +103,129 @@ constexpr bool is_conditional_jump(std::string_view word) {
   return false;
 }
 
-// The facts of a base with the letter cut (or none).
-constexpr mnemonic_facts facts_of(std::string_view base, std::string_view letter = {},
-                                  x86::letter_family family = x86::letter_family::integer) {
+// The facts of a word on m as it stands, no letter cut.
+constexpr mnemonic_facts facts_of(const x86::machine& m, std::string_view base) {
   mnemonic_facts facts;
-  facts.cut = static_cast<std::uint8_t>(letter.size());
-  if (!letter.empty()) {
-    facts.bits |= BIT_FAMILY;
-    facts.family = family;
-    facts.size = static_cast<std::uint8_t>(x86::letter_size(family, letter));
+  if (std::size_t rename = x86::place_on<x86::SIGN_EXTENSIONS>(base, m); rename < std::size(x86::SIGN_EXTENSIONS)) {
+    facts.nasm = x86::SIGN_EXTENSIONS[rename].intel;
   }
   if (std::size_t rename = find_word<WORD_RENAMES>(base); has_row<WORD_RENAMES>(rename)) {
     facts.nasm = WORD_RENAMES[rename].nasm;
   }
   if (std::size_t index = find_word<LETTERED_RENAMES>(base); has_row<LETTERED_RENAMES>(index)) {
-    const lettered_rename& lettered = LETTERED_RENAMES[index];
-    facts.nasm = lettered.nasm;
-    facts.nasm_letter = facts.size == 1 ? lettered.byte_letter
-                        : facts.size == 2 ? lettered.word_letter
-                        : facts.size == 4 ? lettered.dword_letter
-                                          : std::string_view{};
-    if (lettered.string) facts.bits |= BIT_STRING;
+    facts.nasm = LETTERED_RENAMES[index].nasm;
+    if (LETTERED_RENAMES[index].string) facts.bits |= BIT_STRING;
     if (base == "lcall" || base == "ljmp") facts.bits |= BIT_FAR;
   }
-  if (std::size_t index = find_word<REVERSED_X87>(base); has_row<REVERSED_X87>(index)) {
+  if (std::size_t index = x86::place_on<x86::REVERSED_X87>(base, m); index < std::size(x86::REVERSED_X87)) {
     facts.bits |= BIT_REVERSED_X87;
-    facts.reversed_nasm = REVERSED_X87[index].nasm;
-    if (REVERSED_X87[index].pops) facts.bits |= BIT_REVERSED_POPS;
+    facts.reversed_nasm = x86::REVERSED_X87[index].intel;
+    if (x86::REVERSED_X87[index].pops) facts.bits |= BIT_REVERSED_POPS;
   }
   if (is_one_of<DIRECT_BRANCHES>(base) || is_conditional_jump(base)) facts.bits |= BIT_DIRECT_BRANCH;
-  if (is_one_of<SHIFTS>(base)) facts.bits |= BIT_SHIFT;
-  if (is_one_of<DOUBLE_SHIFTS>(base)) facts.bits |= BIT_DOUBLE_SHIFT;
-  if (is_one_of<UNREVERSED>(base)) facts.bits |= BIT_UNREVERSED;
+  if (x86::lists_on<x86::SHIFTS>(base, m)) facts.bits |= BIT_SHIFT;
+  if (x86::lists_on<x86::DOUBLE_SHIFTS>(base, m)) facts.bits |= BIT_DOUBLE_SHIFT;
+  if (x86::lists_on<x86::INTEL_ORDER>(base, m)) facts.bits |= BIT_UNREVERSED;
   if (is_one_of<SAME_ORDER_REGISTERS>(base)) facts.bits |= BIT_SAME_ORDER_REGISTERS;
   if (is_one_of<OWN_MEMORY_SIZE>(base)) facts.bits |= BIT_OWN_MEMORY_SIZE;
   if (is_one_of<UNSIZED_MEMORY>(base)) facts.bits |= BIT_UNSIZED_MEMORY;
-  if (base == "push" && facts.size != 0) facts.bits |= BIT_SIZED_IMMEDIATE;
   if (base == "push" || base == "pop") facts.bits |= BIT_STACK;
   return facts;
 }
 
+// The facts of base with a letter of family, from those of base as it stands
+// and its place in LETTERED_RENAMES: each base's tables are read once, not
+// once per letter, which keeps the table's constant evaluation within the
+// compilers' step limits.
+constexpr mnemonic_facts with_letter(mnemonic_facts facts, std::string_view base, std::size_t lettered_place,
+                                     std::string_view letter, x86::letter_family family) {
+  facts.cut = static_cast<std::uint8_t>(letter.size());
+  facts.bits |= BIT_FAMILY;
+  facts.family = family;
+  facts.size = static_cast<std::uint8_t>(x86::letter_size(family, letter));
+  if (has_row<LETTERED_RENAMES>(lettered_place)) {
+    const lettered_rename& lettered = LETTERED_RENAMES[lettered_place];
+    facts.nasm_letter = facts.size == 1 ? lettered.byte_letter
+                        : facts.size == 2 ? lettered.word_letter
+                        : facts.size == 4 ? lettered.dword_letter
+                                          : std::string_view{};
+  }
+  if (base == "push" && facts.size != 0) facts.bits |= BIT_SIZED_IMMEDIATE;
+  return facts;
+}
+
+// The words of Table as they stand (plain words, rows, or rows of machines).
 template <const auto& Table>
-constexpr void add_whole_words(mnemonic_table& table) {
+constexpr void add_whole_words(mnemonic_table& table, const x86::machine& m) {
   for (const auto& row : Table) {
+    if constexpr (requires { row.on; }) {
+      if (!x86::has(row.on, m)) continue;
+    }
     std::string_view word = row_word(row);
-    table.add({{word, {}, {}}}, facts_of(word));
+    table.add({{word, {}, {}}}, facts_of(m, word), m);
   }
 }
 
-constexpr mnemonic_table build() {
-  mnemonic_table table;
+constexpr void add_words_of(mnemonic_table& table, const x86::machine& m) {
   for (const word_rename& prefix : PREFIXES) {
     mnemonic_facts facts;
     facts.nasm = prefix.nasm;
     facts.bits = BIT_PREFIX;
-    table.add({{prefix.att, {}, {}}}, facts);
+    table.add({{prefix.att, {}, {}}}, facts, m);
   }
   for (const extending_move& move : EXTENDING_MOVES) {
     mnemonic_facts facts;
     facts.nasm = move.nasm;
     facts.size = static_cast<std::uint8_t>(move.destination_size);
     facts.source_size = static_cast<std::uint8_t>(move.source_size);
-    table.add({{move.att, {}, {}}}, facts);
+    table.add({{move.att, {}, {}}}, facts, m);
   }
-  for (const x86::size_letter_row& row : x86::SIZE_LETTER_ROWS) {
-    for (std::size_t i = 0; i < row.letters.size(); ++i) {
-      std::string_view letter = row.letters.substr(i, 1);
-      table.add({{row.base, letter, {}}}, facts_of(row.base, letter, row.family));
+  std::array<mnemonic_facts, std::size(x86::SIZE_LETTER_ROWS)> bases{};
+  for (std::size_t r = 0; r < bases.size(); ++r) {
+    const x86::size_letter_row& row = x86::SIZE_LETTER_ROWS[r];
+    bases[r] = facts_of(m, row.base);
+    std::size_t lettered = find_word<LETTERED_RENAMES>(row.base);
+    std::string_view letters = x86::letters_on(row, m);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      std::string_view letter = letters.substr(i, 1);
+      table.add({{row.base, letter, {}}}, with_letter(bases[r], row.base, lettered, letter, row.family), m);
     }
     for (std::string_view base : x86::LONG_LONG_BASES) {
-      if (base == row.base) table.add({{row.base, "ll", {}}}, facts_of(row.base, "ll", row.family));
+      if (base == row.base) {
+        table.add({{row.base, "ll", {}}}, with_letter(bases[r], row.base, lettered, "ll", row.family), m);
+      }
     }
   }
+  std::string_view cmov_letters = x86::letters_on(x86::CMOV_ROW, m);
   for (std::string_view code : x86::CONDITION_CODES) {
-    for (std::string_view letter : {std::string_view("w"), std::string_view("l")}) {
+    for (std::size_t i = 0; i < cmov_letters.size(); ++i) {
+      std::string_view letter = cmov_letters.substr(i, 1);
       mnemonic_facts facts;
       facts.cut = 1;
       facts.bits = BIT_FAMILY;
       facts.family = x86::CMOV_ROW.family;
       facts.size = static_cast<std::uint8_t>(x86::letter_size(x86::CMOV_ROW.family, letter));
-      table.add({{x86::CMOV_ROW.base, code, letter}}, facts);
+      table.add({{x86::CMOV_ROW.base, code, letter}}, facts, m);
     }
     mnemonic_facts jump;
     jump.bits = BIT_DIRECT_BRANCH;
-    table.add({{"j", code, {}}}, jump);
+    table.add({{"j", code, {}}}, jump, m);
   }
-  for (const x86::size_letter_row& row : x86::SIZE_LETTER_ROWS) {
-    table.add({{row.base, {}, {}}}, facts_of(row.base));
-  }
-  add_whole_words<WORD_RENAMES>(table);
-  add_whole_words<LETTERED_RENAMES>(table);
-  add_whole_words<REVERSED_X87>(table);
-  add_whole_words<DIRECT_BRANCHES>(table);
-  add_whole_words<UNREVERSED>(table);
-  add_whole_words<UNSIZED_MEMORY>(table);
+  for (std::size_t r = 0; r < bases.size(); ++r) table.add({{x86::SIZE_LETTER_ROWS[r].base, {}, {}}}, bases[r], m);
+  add_whole_words<x86::SIGN_EXTENSIONS>(table, m);
+  add_whole_words<WORD_RENAMES>(table, m);
+  add_whole_words<LETTERED_RENAMES>(table, m);
+  add_whole_words<x86::REVERSED_X87>(table, m);
+  add_whole_words<DIRECT_BRANCHES>(table, m);
+  add_whole_words<x86::INTEL_ORDER>(table, m);
+  add_whole_words<UNSIZED_MEMORY>(table, m);
+}
+
+// i386 first: its words take the slots they had before x86-64's came in.
+constexpr mnemonic_table build() {
+  mnemonic_table table;
+  add_words_of(table, x86::I386);
+  add_words_of(table, x86::X86_64);
   return table;
 }
 
@@ -207,15 +249,15 @@ std::uint64_t packed(const char* text, std::size_t size) {
 
 }  // namespace
 
-const mnemonic_facts* find_mnemonic(std::string_view word) {
+const mnemonic_facts* find_mnemonic(std::string_view word, const x86::machine& m) {
   if (word.empty() || word.size() > MAX_WORD) return nullptr;
   word_key key;
   key.low = packed(word.data(), std::min<std::size_t>(word.size(), 8));
   if (word.size() > 8) key.high = packed(word.data() + 8, word.size() - 8);
   for (std::size_t probe = 0; probe < SLOTS; ++probe) {
     const slot& place = TABLE.slots[(hash_of(key, MASK) + probe) & MASK];
-    if (place.fact == 0) return nullptr;
-    if (place.key == key) return &TABLE.facts[place.fact - 1];
+    if (!place.taken()) return nullptr;
+    if (place.key == key) return place.fact[m.column] != 0 ? &TABLE.facts[place.fact[m.column] - 1] : nullptr;
   }
   return nullptr;
 }

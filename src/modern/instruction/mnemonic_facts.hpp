@@ -1,11 +1,13 @@
 // Everything the translation knows about one AT&T mnemonic, gathered at compile
-// time from the tables (x86/size_letters.hpp, mnemonic_tables.hpp) into one
-// hash table of whole spellings: a statement looks its mnemonic up once.
+// time from the tables (x86/size_letters.hpp, x86/mnemonic_rows.hpp,
+// mnemonic_tables.hpp) into one hash table of whole spellings with their facts
+// on each machine: a statement looks its mnemonic up once.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "x86/machine.hpp"
 #include "x86/size_letters.hpp"
 
 namespace quorvex::modern {
@@ -39,10 +41,11 @@ struct mnemonic_facts {
   x86::letter_family family = x86::letter_family::integer;
 
   constexpr bool has(mnemonic_bit bit) const { return (bits & bit) != 0; }
+  constexpr bool operator==(const mnemonic_facts&) const = default;
 };
 
-// The facts of a lower-case AT&T word, or null for a word no table names
-// (written as it stands: most SSE and AVX mnemonics).
-const mnemonic_facts* find_mnemonic(std::string_view word);
+// The facts of a lower-case AT&T word on machine m, or null for a word no
+// table names there (written as it stands: most SSE and AVX mnemonics).
+const mnemonic_facts* find_mnemonic(std::string_view word, const x86::machine& m);
 
 }  // namespace quorvex::modern

@@ -1,10 +1,13 @@
-// What the modern modes know about AT&T mnemonics beyond their size letters
-// (x86/size_letters.hpp): one table per fact, held against GNU as's bytes.
+// What the modern modes alone know about AT&T mnemonics beyond their size
+// letters (x86/size_letters.hpp) and the rows every mode reads
+// (x86/mnemonic_rows.hpp): one table per fact, held against GNU as's bytes.
 #pragma once
 
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+
+#include "x86/mnemonic_rows.hpp"
 
 namespace quorvex::modern {
 
@@ -13,10 +16,9 @@ struct word_rename {
   std::string_view nasm;
 };
 
-// Whole words that NASM spells otherwise.
+// Whole words that NASM spells otherwise (beside x86::SIGN_EXTENSIONS).
 inline constexpr word_rename WORD_RENAMES[] = {
-    {"cbtw", "cbw"}, {"cwtl", "cwde"}, {"cwtd", "cwd"}, {"cltd", "cdq"}, {"xlat", "xlatb"},
-    {"fucompi", "fucomip"}, {"fcompi", "fcomip"},
+    {"xlat", "xlatb"}, {"fucompi", "fucomip"}, {"fcompi", "fcomip"},
 };
 
 // Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
@@ -56,31 +58,9 @@ inline constexpr std::string_view DIRECT_BRANCHES[] = {
     "jmp", "call", "loop", "loope", "loopz", "loopne", "loopnz", "jcxz", "jecxz", "xbegin",
 };
 
-// x87 arithmetic whose register forms AT&T names by the reverse operation when
-// the destination is not %st(0); the popping forms always have such a destination.
-struct reversed_x87 {
-  std::string_view att;
-  std::string_view nasm;
-  bool pops;
-};
-
-inline constexpr reversed_x87 REVERSED_X87[] = {
-    {"fsub", "fsubr", false}, {"fsubr", "fsub", false}, {"fdiv", "fdivr", false}, {"fdivr", "fdiv", false},
-    {"fsubp", "fsubrp", true}, {"fsubrp", "fsubp", true}, {"fdivp", "fdivrp", true}, {"fdivrp", "fdivp", true},
-};
-
 // Symmetric words whose two registers NASM encodes the other way round unless
 // they stay in AT&T's order: "xchgl %ecx, %edx" is 87 CA only as "xchg ecx, edx".
 inline constexpr std::string_view SAME_ORDER_REGISTERS[] = {"xchg"};
-
-// Written by AT&T in the Intel order.
-inline constexpr std::string_view UNREVERSED[] = {"enter", "bound"};
-
-// Shifts and rotates: one operand shifts by one; a %cl count does not size memory.
-inline constexpr std::string_view SHIFTS[] = {"sal", "sar", "shl", "shr", "rol", "ror", "rcl", "rcr"};
-
-// Double shifts: with two operands the count is the implicit %cl.
-inline constexpr std::string_view DOUBLE_SHIFTS[] = {"shld", "shrd"};
 
 // Words whose register operand does not tell the size of their memory operand.
 inline constexpr std::string_view OWN_MEMORY_SIZE[] = {"crc32"};
@@ -112,7 +92,7 @@ template <const auto& Table>
 constexpr std::size_t find_word(std::string_view word) {
   std::size_t index = 0;
   for (const auto& row : Table) {
-    if (row_word(row) == word) return index;
+    if (x86::same_word(row_word(row), word)) return index;
     ++index;
   }
   return index;
@@ -126,7 +106,7 @@ constexpr bool has_row(std::size_t index) {
 template <const auto& Table>
 constexpr bool is_one_of(std::string_view word) {
   for (std::string_view row : Table) {
-    if (row == word) return true;
+    if (x86::same_word(row, word)) return true;
   }
   return false;
 }

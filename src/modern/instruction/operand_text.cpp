@@ -1,84 +1,18 @@
 #include "modern/instruction/operand_text.hpp"
 
-#include <array>
 #include <cstdint>
-#include <iterator>
 
 #include "modern/expression/expression.hpp"
 #include "modern/text/gas_characters.hpp"
+#include "x86/registers.hpp"
 
 namespace quorvex::modern {
 namespace {
 
-struct register_family {
-  std::string_view name;
-  register_class kind;
-};
-
-// Register files named by a prefix and a number.
-inline constexpr register_family NUMBERED_REGISTERS[] = {
-    {"xmm", register_class::vector}, {"ymm", register_class::vector}, {"zmm", register_class::vector},
-    {"mm", register_class::vector},  {"k", register_class::mask},     {"cr", register_class::other},
-    {"dr", register_class::other},   {"tr", register_class::other},   {"bnd", register_class::other},
-};
-
-// The general and segment registers by their two letters: ax cx dx bx sp bp si
-// di (16 bits, 32 with an 'e' before them), al..bl and ah..bh (8), es cs ss ds
-// fs gs; indexed by the letters' places in the alphabet.
-struct letter_pair_row {
-  std::string_view letters;
-  register_class kind;
-};
-
-inline constexpr letter_pair_row LETTER_PAIRS[] = {
-    {"ax", register_class::general16}, {"cx", register_class::general16}, {"dx", register_class::general16},
-    {"bx", register_class::general16}, {"sp", register_class::general16}, {"bp", register_class::general16},
-    {"si", register_class::general16}, {"di", register_class::general16}, {"al", register_class::general8},
-    {"cl", register_class::general8},  {"dl", register_class::general8},  {"bl", register_class::general8},
-    {"ah", register_class::general8},  {"ch", register_class::general8},  {"dh", register_class::general8},
-    {"bh", register_class::general8},  {"es", register_class::segment},   {"cs", register_class::segment},
-    {"ss", register_class::segment},   {"ds", register_class::segment},   {"fs", register_class::segment},
-    {"gs", register_class::segment},
-};
-
-constexpr std::size_t LETTERS = 26;
-
-constexpr auto PAIR_CLASSES = [] {
-  std::array<register_class, LETTERS * LETTERS> classes{};
-  for (const letter_pair_row& row : LETTER_PAIRS) {
-    classes[static_cast<std::size_t>(row.letters[0] - 'a') * LETTERS + static_cast<std::size_t>(row.letters[1] - 'a')] =
-        row.kind;
-  }
-  return classes;
-}();
-
-register_class pair_class(char first, char second) {
-  auto place = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - 'a'); };
-  if (place(first) >= LETTERS || place(second) >= LETTERS) return register_class::none;
-  return PAIR_CLASSES[place(first) * LETTERS + place(second)];
-}
-
-register_class classify_named(std::string_view name) {
-  if (name.size() == 2) return pair_class(name[0], name[1]);
-  if (name.size() != 3 || name[0] != 'e') return register_class::none;
-  return pair_class(name[1], name[2]) == register_class::general16 ? register_class::general32 : register_class::none;
-}
-
-register_class classify_numbered(std::string_view name) {
-  for (const register_family& row : NUMBERED_REGISTERS) {
-    if (name.size() <= row.name.size() || name.substr(0, row.name.size()) != row.name) continue;
-    std::string_view number = name.substr(row.name.size());
-    bool digits = number.size() <= 2;
-    for (char c : number) digits = digits && c >= '0' && c <= '9';
-    if (digits) return row.kind;
-  }
-  return register_class::none;
-}
-
-// Small enough to stand where it is called; most names are general registers.
-inline register_class classify(std::string_view name) {
-  register_class named = classify_named(name);
-  return named != register_class::none ? named : classify_numbered(name);
+// Whether a register can stand inside "(...)": any but the x87 stack.
+bool is_address_register(std::string_view name, const x86::machine& m) {
+  const x86::register_row* row = x86::find_register(name, m);
+  return row != nullptr && row->kind != x86::register_class::x87;
 }
 
 // Splits "{%k1}{z}" (or "{1to16}") off the end of an operand.
@@ -92,22 +26,11 @@ std::string_view cut_decorations(std::string_view& text) {
 }
 
 // A register name after '%' ("eax", "st(1)"), into op.
-void read_register(std::string_view name, std::string_view whole, att_operand& op) {
+void read_register(std::string_view name, std::string_view whole, const x86::machine& m, att_operand& op) {
   op.kind = operand_kind::reg;
-  if (name == "st") {
-    op.reg = name;
-    op.x87_index = 0;
-    op.reg_class = register_class::x87;
-    return;
-  }
-  if (name.size() == 5 && name.substr(0, 3) == "st(" && name[4] == ')' && name[3] >= '0' && name[3] <= '7') {
-    op.reg = name;
-    op.x87_index = name[3] - '0';
-    op.reg_class = register_class::x87;
-    return;
-  }
-  op.reg_class = classify(name);
-  if (op.reg_class == register_class::none) refuse("an unknown register", whole);
+  op.reg_row = x86::find_register(name, m);
+  if (op.reg_row == nullptr) refuse("an unknown register", whole);
+  if (op.reg_row->kind == x86::register_class::x87) op.x87_index = op.reg_row->number;
   op.reg = name;
 }
 
@@ -133,10 +56,12 @@ operand_marks mark(std::string_view text) {
   return marks;
 }
 
-// The registers inside "(base,index,scale)", without the parentheses.
-void read_registers(std::string_view inside, std::string_view whole, att_operand& op) {
+// The registers inside "(base,index,scale)", without the parentheses; the base
+// alone ("(%eax)") is checked as in every other form.
+void read_registers(std::string_view inside, std::string_view whole, const x86::machine& m, att_operand& op) {
   std::size_t comma = place_of(inside, ',');
   op.base = register_name(inside.substr(0, comma), whole);
+  if (!op.base.empty() && !is_address_register(op.base, m)) refuse("an unknown base register", whole);
   if (comma == inside.size()) return;
   std::string_view rest = inside.substr(comma + 1);
   std::size_t second = place_of(rest, ',');
@@ -147,13 +72,13 @@ void read_registers(std::string_view inside, std::string_view whole, att_operand
   if (!scale.empty() && scale != "1" && scale != "2" && scale != "4" && scale != "8") {
     refuse("a scale other than 1, 2, 4 or 8", whole);
   }
-  if (!op.base.empty() && classify(op.base) == register_class::none) refuse("an unknown base register", whole);
-  if (!op.index.empty() && classify(op.index) == register_class::none) refuse("an unknown index register", whole);
+  if (!op.index.empty() && !is_address_register(op.index, m)) refuse("an unknown index register", whole);
 }
 
 // The marks are still those of text past a segment override, since "%gs:"
 // holds no '(' and no '%' but the first.
-void read_memory(std::string_view text, const operand_marks& marks, std::string_view whole, att_operand& op) {
+void read_memory(std::string_view text, const operand_marks& marks, std::string_view whole, const x86::machine& m,
+                 att_operand& op) {
   op.kind = operand_kind::memory;
   op.segment = op.base = op.index = op.scale = std::string_view{};
   std::size_t start = 0;
@@ -162,7 +87,8 @@ void read_memory(std::string_view text, const operand_marks& marks, std::string_
     if (marks.first_colon == nullptr) refuse("a register where memory was expected", whole);
     std::size_t colon = static_cast<std::size_t>(marks.first_colon - text.data());
     op.segment = trimmed(text.substr(1, colon - 1));
-    if (classify(op.segment) != register_class::segment) refuse("an unknown segment register", whole);
+    const x86::register_row* segment = x86::find_register(op.segment, m);
+    if (segment == nullptr || segment->kind != x86::register_class::segment) refuse("an unknown segment register", whole);
     start = colon + 1;
     while (start < text.size() && is_blank(text[start])) ++start;
     if (start == text.size()) refuse("a segment override without an address", whole);
@@ -176,7 +102,7 @@ void read_memory(std::string_view text, const operand_marks& marks, std::string_
   }
   std::size_t last_open = static_cast<std::size_t>(marks.last_open - text.data());
   op.expression = trimmed(text.substr(start, last_open - start));
-  read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, op);
+  read_registers(text.substr(last_open + 1, text.size() - last_open - 2), whole, m, op);
 }
 
 // Whether a '%' operand is a register alone: no ':' of a segment override, no
@@ -191,12 +117,12 @@ bool is_register_alone(std::string_view text, const operand_marks& marks) {
 
 // Each kind sets the fields it has; the others stay unset, since zeroing the
 // whole operand costs more than reading it (compilers zero it with "rep stos").
-void read_operand(std::string_view text, const operand_marks& text_marks, att_operand& op) {
+void read_operand(std::string_view text, const operand_marks& text_marks, const x86::machine& m, att_operand& op) {
   std::string_view whole = text;
   op.kind = operand_kind::bare;
   op.indirect = false;
   op.x87_index = -1;
-  op.reg_class = register_class::none;
+  op.reg_row = nullptr;
   op.expression = op.decorations = std::string_view{};
   if (text.empty()) refuse("an empty operand", whole);
   if (text.front() == '{') {
@@ -218,7 +144,7 @@ void read_operand(std::string_view text, const operand_marks& text_marks, att_op
   // What was noted in the decorations is no part of the operand.
   operand_marks marks = op.decorations.empty() ? text_marks : mark(text);
   if (text.front() == '%' && is_register_alone(text, marks)) {
-    read_register(text.substr(1), whole, op);
+    read_register(text.substr(1), whole, m, op);
     return;
   }
   if (text.front() != '%' && marks.first_open == nullptr) {
@@ -227,7 +153,7 @@ void read_operand(std::string_view text, const operand_marks& text_marks, att_op
     op.segment = op.base = op.index = op.scale = std::string_view{};
     return;
   }
-  read_memory(text, marks, whole, op);
+  read_memory(text, marks, whole, m, op);
 }
 
 void append_register(const att_operand& op, nasm_text& out) {

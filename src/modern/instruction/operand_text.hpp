@@ -9,6 +9,8 @@
 
 #include "modern/core/statement_context.hpp"
 #include "modern/text/nasm_text.hpp"
+#include "x86/machine.hpp"
+#include "x86/registers.hpp"
 
 namespace quorvex::modern {
 
@@ -19,9 +21,6 @@ enum class operand_kind : std::uint8_t {
   bare,       // an expression without '$': a branch target, or memory for anything else
   rounding,   // {rn-sae}, {sae}: AVX-512 rounding control, an operand of its own
 };
-
-// What a register is, as far as sizing a memory operand beside it goes.
-enum class register_class : std::uint8_t { none, general8, general16, general32, segment, x87, vector, mask, other };
 
 // A view of part of the statement that, unlike std::string_view, has no member
 // initializers: an operand made of these is trivial to default-construct.
@@ -47,7 +46,7 @@ struct att_operand {
   bool indirect;               // '*' before a branch operand
   text_view reg;        // a register's name without '%' ("st(1)")
   int x87_index;               // for %st(i): i; %st alone: 0; else -1
-  register_class reg_class;
+  const x86::register_row* reg_row;  // the register's row (x86/registers.hpp); null: no register
   text_view expression; // the immediate, the bare expression, or the displacement
   text_view segment;    // "gs" for %gs:...
   text_view base;
@@ -85,8 +84,9 @@ struct operand_marks {
 };
 
 // Reads one operand (blanks around it already trimmed) with the marks of its
-// characters into op. Throws statement_error for what is no AT&T operand.
-void read_operand(std::string_view text, const operand_marks& marks, att_operand& op);
+// characters into op, with the registers of machine m. Throws statement_error
+// for what is no AT&T operand there.
+void read_operand(std::string_view text, const operand_marks& marks, const x86::machine& m, att_operand& op);
 
 // Appends a register in NASM's spelling ("st(1)" -> "st1").
 void append_register(const att_operand& op, nasm_text& out);

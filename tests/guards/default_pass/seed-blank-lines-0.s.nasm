@@ -1,0 +1,10 @@
+
+
+
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

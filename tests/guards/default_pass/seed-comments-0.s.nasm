@@ -1,0 +1,15 @@
+mov 	ebx,	eax
+
+
+ret
+ret
+ ; / comment
+ ; // comment
+#APP
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

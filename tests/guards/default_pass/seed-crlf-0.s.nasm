@@ -1,0 +1,10 @@
+_main:	; basic label
+mov 	ebx,	eax
+ret
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,7 @@
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,8 @@
+fld 	 st1
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,8 @@
+mov 	DWORD [%ebx$ret],	eax
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,9 @@
+mov 	DWORD [eax+movl %ebx*ecx]
+ret
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,8 @@
+mov 	ebx,	eax
+ 
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0

@@ -1,0 +1,8 @@
+ ; .section .rdata,"dr"
+ ; .ident "GCC"
+
+@@@@ messages
+
+@@@@ console
+
+@@@@ status 0
