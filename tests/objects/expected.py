@@ -1,24 +1,19 @@
-"""The listed object differences: each entry a target, a pattern and a reason.
+"""The listed differences of a suite: each entry a target, a pattern and a
+reason, one a line,
 
     elf32  ^section \\.eh_frame: only in gas$  ||  why NASM's object differs here
 
 "--" lines are remarks. The target is elf32, win32 or "any". The pattern is
-a Python regular expression searched in the difference lines of
-compare_objects.py, in the line "refused PROGRAM/FILE.s: FATAL: ..." of a
-conversion the tool refused (status 255), or in the line "output PROGRAM
-[CONFIG]: line N: native '...' | converted '...'" (or ": exit: native ...,
-converted ...") of a converted program that does not run as the native one
-does; it starts with "^" and the line's first word. An entry of the target under test that matches nothing in a full
-run of a part that writes its kind of line is stale, and the run fails."""
+a Python regular expression searched in the suite's difference lines; it
+starts with "^" and the first word of the lines it matches, their kind, one
+of the words the suite's lines begin with. An entry of the target under test
+that matches nothing in a full run of a part that writes its kind of line is
+stale, and the run fails."""
 
 import re
 from dataclasses import dataclass
 
-
-# The kinds of line each part of a run writes.
-OBJECT_KINDS = ("section", "reloc", "symbol", "refused")
-PROGRAM_KINDS = ("refused", "output")
-KINDS = (*OBJECT_KINDS, "output")
+TARGETS = ("elf32", "win32", "any")
 
 
 @dataclass
@@ -30,7 +25,8 @@ class Entry:
     reason: str
 
 
-def read_expected(path):
+def read_expected(path, kinds):
+    """The entries of the file; kinds are the first words its patterns may name."""
     entries = []
     with open(path, encoding="utf-8") as text:
         for number, raw in enumerate(text, 1):
@@ -40,10 +36,10 @@ def read_expected(path):
             rule, separator, reason = line.partition("||")
             target, _, pattern = rule.strip().partition(" ")
             pattern = pattern.strip()
-            kind = next((k for k in KINDS if pattern.startswith(f"^{k} ")), None)
-            if not separator or not reason.strip() or kind is None:
+            kind = next((k for k in kinds if pattern.startswith(f"^{k} ")), None)
+            if not separator or not reason.strip() or target not in TARGETS or kind is None:
                 raise ValueError(f"{path}:{number}: want 'TARGET ^KIND PATTERN || reason',"
-                                 f" KIND one of {', '.join(KINDS)}")
+                                 f" TARGET one of {', '.join(TARGETS)}, KIND one of {', '.join(kinds)}")
             entries.append(Entry(number, target, kind, re.compile(pattern), reason.strip()))
     return entries
 
@@ -63,3 +59,9 @@ def classify(found, entries):
         else:
             used.add(entry.line)
     return unexplained, used
+
+
+def stale(entries, used, kinds_written):
+    """The entries that explained nothing in a full run that writes lines of
+    kinds_written."""
+    return [entry for entry in entries if entry.kind in kinds_written and entry.line not in used]
