@@ -21,6 +21,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from objects import elf  # noqa: E402
+
 # What NASM's ELF output cannot say, left out of every comparison:
 # - the merge and strings flags (M, S) and the entry size that goes with them:
 #   the pass leaves them out, as NASM names a label in a section by the section
@@ -36,47 +40,36 @@ import tempfile
 #   writes R_386_GOT32 for the same GOT slot.
 SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
 UNEXPRESSED_FLAGS = "GMS"
-SECTION_LINE = re.compile(r"^\s*\[\s*(\d+)\]\s+(\S+)\s+(\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+(\S*?)\s*(\d+)\s+(\d+)\s+(\d+)$")
-SYMBOL_LINE = re.compile(r"^\s*\d+:\s+([0-9a-f]+)\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*(\S*)$")
-RELOCATION_LINE = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+(R_386_\w+)\s+[0-9a-f]+\s+(\S+)")
 SKIPPED_TYPES = {"NULL", "SYMTAB", "STRTAB", "REL", "RELA", "GROUP"}
 
 
-def readelf(options, path):
-    return subprocess.run(["readelf", "-W", *options, path], capture_output=True, text=True, check=True).stdout
+def _where(symbol):
+    """The name of the section a symbol is in, else UND, ABS or COM."""
+    places = {elf.SHN_UNDEF: "UND", elf.SHN_ABS: "ABS", elf.SHN_COMMON: "COM"}
+    return symbol.section or places.get(symbol.shndx, str(symbol.shndx))
 
 
 class elf_object:
     def __init__(self, path):
-        with open(path, "rb") as f:
-            self.data = f.read()
+        obj = elf.read_elf(path)
+        # A later section of a name takes the place of an earlier one, and the
+        # first symbol of a name counts.
         self.sections = {}
-        self.by_index = {}
-        for line in readelf(["-S"], path).splitlines():
-            m = SECTION_LINE.match(line)
-            if not m:
-                continue
-            index, name, kind, _, offset, size, entry_size, flags, _, _, align = m.groups()
-            self.by_index[index] = name
-            self.sections[name] = {"kind": kind, "flags": flags, "align": int(align), "entry_size": int(entry_size, 16),
-                                   "offset": int(offset, 16), "size": int(size, 16)}
+        self.section_bytes = {}
+        for section in obj.sections:
+            self.sections[section.name] = {"kind": elf.type_name(obj, section), "flags": elf.flag_letters(obj, section),
+                                           "align": section.align, "entry_size": section.entsize,
+                                           "size": section.size}
+            self.section_bytes[section.name] = section.contents if section.contents is not None else b""
         self.symbols = {}
-        for line in readelf(["-s"], path).splitlines():
-            m = SYMBOL_LINE.match(line)
-            if not m or not m.group(7):
-                continue
-            value, size, kind, bind, visibility, where, name = m.groups()
-            self.symbols.setdefault(name, (int(value, 16), int(size), kind, bind, visibility,
-                                           self.by_index.get(where, where)))
-        self.relocations = []
-        section = None
-        for line in readelf(["-r"], path).splitlines():
-            if line.startswith("Relocation section"):
-                section = line.split("'")[1][len(".rel"):]
-                continue
-            m = RELOCATION_LINE.match(line)
-            if m and section:
-                self.relocations.append((section, int(m.group(1), 16), m.group(2), m.group(3)))
+        for symbol in obj.symbols:
+            if symbol.name:
+                self.symbols.setdefault(symbol.name, (
+                    symbol.value, symbol.size, elf.STT_NAMES.get(symbol.type, str(symbol.type)),
+                    elf.STB_NAMES.get(symbol.binding, str(symbol.binding)), elf.STV_NAMES[symbol.visibility],
+                    _where(symbol)))
+        self.relocations = [(section.name, reloc.offset, reloc.type.name, reloc.symbol.name)
+                            for section in obj.sections for reloc in section.relocations]
 
     def compared_sections(self):
         return {name: s for name, s in self.sections.items()
@@ -84,10 +77,7 @@ class elf_object:
                 and name != ".eh_frame"}
 
     def contents(self, name):
-        s = self.sections[name]
-        if s["kind"] == "NOBITS":
-            return b""
-        return self.data[s["offset"]:s["offset"] + s["size"]]
+        return self.section_bytes[name]
 
     def relocation_table(self):
         """(section, offset) -> (type, target section or name, offset in it)."""
