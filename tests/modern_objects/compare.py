@@ -9,8 +9,10 @@ after conversion, by NASM, and the two objects must agree on
 - every global and weak symbol: value, size, type, binding, visibility and
   section.
 
-A case may list known differences in lines "# differs: CHECK REASON"; a
-listed check that no longer differs fails as stale.
+A difference is a line "CHECK TEXT", CHECK one of sections, symbols,
+contents, relocations. A case may list its known differences in lines
+"# differs: elf32 ^CHECK PATTERN || reason" (tests/objects/expected.py); a
+listed entry that no longer matches a difference fails as stale.
 
 Usage: compare.py CONVERTER CASE.s..."""
 
@@ -24,6 +26,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from objects import elf  # noqa: E402
+from objects.expected import classify, for_target, read_case_entries, stale  # noqa: E402
 
 # What NASM's ELF output cannot say, left out of every comparison:
 # - the merge and strings flags (M, S) and the entry size that goes with them:
@@ -41,6 +44,7 @@ from objects import elf  # noqa: E402
 SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
 UNEXPRESSED_FLAGS = "GMS"
 SKIPPED_TYPES = {"NULL", "SYMTAB", "STRTAB", "REL", "RELA", "GROUP"}
+CHECKS = ("sections", "symbols", "contents", "relocations")
 
 
 def _where(symbol):
@@ -131,10 +135,10 @@ def masked_contents(obj):
 
 
 def differences(gas, nasm):
-    found = {}
+    found = []
 
     def note(check, text):
-        found.setdefault(check, []).append(text)
+        found.append(f"{check} {text}")
 
     for check, view in (("sections", section_lines), ("symbols", symbol_lines)):
         a, b = view(gas), view(nasm)
@@ -161,7 +165,7 @@ def main():
             name = os.path.basename(case)[:-2]
             with open(case, encoding="latin-1") as f:
                 text = f.read()
-            listed = set(re.findall(r"^# differs: (\w+)", text, re.M))
+            listed = for_target(read_case_entries(case, CHECKS), "elf32")
             # This GNU as does not know clang's address-significance tables, which hold no bytes.
             gas_input = os.path.join(work, name + ".gas.s")
             with open(gas_input, "w", encoding="latin-1") as f:
@@ -177,15 +181,15 @@ def main():
                     break
             else:
                 found = differences(elf_object(gas_object), elf_object(nasm_object))
-                for check in sorted(set(found) | listed):
-                    if check in found and check not in listed:
-                        print(f"{name}: {check} differ")
-                        for line in found[check][:12]:
-                            print("   ", line)
-                        failed = True
-                    elif check not in found:
-                        print(f"{name}: '# differs: {check}' is stale: remove it")
-                        failed = True
+                unexplained, used = classify(found, listed)
+                if unexplained:
+                    print(f"{name}: {len(unexplained)} unlisted differences")
+                    for line in unexplained[:12]:
+                        print("   ", line)
+                    failed = True
+                for entry in stale(listed, used, CHECKS):
+                    print(f"{name}: '# differs: {entry.target} {entry.pattern.pattern}' is stale: remove it")
+                    failed = True
     print("objects differ" if failed else f"{len(cases)} cases: objects equal")
     return 1 if failed else 0
 

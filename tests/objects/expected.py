@@ -8,12 +8,16 @@ a Python regular expression searched in the suite's difference lines; it
 starts with "^" and the first word of the lines it matches, their kind, one
 of the words the suite's lines begin with. An entry of the target under test
 that matches nothing in a full run of a part that writes its kind of line is
-stale, and the run fails."""
+stale, and the run fails.
+
+A case file of a suite lists the differences of that case alone in the same
+format, an entry a line after "# differs:"."""
 
 import re
 from dataclasses import dataclass
 
 TARGETS = ("elf32", "win32", "any")
+CASE_MARK = "# differs:"
 
 
 @dataclass
@@ -25,22 +29,35 @@ class Entry:
     reason: str
 
 
+def _entry(text, number, kinds, where):
+    rule, separator, reason = text.partition("||")
+    target, _, pattern = rule.strip().partition(" ")
+    pattern = pattern.strip()
+    kind = next((k for k in kinds if pattern.startswith(f"^{k} ")), None)
+    if not separator or not reason.strip() or target not in TARGETS or kind is None:
+        raise ValueError(f"{where}:{number}: want 'TARGET ^KIND PATTERN || reason',"
+                         f" TARGET one of {', '.join(TARGETS)}, KIND one of {', '.join(kinds)}")
+    return Entry(number, target, kind, re.compile(pattern), reason.strip())
+
+
 def read_expected(path, kinds):
     """The entries of the file; kinds are the first words its patterns may name."""
     entries = []
     with open(path, encoding="utf-8") as text:
         for number, raw in enumerate(text, 1):
             line = raw.strip()
-            if not line or line.startswith("--"):
-                continue
-            rule, separator, reason = line.partition("||")
-            target, _, pattern = rule.strip().partition(" ")
-            pattern = pattern.strip()
-            kind = next((k for k in kinds if pattern.startswith(f"^{k} ")), None)
-            if not separator or not reason.strip() or target not in TARGETS or kind is None:
-                raise ValueError(f"{path}:{number}: want 'TARGET ^KIND PATTERN || reason',"
-                                 f" TARGET one of {', '.join(TARGETS)}, KIND one of {', '.join(kinds)}")
-            entries.append(Entry(number, target, kind, re.compile(pattern), reason.strip()))
+            if line and not line.startswith("--"):
+                entries.append(_entry(line, number, kinds, path))
+    return entries
+
+
+def read_case_entries(path, kinds):
+    """The entries a case file lists for itself."""
+    entries = []
+    with open(path, encoding="latin-1") as text:
+        for number, raw in enumerate(text, 1):
+            if raw.startswith(CASE_MARK):
+                entries.append(_entry(raw[len(CASE_MARK):].strip(), number, kinds, path))
     return entries
 
 

@@ -7,14 +7,13 @@ as the e2e suite does (tests/objects: view.py, differences.py).
 
 The classes of difference the e2e suite lists for win32 (with their reasons,
 tests/e2e/expected_differences.txt) hold here too. A case lists what else it
-expects in lines "# differs: PATTERN || reason" (PATTERN a Python regular
-expression searched in a difference line); every other difference fails the
-case, and so does a line of the case that no longer matches anything.
+expects in lines "# differs: win32 ^KIND PATTERN || reason", the format of
+that file (tests/objects/expected.py); every other difference fails the case,
+and so does a line of the case that no longer matches anything.
 
 Usage: compare_cases.py QUORVEX CASE.s..."""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -26,13 +25,12 @@ sys.path[:0] = [os.path.join(HERE, ".."), os.path.join(HERE, "..", "e2e")]
 
 import run_e2e  # noqa: E402
 from objects.differences import differences  # noqa: E402
-from objects.expected import classify  # noqa: E402
+from objects.expected import classify, for_target, read_case_entries  # noqa: E402
 from objects.view import nasm_spelling_to_gas, read_view  # noqa: E402
 
 GAS = "i686-w64-mingw32-as"
 OBJDUMP = "i686-w64-mingw32-objdump"
 NOT_RUN = 77
-DIFFERS = re.compile(r"^#\s*differs:\s*(.*?)\s*\|\|")
 
 
 def run(argv, folder):
@@ -46,8 +44,7 @@ def compare_case(tool, case, folder, known):
     """The failures of one case, as lines."""
     stem = os.path.splitext(os.path.basename(case))[0]
     shutil.copy(case, os.path.join(folder, stem + ".s"))
-    with open(case, encoding="latin-1") as text:
-        listed = [re.compile(m.group(1)) for m in map(DIFFERS.match, text) if m]
+    listed = for_target(read_case_entries(case, run_e2e.OBJECT_KINDS), "win32")
     run([GAS, "-o", stem + ".gas.o", stem + ".s"], folder)
     said = run([tool, "-f", "win32", stem + ".s"], folder)
     run(["nasm", "-f", "win32", "-o", stem + ".nasm.o", stem + ".asm"], folder)
@@ -55,8 +52,9 @@ def compare_case(tool, case, folder, known):
     paths = (os.path.join(folder, stem + ".gas.o"), os.path.join(folder, stem + ".nasm.o"))
     found = differences(read_view(paths[0]), read_view(paths[1], nasm_spelling_to_gas), paths, OBJDUMP)
     unexplained, _ = classify(found, known)
-    failures += [f"unlisted: {line}" for line in unexplained if not any(p.search(line) for p in listed)]
-    failures += [f"listed but not found: {p.pattern}" for p in listed if not any(p.search(line) for line in found)]
+    failures += [f"unlisted: {line}" for line in classify(unexplained, listed)[0]]
+    failures += [f"listed but not found: {e.pattern.pattern}" for e in listed
+                 if not any(e.pattern.search(line) for line in found)]
     return failures
 
 
