@@ -38,13 +38,14 @@ class Layout:
     section_header: str   # name type flags addr offset size link info addralign entsize
     symbol: str
     symbol_fields: tuple  # the order of name, value, size, info, other, shndx in symbol
-    relocation: str       # offset, info[, addend]
+    relocation: str       # offset, info
+    addend: str           # what RELA adds to an entry
     symbol_shift: int     # r_info >> symbol_shift is the symbol, the rest the type
 
 
 LAYOUTS = {
-    1: Layout(("<I", 0x20, 0x2E), "<IIIIIIIIII", "<IIIBBH", (0, 1, 2, 3, 4, 5), "<II", 8),
-    2: Layout(("<Q", 0x28, 0x3A), "<IIQQQQIIQQ", "<IBBHQQ", (0, 4, 5, 1, 2, 3), "<QQ", 32),
+    1: Layout(("<I", 0x20, 0x2E), "<IIIIIIIIII", "<IIIBBH", (0, 1, 2, 3, 4, 5), "<II", "i", 8),
+    2: Layout(("<Q", 0x28, 0x3A), "<IIQQQQIIQQ", "<IBBHQQ", (0, 4, 5, 1, 2, 3), "<QQ", "q", 32),
 }
 
 
@@ -166,7 +167,9 @@ def read_elf(path):
         name_at, value, size, info, other, shndx = (raw[i] for i in layout.symbol_fields)
         if shndx == SHN_XINDEX and extended is not None:
             shndx, = struct.unpack_from("<I", extended, 4 * index)
-        in_section = SHN_UNDEF < shndx < len(sections) and not SHN_LORESERVE <= shndx <= SHN_XINDEX
+            in_section = shndx < len(sections)
+        else:
+            in_section = SHN_UNDEF < shndx < min(SHN_LORESERVE, len(sections))
         section = sections[shndx].name if in_section else None
         kind = info & 0xF
         name = section if kind == STT_SECTION and section is not None else _c_string(strings, name_at)
@@ -176,7 +179,7 @@ def read_elf(path):
     for table in sections:
         if table.type not in (SHT_REL, SHT_RELA) or table.link != symtab.index:
             continue
-        entry = layout.relocation + ("i" if data[4] == 1 else "q") * (table.type == SHT_RELA)
+        entry = layout.relocation + (layout.addend if table.type == SHT_RELA else "")
         entry_size = struct.calcsize(entry)
         patched = sections[table.info].relocations
         for at in range(0, table.size - entry_size + 1, entry_size):
