@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The object comparison sees what it must: gas assembles a small file and a
 changed copy, and the comparison of the two objects must report the change
-(and report nothing for a file against itself). Run for ELF and COFF."""
+(and report nothing for a file against itself). Run for ELF of class 32 and
+64 and for COFF."""
 
 import os
 import re
@@ -36,6 +37,17 @@ f:	movl $.LC0, %eax
 caller:	call f
 	.globl unused
 	.section .note.GNU-stack,"",@progbits
+"""
+
+# x86-64 ELF keeps addends in RELA entries, the patched fields zero.
+ELF64_BASE = """\
+	.text
+	.globl f
+f:	call g
+	movl x(%rip), %eax
+	ret
+	.data
+x:	.quad g+8
 """
 
 COFF_BASE = """\
@@ -83,8 +95,16 @@ COFF_CASES = (
     ("a missing symbol", ".globl _table", "", r"^symbol _table: only in gas$"),
 )
 
+ELF64_CASES = (
+    ("an addend in the entry", ".quad g+8", ".quad g+9", r"^reloc \.data\+0x0: gas R_X86_64_64 g\+0x8 \| nasm R_X86_64_64 g\+0x9$"),
+    ("a PC-relative addend in the entry", "movl x(%rip)", "movl x+4(%rip)",
+     r"^reloc \.text\+0x7: gas R_X86_64_PC32 \.data-0x4 \| nasm R_X86_64_PC32 \.data$"),
+    ("a relocation's type", ".quad g+8", ".quad g+8-.", r"^reloc \.data\+0x0: gas R_X86_64_64 g\+0x8 \| nasm R_X86_64_PC64 g\+0x8$"),
+)
+
 FORMATS = (
     ("ELF", ["as", "--32"], "objdump", ELF_BASE, ELF_CASES),
+    ("ELF64", ["as", "--64"], "objdump", ELF64_BASE, ELF64_CASES),
     ("COFF", ["i686-w64-mingw32-as"], "i686-w64-mingw32-objdump", COFF_BASE, COFF_CASES),
 )
 
