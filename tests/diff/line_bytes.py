@@ -9,10 +9,11 @@ place, and two targets agree when their sets meet."""
 
 from dataclasses import dataclass
 
-from elf_object import RELOC_FIELDS, RELOC_NAMES
-
 LINE_LABEL = "qvl_"
 SHOWN_BYTES = 24
+# The relocations the default mode's code holds, of plain and PC-relative
+# fields; others are left out of the comparison.
+FOLLOWED_RELOCATIONS = {"R_386_32", "R_386_PC32", "R_386_16", "R_386_PC16", "R_386_8", "R_386_PC8"}
 
 
 def line_label(index):
@@ -79,14 +80,21 @@ class LabelIndex:
         return frozenset(names or {f"{section}+{offset}"})
 
 
-def _reloc_target(reloc, obj, labels, field):
-    width, pc_relative = RELOC_FIELDS[reloc.type]
+def _reloc_target(reloc, labels, field):
     sym = reloc.symbol
     if sym.section is None:
         return frozenset({symbol_name(sym.name)}), False
     addend = int.from_bytes(field, "little", signed=True)
-    offset = sym.value + addend + (width if pc_relative else 0)
+    offset = sym.value + addend + (reloc.type.width if reloc.type.pc_relative else 0)
     return labels.names_at(sym.section, offset), True
+
+
+def _contents(obj, name):
+    """The section's bytes, zeros for a section that has none in the file."""
+    section = obj.section(name)
+    if section is None:
+        return b""
+    return section.contents if section.contents is not None else bytes(section.size)
 
 
 def cut_lines(obj, line_count):
@@ -103,7 +111,7 @@ def cut_lines(obj, line_count):
         by_section.setdefault(section, []).append((value, index))
     for section, entries in by_section.items():
         entries.sort()
-        size = len(obj.sections.get(section, b""))
+        size = len(_contents(obj, section))
         for (value, index), following in zip(entries, entries[1:] + [(size, None)]):
             ends[index] = following[0]
 
@@ -114,16 +122,16 @@ def cut_lines(obj, line_count):
             continue
         section, start = starts[index]
         end = ends[index]
-        data = bytearray(obj.sections.get(section, b"")[start:end])
+        data = bytearray(_contents(obj, section)[start:end])
         relocs = []
-        for reloc in obj.relocs.get(section, []):
-            if not start <= reloc.offset < end or reloc.type not in RELOC_FIELDS:
+        for reloc in obj.section(section).relocations:
+            if not start <= reloc.offset < end or reloc.type.name not in FOLLOWED_RELOCATIONS:
                 continue
-            width = RELOC_FIELDS[reloc.type][0]
+            width = reloc.type.width
             at = reloc.offset - start
-            target, masked = _reloc_target(reloc, obj, labels, bytes(data[at:at + width]))
+            target, masked = _reloc_target(reloc, labels, bytes(data[at:at + width]))
             if masked:
                 data[at:at + width] = bytes(width)
-            relocs.append((at, RELOC_NAMES[reloc.type], target))
+            relocs.append((at, reloc.type.name, target))
         result.append(LineBytes(section, bytes(data), tuple(sorted(relocs, key=lambda r: r[:2]))))
     return result

@@ -13,6 +13,7 @@ import tempfile
 from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from line_bytes import relocs_match
 from sides import UnitError, build_unit, check_fobj, first_word

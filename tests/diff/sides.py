@@ -6,8 +6,8 @@ import os
 import re
 import subprocess
 
-from elf_object import read_elf
 from line_bytes import LINE_LABEL, cut_lines, line_label, symbol_name
+from objects.elf import read_elf
 
 TOOL_LABEL = re.compile(rf"^{LINE_LABEL}(\d+):")
 NASM_ERROR = re.compile(r"^[^:]+:(\d+): error: (.*)$")

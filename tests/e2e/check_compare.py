@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The object comparison sees what it must: gas assembles a small file and a
 changed copy, and the comparison of the two objects must report the change
-(and report nothing for a file against itself). Run for ELF and COFF."""
+(and report nothing for a file against itself). Run for ELF of class 32 and
+64 and for COFF."""
 
 import os
 import re
@@ -10,10 +11,10 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from coff_view import read_coff
-from compare_objects import differences
-from elf_view import read_elf
+from objects.differences import differences
+from objects.view import read_view
 
 ELF_BASE = """\
 	.section .rodata.str1.1,"aMS",@progbits,1
@@ -36,6 +37,17 @@ f:	movl $.LC0, %eax
 caller:	call f
 	.globl unused
 	.section .note.GNU-stack,"",@progbits
+"""
+
+# x86-64 ELF keeps addends in RELA entries, the patched fields zero.
+ELF64_BASE = """\
+	.text
+	.globl f
+f:	call g
+	movl x(%rip), %eax
+	ret
+	.data
+x:	.quad g+8
 """
 
 COFF_BASE = """\
@@ -77,15 +89,23 @@ ELF_CASES = (
 
 COFF_CASES = (
     ("a data byte", ".long 1, 2", ".long 1, 3", r"^section \.data: bytes at 0x4: gas 02"),
-    ("a relocation's symbol", "call _g", "call _h", r"^reloc \.text\+0x6: gas REL32 _g \| nasm REL32 _h$"),
-    ("a relocation's addend", "movl $_table, %eax", "movl $_table+4, %eax", r"^reloc \.text\+0x1: gas DIR32 \.data \| nasm DIR32 \.data\+0x4$"),
+    ("a relocation's symbol", "call _g", "call _h", r"^reloc \.text\+0x6: gas IMAGE_REL_I386_REL32 _g \| nasm IMAGE_REL_I386_REL32 _h$"),
+    ("a relocation's addend", "movl $_table, %eax", "movl $_table+4, %eax", r"^reloc \.text\+0x1: gas IMAGE_REL_I386_DIR32 \.data \| nasm IMAGE_REL_I386_DIR32 \.data\+0x4$"),
     ("a section's characteristics", '.mine,"dr"', '.mine,"w"', r"^section \.mine: flags .* vs .*write"),
     ("a missing symbol", ".globl _table", "", r"^symbol _table: only in gas$"),
 )
 
+ELF64_CASES = (
+    ("an addend in the entry", ".quad g+8", ".quad g+9", r"^reloc \.data\+0x0: gas R_X86_64_64 g\+0x8 \| nasm R_X86_64_64 g\+0x9$"),
+    ("a PC-relative addend in the entry", "movl x(%rip)", "movl x+4(%rip)",
+     r"^reloc \.text\+0x7: gas R_X86_64_PC32 \.data-0x4 \| nasm R_X86_64_PC32 \.data$"),
+    ("a relocation's type", ".quad g+8", ".quad g+8-.", r"^reloc \.data\+0x0: gas R_X86_64_64 g\+0x8 \| nasm R_X86_64_PC64 g\+0x8$"),
+)
+
 FORMATS = (
-    ("ELF", ["as", "--32"], "objdump", read_elf, ELF_BASE, ELF_CASES),
-    ("COFF", ["i686-w64-mingw32-as"], "i686-w64-mingw32-objdump", read_coff, COFF_BASE, COFF_CASES),
+    ("ELF", ["as", "--32"], "objdump", ELF_BASE, ELF_CASES),
+    ("ELF64", ["as", "--64"], "objdump", ELF64_BASE, ELF64_CASES),
+    ("COFF", ["i686-w64-mingw32-as"], "i686-w64-mingw32-objdump", COFF_BASE, COFF_CASES),
 )
 
 
@@ -100,16 +120,16 @@ def assemble(gas, folder, name, text):
 def main():
     failures = 0
     with tempfile.TemporaryDirectory(prefix="e2e-check-") as folder:
-        for name, gas, objdump, reader, base, cases in FORMATS:
+        for name, gas, objdump, base, cases in FORMATS:
             base_object = assemble(gas, folder, f"{name}-base", base)
-            same = differences(reader(base_object), reader(base_object), (base_object, base_object), objdump)
+            same = differences(read_view(base_object), read_view(base_object), (base_object, base_object), objdump)
             if same:
                 failures += 1
                 print(f"FAIL {name}: an object against itself differs: {same}")
             for number, (what, old, new, wanted) in enumerate(cases):
                 assert old in base, f"{name} case '{what}': '{old}' is not in the base file"
                 changed = assemble(gas, folder, f"{name}-{number}", base.replace(old, new, 1))
-                found = differences(reader(base_object), reader(changed), (base_object, changed), objdump)
+                found = differences(read_view(base_object), read_view(changed), (base_object, changed), objdump)
                 if not any(re.search(wanted, line) for line in found):
                     failures += 1
                     print(f"FAIL {name}: {what} is not reported as /{wanted}/; reported: {found}")

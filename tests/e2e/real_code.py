@@ -22,9 +22,6 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import run_e2e
-from coff_view import read_coff
-from elf_view import read_elf
-from expected import for_target, read_expected
 from steps import StepError, convert, run_step
 from targets import TARGETS
 
@@ -71,10 +68,9 @@ def compile_all(compiler, sources, includes, folder):
 
 
 def compare(tool, target, assembly):
-    entries = for_target(read_expected(run_e2e.EXPECTED), target.name)
-    reader = read_coff if target.name == "win32" else read_elf
+    entries = run_e2e.expected_entries(target.name)
     try:
-        passed, message, _, _ = run_e2e.compare_file(tool, target, reader, entries, assembly)
+        passed, message, _, _ = run_e2e.compare_file(tool, target, entries, assembly)
     except StepError as error:
         passed, message = False, str(error)
     return assembly, passed, message

@@ -28,11 +28,11 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from coff_view import read_coff
-from compare_objects import differences
-from elf_view import read_elf
-from expected import OBJECT_KINDS, PROGRAM_KINDS, classify, for_target, read_expected
+from objects.differences import differences
+from objects.expected import classify, for_target, read_expected, stale
+from objects.view import nasm_spelling_to_gas, read_view
 from steps import (Refusal, StepError, compile_sources, convert, describe_status, link, run_program,
                    run_step)
 from targets import TARGETS
@@ -40,6 +40,10 @@ from targets import TARGETS
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "c")
 EXPECTED = os.path.join(HERE, "expected_differences.txt")
+# The kinds of line each part of a run writes, the first words of the patterns
+# in expected_differences.txt.
+OBJECT_KINDS = ("section", "reloc", "symbol", "refused")
+PROGRAM_KINDS = ("refused", "output")
 NOT_RUN = 77
 SHOWN_DIFFERENCES = 5
 # clang writes a few lines GNU as does not take; gas reads them in its own
@@ -133,6 +137,10 @@ def refusal_line(program, assembly, refusal):
     return f"refused {program}/{os.path.basename(assembly)}: {refusal.fatal}"
 
 
+def expected_entries(target_name):
+    return for_target(read_expected(EXPECTED, (*OBJECT_KINDS, "output")), target_name)
+
+
 def judged(label, difference, entries, unlisted_note=""):
     """The result of a job with a refusal or an output difference: passed when
     an entry lists the difference line."""
@@ -148,7 +156,7 @@ def program_job(tool, target_name, program, config_index, keep):
     target = TARGETS[target_name]
     config = target.configs[config_index]
     chosen = find_programs(target)[program]
-    entries = for_target(read_expected(EXPECTED), target_name)
+    entries = expected_entries(target_name)
     label = f"{program} [{config.name}]"
     folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
     native_folder, tool_folder = os.path.join(folder, "native"), os.path.join(folder, "converted")
@@ -201,8 +209,7 @@ def object_job(tool, target_name, program, config_index, keep):
     target = TARGETS[target_name]
     config = target.configs[config_index]
     chosen = find_programs(target)[program]
-    entries = for_target(read_expected(EXPECTED), target_name)
-    reader = read_elf if target_name == "elf32" else read_coff
+    entries = expected_entries(target_name)
     folder = work_folder(keep, f"objects-{target_name}-{program}-{config.name}")
     results = []
     try:
@@ -218,7 +225,7 @@ def object_job(tool, target_name, program, config_index, keep):
         for assembly in assemblies:
             label = f"{program}/{os.path.relpath(assembly, folder)} [{config.name}]"
             try:
-                results.append((label, *compare_file(tool, target, reader, entries, assembly)))
+                results.append((label, *compare_file(tool, target, entries, assembly)))
             except Refusal as refusal:
                 results.append(judged(label, refusal_line(program, assembly, refusal), entries))
             except StepError as error:
@@ -229,12 +236,7 @@ def object_job(tool, target_name, program, config_index, keep):
     return results
 
 
-def nasm_spelling_to_gas(name):
-    """NASM's object names gas's local labels with "?" for the leading dot."""
-    return "." + name[1:] if name.startswith("?") else name
-
-
-def compare_file(tool, target, reader, entries, assembly):
+def compare_file(tool, target, entries, assembly):
     stem = os.path.splitext(os.path.basename(assembly))[0]
     gas_folder = os.path.join(os.path.dirname(assembly), "gas")
     os.makedirs(gas_folder, exist_ok=True)
@@ -250,11 +252,11 @@ def compare_file(tool, target, reader, entries, assembly):
         run_step("gas", [*target.gas, "-o", stem + ".o", stem + ".s"], gas_folder)
     except StepError as error:
         return False, f"{error} (the compiler's output does not assemble with gas)", [], set()
-    gas_view = reader(gas_object)
+    gas_view = read_view(gas_object)
     if not gas_view.sections or not gas_view.symbols:
         return False, "read no sections or no symbols from gas's object (the harness is at fault)", [], set()
     nasm_object, warnings = convert(tool, target, assembly, os.path.dirname(assembly))
-    found = differences(gas_view, reader(nasm_object, nasm_spelling_to_gas),
+    found = differences(gas_view, read_view(nasm_object, nasm_spelling_to_gas),
                         (gas_object, nasm_object), target.objdump)
     unexplained, used = classify(found, entries)
     if not unexplained:
@@ -369,11 +371,10 @@ def main():
     full_run = not args.program and not args.config
     kinds_written = PROGRAM_KINDS if args.part == "programs" else OBJECT_KINDS
     if full_run:
-        for entry in for_target(read_expected(EXPECTED), args.target):
-            if entry.kind in kinds_written and entry.line not in used:
-                failures.append(f"expected_differences.txt:{entry.line}")
-                print(f"FAIL {title}: stale entry at expected_differences.txt:{entry.line} "
-                      f"matches no difference: {entry.pattern.pattern}")
+        for entry in stale(expected_entries(args.target), used, kinds_written):
+            failures.append(f"expected_differences.txt:{entry.line}")
+            print(f"FAIL {title}: stale entry at expected_differences.txt:{entry.line} "
+                  f"matches no difference: {entry.pattern.pattern}")
     if causes:
         print(f"\n{title}: the most frequent causes (numbers shown as #):")
         for cause, count in causes.most_common(25):

@@ -6,10 +6,11 @@ goes to GNU as (as --32) after the label qvx_line_N, its translation to NASM
 (nasm -f elf32) after the same label; the bytes between a label and the next,
 and the relocations in them (type, symbol, in-place addend), must agree.
 
-A line that differs is expected only when expected_differences.txt lists it:
-"regex || kind || reason", the regex searched in the AT&T line, the kind one
-of bytes, relocation, refused (the translation throws), nasm-rejects. An entry
-that no differing line matches is stale and fails the test.
+A line that differs is expected only when expected_differences.txt lists it
+(the format of tests/objects/expected.py): the pattern is searched in "KIND
+LINE", LINE the AT&T line and KIND one of bytes, relocation, refused (the
+translation throws), nasm-rejects. An entry that no differing line matches is
+stale and fails the test.
 
 Prints "N lines compared, M unexpected" and exits 1 if M > 0 or an entry is
 stale."""
@@ -23,9 +24,11 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "diff"))
-from elf_object import read_elf  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, ".."))
+from objects.elf import read_elf  # noqa: E402
+from objects.expected import classify, for_target, read_expected, stale  # noqa: E402
 
 LABEL = "qvx_line_"
 CHUNK = 300
@@ -40,14 +43,7 @@ OPTION_SETS = [
 ]
 PIC_SETS = [["-fpie"], ["-fno-pie"], ["-fpic"]]
 COMPILERS = ["gcc", "clang"]
-KINDS = {"bytes", "relocation", "refused", "nasm-rejects"}
-
-RELOCATION_NAMES = {
-    1: "R_386_32", 2: "R_386_PC32", 3: "R_386_GOT32", 4: "R_386_PLT32", 9: "R_386_GOTOFF",
-    10: "R_386_GOTPC", 14: "R_386_TLS_TPOFF", 15: "R_386_TLS_IE", 16: "R_386_TLS_GOTIE",
-    17: "R_386_TLS_LE", 18: "R_386_TLS_GD", 19: "R_386_TLS_LDM", 20: "R_386_16", 21: "R_386_PC16",
-    22: "R_386_8", 23: "R_386_PC8", 32: "R_386_TLS_LDO_32", 37: "R_386_TLS_LE_32", 43: "R_386_GOT32X",
-}
+KINDS = ("bytes", "relocation", "refused", "nasm-rejects")
 
 
 def read_table(path):
@@ -164,14 +160,15 @@ def run_nasm(tool, lines, ids, directory):
 def line_pieces(path, gas_names):
     """{id: (bytes, relocations)} of an object's .text, cut at the line labels."""
     obj = read_elf(path)
-    text = obj.sections.get(".text", b"")
+    text_section = obj.section(".text")
+    text = text_section.contents if text_section is not None else b""
     # A line of no bytes shares its offset with the next: order by number too.
     def place(symbol):
         number = symbol.name[len(LABEL):]
         return (symbol.value, int(number) if number.isdigit() else float("inf"))
     labels = sorted((s for s in obj.symbols if s.section == ".text" and s.name.startswith(LABEL)), key=place)
     starts = [(s.value, s.name) for s in labels]
-    relocations = sorted(obj.relocs.get(".text", []), key=lambda r: r.offset)
+    relocations = sorted(text_section.relocations if text_section is not None else [], key=lambda r: r.offset)
     pieces = {}
     for (start, name), (end, _) in zip(starts, starts[1:]):
         if name == f"{LABEL}end":
@@ -182,7 +179,7 @@ def line_pieces(path, gas_names):
                 symbol = r.symbol.name
                 if gas_names and symbol.startswith("."):
                     symbol = "?" + symbol[1:]
-                found.append((r.offset - start, RELOCATION_NAMES.get(r.type, str(r.type)), symbol))
+                found.append((r.offset - start, r.type.name, symbol))
         pieces[int(name[len(LABEL):])] = (text[start:end], tuple(found))
     return pieces
 
@@ -213,19 +210,6 @@ def compare_chunk(args):
         shutil.rmtree(directory, ignore_errors=True)
 
 
-def read_expected(path):
-    entries = []
-    for number, raw in enumerate(open(path, encoding="utf-8"), 1):
-        text = raw.strip()
-        if not text or text.startswith("## "):
-            continue
-        parts = [p.strip() for p in text.split("||")]
-        if len(parts) != 3 or parts[1] not in KINDS or not parts[2]:
-            raise SystemExit(f"{path}:{number}: want 'regex || kind || reason'")
-        entries.append({"line": number, "regex": re.compile(parts[0]), "kind": parts[1], "used": False})
-    return entries
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tool", required=True)
@@ -242,28 +226,26 @@ def main():
         chunks = [(args.tool, lines, list(range(at, min(at + CHUNK, len(lines)))))
                   for at in range(0, len(lines), CHUNK)]
         outcomes = [o for chunk in pool.map(compare_chunk, chunks) for o in chunk]
-    expected = read_expected(os.path.join(HERE, "expected_differences.txt"))
-    unexpected = []
+    expected = for_target(read_expected(os.path.join(HERE, "expected_differences.txt"), KINDS), "elf32")
+    unexpected, used = [], set()
     skipped = [i for i, kind, _ in outcomes if kind == "gas-rejects"]
     for i, kind, detail in outcomes:
         if kind in ("same", "gas-rejects"):
             continue
-        entry = next((e for e in expected if e["kind"] == kind and e["regex"].search(lines[i])), None)
-        if entry:
-            entry["used"] = True
-        else:
-            unexpected.append(f"{kind}: {lines[i]}    {detail}")
+        unexplained, explained = classify([f"{kind} {lines[i]}"], expected)
+        used |= explained
+        unexpected += [f"{kind}: {lines[i]}    {detail}" for _ in unexplained]
     for line in unexpected[:args.show]:
         print(line)
-    stale = [e for e in expected if not e["used"]]
-    for e in stale:
-        print(f"expected_differences.txt:{e['line']}: stale entry {e['regex'].pattern!r} ({e['kind']})")
+    left = stale(expected, used, KINDS)
+    for e in left:
+        print(f"expected_differences.txt:{e.line}: stale entry {e.pattern.pattern!r} ({e.kind})")
     if args.skipped:
         for i in skipped:
             print(f"gas rejects alone: {lines[i]}")
     print(f"{len(outcomes) - len(skipped)} lines compared, {len(unexpected)} unexpected"
           f" ({len(skipped)} lines gas rejects alone left out)")
-    return 1 if unexpected or stale else 0
+    return 1 if unexpected or left else 0
 
 
 if __name__ == "__main__":

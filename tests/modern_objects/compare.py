@@ -9,8 +9,10 @@ after conversion, by NASM, and the two objects must agree on
 - every global and weak symbol: value, size, type, binding, visibility and
   section.
 
-A case may list known differences in lines "# differs: CHECK REASON"; a
-listed check that no longer differs fails as stale.
+A difference is a line "CHECK TEXT", CHECK one of sections, symbols,
+contents, relocations. A case may list its known differences in lines
+"# differs: elf32 ^CHECK PATTERN || reason" (tests/objects/expected.py); a
+listed entry that no longer matches a difference fails as stale.
 
 Usage: compare.py CONVERTER CASE.s..."""
 
@@ -20,6 +22,11 @@ import struct
 import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from objects import elf  # noqa: E402
+from objects.expected import classify, for_target, read_case_entries, stale  # noqa: E402
 
 # What NASM's ELF output cannot say, left out of every comparison:
 # - the merge and strings flags (M, S) and the entry size that goes with them:
@@ -36,47 +43,37 @@ import tempfile
 #   writes R_386_GOT32 for the same GOT slot.
 SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
 UNEXPRESSED_FLAGS = "GMS"
-SECTION_LINE = re.compile(r"^\s*\[\s*(\d+)\]\s+(\S+)\s+(\S+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+([0-9a-f]+)\s+(\S*?)\s*(\d+)\s+(\d+)\s+(\d+)$")
-SYMBOL_LINE = re.compile(r"^\s*\d+:\s+([0-9a-f]+)\s+(\d+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*(\S*)$")
-RELOCATION_LINE = re.compile(r"^([0-9a-f]+)\s+[0-9a-f]+\s+(R_386_\w+)\s+[0-9a-f]+\s+(\S+)")
 SKIPPED_TYPES = {"NULL", "SYMTAB", "STRTAB", "REL", "RELA", "GROUP"}
+CHECKS = ("sections", "symbols", "contents", "relocations")
 
 
-def readelf(options, path):
-    return subprocess.run(["readelf", "-W", *options, path], capture_output=True, text=True, check=True).stdout
+def _where(symbol):
+    """The name of the section a symbol is in, else UND, ABS or COM."""
+    places = {elf.SHN_UNDEF: "UND", elf.SHN_ABS: "ABS", elf.SHN_COMMON: "COM"}
+    return symbol.section or places.get(symbol.shndx, str(symbol.shndx))
 
 
 class elf_object:
     def __init__(self, path):
-        with open(path, "rb") as f:
-            self.data = f.read()
+        obj = elf.read_elf(path)
+        # A later section of a name takes the place of an earlier one, and the
+        # first symbol of a name counts.
         self.sections = {}
-        self.by_index = {}
-        for line in readelf(["-S"], path).splitlines():
-            m = SECTION_LINE.match(line)
-            if not m:
-                continue
-            index, name, kind, _, offset, size, entry_size, flags, _, _, align = m.groups()
-            self.by_index[index] = name
-            self.sections[name] = {"kind": kind, "flags": flags, "align": int(align), "entry_size": int(entry_size, 16),
-                                   "offset": int(offset, 16), "size": int(size, 16)}
+        self.section_bytes = {}
+        for section in obj.sections:
+            self.sections[section.name] = {"kind": elf.type_name(obj, section), "flags": elf.flag_letters(obj, section),
+                                           "align": section.align, "entry_size": section.entsize,
+                                           "size": section.size}
+            self.section_bytes[section.name] = section.contents if section.contents is not None else b""
         self.symbols = {}
-        for line in readelf(["-s"], path).splitlines():
-            m = SYMBOL_LINE.match(line)
-            if not m or not m.group(7):
-                continue
-            value, size, kind, bind, visibility, where, name = m.groups()
-            self.symbols.setdefault(name, (int(value, 16), int(size), kind, bind, visibility,
-                                           self.by_index.get(where, where)))
-        self.relocations = []
-        section = None
-        for line in readelf(["-r"], path).splitlines():
-            if line.startswith("Relocation section"):
-                section = line.split("'")[1][len(".rel"):]
-                continue
-            m = RELOCATION_LINE.match(line)
-            if m and section:
-                self.relocations.append((section, int(m.group(1), 16), m.group(2), m.group(3)))
+        for symbol in obj.symbols:
+            if symbol.name:
+                self.symbols.setdefault(symbol.name, (
+                    symbol.value, symbol.size, elf.STT_NAMES.get(symbol.type, str(symbol.type)),
+                    elf.STB_NAMES.get(symbol.binding, str(symbol.binding)), elf.STV_NAMES[symbol.visibility],
+                    _where(symbol)))
+        self.relocations = [(section.name, reloc.offset, reloc.type.name, reloc.symbol.name)
+                            for section in obj.sections for reloc in section.relocations]
 
     def compared_sections(self):
         return {name: s for name, s in self.sections.items()
@@ -84,10 +81,7 @@ class elf_object:
                 and name != ".eh_frame"}
 
     def contents(self, name):
-        s = self.sections[name]
-        if s["kind"] == "NOBITS":
-            return b""
-        return self.data[s["offset"]:s["offset"] + s["size"]]
+        return self.section_bytes[name]
 
     def relocation_table(self):
         """(section, offset) -> (type, target section or name, offset in it)."""
@@ -141,10 +135,10 @@ def masked_contents(obj):
 
 
 def differences(gas, nasm):
-    found = {}
+    found = []
 
     def note(check, text):
-        found.setdefault(check, []).append(text)
+        found.append(f"{check} {text}")
 
     for check, view in (("sections", section_lines), ("symbols", symbol_lines)):
         a, b = view(gas), view(nasm)
@@ -171,7 +165,7 @@ def main():
             name = os.path.basename(case)[:-2]
             with open(case, encoding="latin-1") as f:
                 text = f.read()
-            listed = set(re.findall(r"^# differs: (\w+)", text, re.M))
+            listed = for_target(read_case_entries(case, CHECKS), "elf32")
             # This GNU as does not know clang's address-significance tables, which hold no bytes.
             gas_input = os.path.join(work, name + ".gas.s")
             with open(gas_input, "w", encoding="latin-1") as f:
@@ -187,15 +181,15 @@ def main():
                     break
             else:
                 found = differences(elf_object(gas_object), elf_object(nasm_object))
-                for check in sorted(set(found) | listed):
-                    if check in found and check not in listed:
-                        print(f"{name}: {check} differ")
-                        for line in found[check][:12]:
-                            print("   ", line)
-                        failed = True
-                    elif check not in found:
-                        print(f"{name}: '# differs: {check}' is stale: remove it")
-                        failed = True
+                unexplained, used = classify(found, listed)
+                if unexplained:
+                    print(f"{name}: {len(unexplained)} unlisted differences")
+                    for line in unexplained[:12]:
+                        print("   ", line)
+                    failed = True
+                for entry in stale(listed, used, CHECKS):
+                    print(f"{name}: '# differs: {entry.target} {entry.pattern.pattern}' is stale: remove it")
+                    failed = True
     print("objects differ" if failed else f"{len(cases)} cases: objects equal")
     return 1 if failed else 0
 

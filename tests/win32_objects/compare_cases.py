@@ -3,40 +3,34 @@
 mingw's GNU as and, converted by the real quorvex and assembled by the real
 NASM, and the two COFF objects must agree on sections (kind, characteristics,
 alignment, size, bytes), relocations and external symbols, read and compared
-as the e2e suite does (tests/e2e/coff_view.py, compare_objects.py).
+as the e2e suite does (tests/objects: view.py, differences.py).
 
 The classes of difference the e2e suite lists for win32 (with their reasons,
 tests/e2e/expected_differences.txt) hold here too. A case lists what else it
-expects in lines "# differs: PATTERN || reason" (PATTERN a Python regular
-expression searched in a difference line); every other difference fails the
-case, and so does a line of the case that no longer matches anything.
+expects in lines "# differs: win32 ^KIND PATTERN || reason", the format of
+that file (tests/objects/expected.py); every other difference fails the case,
+and so does a line of the case that no longer matches anything.
 
 Usage: compare_cases.py QUORVEX CASE.s..."""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, ".."), os.path.join(HERE, "..", "e2e")]
 
-from coff_view import read_coff  # noqa: E402
-from compare_objects import differences  # noqa: E402
-from expected import classify, for_target, read_expected  # noqa: E402
+import run_e2e  # noqa: E402
+from objects.differences import differences  # noqa: E402
+from objects.expected import classify, for_target, read_case_entries  # noqa: E402
+from objects.view import nasm_spelling_to_gas, read_view  # noqa: E402
 
 GAS = "i686-w64-mingw32-as"
 OBJDUMP = "i686-w64-mingw32-objdump"
 NOT_RUN = 77
-E2E_EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "expected_differences.txt")
-DIFFERS = re.compile(r"^#\s*differs:\s*(.*?)\s*\|\|")
-
-
-def nasm_spelling_to_gas(name):
-    """NASM's object names gas's local labels with "?" for the leading dot."""
-    return "." + name[1:] if name.startswith("?") else name
 
 
 def run(argv, folder):
@@ -50,17 +44,17 @@ def compare_case(tool, case, folder, known):
     """The failures of one case, as lines."""
     stem = os.path.splitext(os.path.basename(case))[0]
     shutil.copy(case, os.path.join(folder, stem + ".s"))
-    with open(case, encoding="latin-1") as text:
-        listed = [re.compile(m.group(1)) for m in map(DIFFERS.match, text) if m]
+    listed = for_target(read_case_entries(case, run_e2e.OBJECT_KINDS), "win32")
     run([GAS, "-o", stem + ".gas.o", stem + ".s"], folder)
     said = run([tool, "-f", "win32", stem + ".s"], folder)
     run(["nasm", "-f", "win32", "-o", stem + ".nasm.o", stem + ".asm"], folder)
     failures = [f"the tool warned: {line}" for line in said.splitlines() if "WARNING" in line]
     paths = (os.path.join(folder, stem + ".gas.o"), os.path.join(folder, stem + ".nasm.o"))
-    found = differences(read_coff(paths[0]), read_coff(paths[1], nasm_spelling_to_gas), paths, OBJDUMP)
+    found = differences(read_view(paths[0]), read_view(paths[1], nasm_spelling_to_gas), paths, OBJDUMP)
     unexplained, _ = classify(found, known)
-    failures += [f"unlisted: {line}" for line in unexplained if not any(p.search(line) for p in listed)]
-    failures += [f"listed but not found: {p.pattern}" for p in listed if not any(p.search(line) for line in found)]
+    failures += [f"unlisted: {line}" for line in classify(unexplained, listed)[0]]
+    failures += [f"listed but not found: {e.pattern.pattern}" for e in listed
+                 if not any(e.pattern.search(line) for line in found)]
     return failures
 
 
@@ -70,7 +64,7 @@ def main():
     if missing:
         print(f"skipped: {', '.join(missing)} not on PATH")
         return NOT_RUN
-    known = for_target(read_expected(E2E_EXPECTED), "win32")
+    known = run_e2e.expected_entries("win32")
     failed = 0
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:

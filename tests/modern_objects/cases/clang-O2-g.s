@@ -1,6 +1,6 @@
 # clang -m32 -O2 -g -S of a small program: debug sections, .addrsig, .cfi_*.
-# differs: contents the call to the weak weakfn: NASM resolves a call inside its section, gas leaves a relocation
-# differs: relocations the same call: gas R_386_PC32 against weakfn, NASM none
+# differs: elf32 ^contents \.text at 0x[0-9a-f]+: gas 00 00 00 00  ||  the call to the weak weakfn: NASM resolves a call inside its section, gas leaves a relocation
+# differs: elf32 ^relocations \.text\+0x[0-9a-f]+: gas \('R_386_PC32', '\.text', -4\) \| nasm None$  ||  the same call: gas R_386_PC32 against weakfn, NASM none
 	.text
 	.file	"prog.c"
 	.file	0 "/tmp/h1a" "prog.c" md5 0xf897134bd22321a2d4c4c9fcda4f8af4

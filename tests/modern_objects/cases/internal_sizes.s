@@ -1,5 +1,5 @@
 # .internal with a size: NASM reads "internal" only without one, so the symbol is hidden with its size.
-# differs: symbols gas INTERNAL, NASM HIDDEN: ld binds both within the output and exports neither
+# differs: elf32 ^symbols \w+: gas (.*) INTERNAL in (\S+) \| nasm \1 HIDDEN in \2$  ||  gas INTERNAL, NASM HIDDEN: ld binds both within the output and exports neither
 	.text
 	.globl	sized
 	.internal sized

@@ -1,7 +1,7 @@
 # Branches through the PLT, as -fPIC code writes them, to a global of the same section
 # (before and after its label), of another section, a weak one and an undefined one.
-# differs: contents a branch to a label of its own section: NASM resolves it, gas leaves the relocation
-# differs: relocations the same branches: gas R_386_PLT32 against the symbol, NASM none
+# differs: elf32 ^contents \.text at 0x[0-9a-f]+: gas 00 00 00 00  ||  a branch to a label of its own section: NASM resolves it, gas leaves the relocation
+# differs: elf32 ^relocations \.text\+0x[0-9a-f]+: gas \('R_386_PLT32', '\.text', -?\d+\) \| nasm None$  ||  the same branches: gas R_386_PLT32 against the symbol, NASM none
 	.text
 	.globl	foo
 	.type	foo, @function

@@ -1,5 +1,5 @@
 # clang -O2 on the same program; its .addrsig lines, which mingw's gas does not read, left out.
-# differs: ^section \.drectve: flags remove vs info remove$ || clang's .drectve is "yn": NASM's info, see sections.s
+# differs: win32 ^section \.drectve: flags remove vs info remove$ || clang's .drectve is "yn": NASM's info, see sections.s
 	.text
 	.def	@feat.00;
 	.scl	3;

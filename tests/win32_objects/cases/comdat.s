@@ -1,6 +1,6 @@
 # clang's pointer copies in COMDAT sections (gas reads the selection from
 # .linkonce), and code that reaches a variable through one.
-# differs: ^section \.text\$_only: flags comdat exec read vs exec read$ || a one_only section is the only one of its name: a plain section, its symbol global, says the same to the linker
+# differs: win32 ^section \.text\$_only: flags comdat exec read vs exec read$ || a one_only section is the only one of its name: a plain section, its symbol global, says the same to the linker
 	.text
 	.globl	_get
 _get:

@@ -1,5 +1,5 @@
 # Sections by name and by mingw's flag letters, with the alignments gas gives them.
-# differs: ^section \.drectve: flags remove vs info remove$ || NASM's one word for a section that is not loaded, info, adds IMAGE_SCN_LNK_INFO; the linker reads .drectve by its name and keeps neither
+# differs: win32 ^section \.drectve: flags remove vs info remove$ || NASM's one word for a section that is not loaded, info, adds IMAGE_SCN_LNK_INFO; the linker reads .drectve by its name and keeps neither
 	.text
 	nop
 	.data

@@ -1,6 +1,6 @@
 """Differences between gas's object and NASM's object of the translation, one
-line each, worded so that tests/e2e/expected_differences.txt can name a class
-of them with a pattern:
+line each, worded so that a list of expected differences (expected.py) can
+name a class of them with a pattern:
 
     section NAME: only in gas | only in nasm
     section NAME: kind|flags|align|entsize|size GAS vs NASM
@@ -18,7 +18,7 @@ Every place where the bytes or relocations differ is reported, except where
 the sizes differ: what
 follows a longer or shorter encoding moves, so only the first place of that
 section, and the relocations before it, are reported. The bytes a relocation
-patches read zero; its addend is part of the relocation (object_view.py). A
+patches read zero; its addend is part of the relocation (view.py). A
 PC-relative relocation of gas's against a global of the same section, where
 NASM's field holds the very displacement the linker would put there, is one
 line ("resolves it in the section"), not a byte and a relocation difference."""
