@@ -186,7 +186,9 @@ TEST(SuccessfulRun, ReplacedOutputKeepsItsModeAndOwner) {
       chmod(dir.file("x.asm").c_str(), kept);
       // Root may give the file back to its owner; anyone else keeps it as theirs.
       bool as_root = geteuid() == 0;
-      if (as_root) ASSERT_EQ(chown(dir.file("x.asm").c_str(), 1234, 4321), 0);
+      if (as_root) {
+        ASSERT_EQ(chown(dir.file("x.asm").c_str(), 1234, 4321), 0);
+      }
       std::vector<std::string> args = mode.options;
       args.push_back("x.s");
       auto run = run_quorvex(args, dir.path(), install_standin(dir));

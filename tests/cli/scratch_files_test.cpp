@@ -121,7 +121,9 @@ TEST(ScratchDirectory, CheckThatCouldNotRunIsFatalAndLeavesTheOldOutput) {
     dir.write("x.s", INPUT + "\t.data\n\t.zero\t200000\n");
     dir.write("x.asm", OLD_OUTPUT);
     small_disk disk(dir.file("tmp"), "size=16k");
-    if (c.nasm.empty()) ASSERT_TRUE(disk.mounted());
+    if (c.nasm.empty()) {
+      ASSERT_TRUE(disk.mounted());
+    }
     tool_run run = run_with(dir, dir.file("tmp"), c.nasm.empty() ? "" : standin_nasm(dir, c.nasm));
     EXPECT_EQ(run.status, 255) << run.err;
     EXPECT_TRUE(run.err.ends_with("FATAL: nasm could not check x.asm (" + c.says + "); x.asm is left as it was\n"))

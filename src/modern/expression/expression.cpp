@@ -399,6 +399,7 @@ class writer {
     switch (n.kind) {
       case node_kind::number: return n.is_character ? n.value : *number_value(n.text);
       case node_kind::symbol:
+      case node_kind::local_label:
       case node_kind::here: return std::nullopt;
       case node_kind::unary: {
         std::optional<std::uint64_t> v = constant(n.left);
