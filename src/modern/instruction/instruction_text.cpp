@@ -112,10 +112,6 @@ void read_operands(std::string_view text, std::string_view statement, const x86:
   }
 }
 
-// The machine whose registers and mnemonics a statement is read with: i386
-// for every format so far.
-const x86::machine& machine_of(const statement_context&) { return x86::I386; }
-
 // Whether a register operand tells NASM the size of a memory operand beside it.
 bool sizes_memory(const att_operand& op) {
   if (op.kind != operand_kind::reg || op.reg_row == nullptr) return false;
@@ -335,7 +331,8 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   std::string_view rest = trimmed(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);
-  const x86::machine& machine = machine_of(ctx);
+  // Registers and mnemonics are the format's machine's.
+  const x86::machine& machine = *ctx.format().machine;
   const mnemonic_facts* facts = find_mnemonic(word, machine);
   while (facts != nullptr && facts->has(BIT_PREFIX)) {
     out.append(facts->nasm);
