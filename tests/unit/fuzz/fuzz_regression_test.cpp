@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz/fuzz_input.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "base/settings.hpp"
 #include "externs/externs.hpp"
 #include "externs/jump_repair.hpp"
@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path FUZZ_DIR = fs::path(__FILE__).parent_path().parent_path() / "fuzz";
+const fs::path FUZZ_DIR = fs::path(QUORVEX_SOURCE_DIR) / "fuzz";
 
 // The files of every folder given that exists, in name order.
 std::vector<fs::path> files_in(std::initializer_list<const char*> folders) {

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../fuzz/fuzz_input.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "modern/instruction/mnemonic_tables.hpp"
 #include "support/capture.hpp"
 #include "translate/instruction_tables.hpp"
@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path ROOT = fs::path(__FILE__).parent_path().parent_path();
+const fs::path ROOT = QUORVEX_SOURCE_DIR;
 const fs::path GUARDS = ROOT / "tests" / "guards";
 
 bool writing_guards() {

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path FUZZ_DIR = fs::path(__FILE__).parent_path().parent_path() / "fuzz";
+const fs::path FUZZ_DIR = fs::path(QUORVEX_SOURCE_DIR) / "fuzz";
 
 std::vector<fs::path> conversion_seeds() {
   std::vector<fs::path> files;
