@@ -51,6 +51,8 @@ class pass final : public statement_context {
   void append_value(std::string_view gas_expression, nasm_text& text);
   // A label name no gas name can spell ("??1", "??2", ...).
   std::string generated_label();
+  // A new name for the length of one code alignment's padding: "??pad1", "??pad2", ...
+  std::string padding_label();
   // Counts the current line for a kind of dropped line (an index into the format's list).
   void drop_line(int kind) { dropped_kind_ = kind; }
   // Defines a label here, in the current section.
@@ -117,6 +119,7 @@ class pass final : public statement_context {
   const statement_reader* reader_ = nullptr;  // the input's, while run reads it
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
+  long padding_labels_ = 0;
   // Each numeric local label's definitions so far, and the line of the first
   // reference to its next one while that has not come (0: none waits).
   struct numeric_label {
