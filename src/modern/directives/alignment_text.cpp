@@ -1,7 +1,10 @@
 #include "modern/directives/alignment_text.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
+#include <string>
 
 #include "modern/text/decimal.hpp"
 #include "x86/code_padding.hpp"
@@ -52,13 +55,28 @@ void append_byte(nasm_text& out, std::uint8_t byte) {
   out += DIGITS[byte & 15];
 }
 
-void append_bytes(nasm_text& out, const x86::no_op_row& row) {
-  out += " db ";
-  for (int at = 0; at < row.length; ++at) {
-    if (at > 0) out += ", ";
-    append_byte(out, row.bytes[static_cast<std::size_t>(at)]);
-  }
-  out += '\n';
+// " db 0x8d, 0x76, 0" and its line end, for every no-op of every machine,
+// made once: the pass writes them thousands of times.
+const std::string& no_op_text(const x86::machine& m, int length) {
+  constexpr std::size_t MACHINES = std::bit_width(static_cast<unsigned>(x86::on_both));
+  static const auto texts = [] {
+    std::array<std::array<std::string, x86::LONGEST_NO_OP + 1>, MACHINES> made;
+    for (const x86::no_op_row& row : x86::NO_OP_ROWS) {
+      nasm_text text;
+      text += " db ";
+      for (int at = 0; at < row.length; ++at) {
+        if (at > 0) text += ", ";
+        append_byte(text, row.bytes[static_cast<std::size_t>(at)]);
+      }
+      text += '\n';
+      for (std::size_t machine = 0; machine < MACHINES; ++machine) {
+        if ((row.on & (1u << machine)) != 0) made[machine][static_cast<std::size_t>(row.length)] = text.view();
+      }
+    }
+    return made;
+  }();
+  return texts[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(m.member)))]
+              [static_cast<std::size_t>(length)];
 }
 
 }  // namespace
@@ -94,7 +112,7 @@ void append_code_alignment(nasm_text& out, const alignment_lines& lines, const x
     out += rest;
     out += " / ";
     append_decimal(out, longest);
-    append_bytes(out, *x86::no_op(m, longest));
+    out += no_op_text(m, longest);
     left = rest + " % " + std::to_string(longest);
   }
   for (int length = 1; length < longest && length <= most; ++length) {
@@ -102,7 +120,7 @@ void append_code_alignment(nasm_text& out, const alignment_lines& lines, const x
     out += left;
     out += " == ";
     append_decimal(out, length);
-    append_bytes(out, *x86::no_op(m, length));
+    out += no_op_text(m, length);
   }
 }
 
