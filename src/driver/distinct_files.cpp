@@ -36,7 +36,9 @@ bool same_place(const std::string& first, const std::string& second) {
   struct stat second_info {};
   bool first_exists = stat(first.c_str(), &first_info) == 0;
   bool second_exists = stat(second.c_str(), &second_info) == 0;
-  if (first_exists || second_exists) return first_exists && second_exists && same_file(first_info, second_info);
+  if (first_exists || second_exists) {
+    return first_exists && second_exists && same_file(first_info, second_info);
+  }
   auto [first_directory, first_last] = split_name(first);
   auto [second_directory, second_last] = split_name(second);
   return first_last == second_last && stat(first_directory.c_str(), &first_info) == 0 &&

@@ -145,9 +145,12 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
     copy_text_mending_branches(text, output.get(), output_name, result.plain_plt_branch_targets);
   }
   output.finish();
-  check::nasm_verdict verdict =
-      named_output ? check.run({format.name, named_output->link_name(), output_name, input_name, named_output->directory()})
-                   : check.run({format.name, output.temporary_name(), output_name, input_name});
+  check::nasm_request request{format.name, output.temporary_name(), output_name, input_name};
+  if (named_output) {
+    request.assembly_file = named_output->link_name();
+    request.directory = named_output->directory();
+  }
+  check::nasm_verdict verdict = check.run(request);
   check_standard_output();
   if (object && verdict == check::nasm_verdict::not_started) {
     throw fatal_error{255, "FATAL: without nasm there is no object " + object_name + "; " + output_name + " and " +
