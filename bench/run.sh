@@ -107,4 +107,4 @@ measure "as --32 on sqlite3.s" as --32 -o sqlite3-gas.o sqlite3.s
 measure "quorvex -f elf32 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf32 sqlite3.s
 measure "nasm -Ov -f elf32 on sqlite3.asm" nasm -Ov -f elf32 -o sqlite3.o sqlite3.asm
 measure "nasm -O1 -f elf32 on sqlite3.asm" nasm -O1 -f elf32 -o sqlite3-O1.o sqlite3.asm
-echo "(the owner's targets: at most 4 passes, time and memory within 1.5 times those of -O1)"
+echo "(targets: at most 4 passes, time and memory within 1.5 times those of -O1)"
