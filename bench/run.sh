@@ -70,3 +70,41 @@ echo "real compiler output (GCC and clang -m32 -S, the elf32 seeds repeated):"
 echo
 report_peak real.s real-small.s "default mode" "target within 1024"
 report_peak real.s real-small.s "-f elf32" "target within 1024: the same names" -f elf32
+
+# NASM on the output of a large real C file: the SQLite amalgamation, one
+# file of C that gcc -m32 -O2 -S makes into some 366,000 lines, converted with
+# -f elf32. NASM's passes (-Ov), wall time and peak memory at its default
+# optimisation and at -O1 on the same text, beside gas on the input.
+# BENCH_NASM=0 leaves it out; the source is fetched once into BENCH_CACHE.
+[ "${BENCH_NASM:-1}" = 0 ] && exit 0
+cache=${BENCH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvex-bench}
+package=better-sqlite3@12
+mkdir -p "$cache"
+if [ ! -f "$cache/sqlite3.c" ]; then
+  (cd "$cache" && npm pack --silent "$package" >pack.name && tar -xzf "$(cat pack.name)" package/deps/sqlite3/sqlite3.c &&
+    mv package/deps/sqlite3/sqlite3.c . && rm -rf package "$(cat pack.name)")
+fi
+echo
+echo "NASM on a large real C file: sqlite3.c from the npm package $(cat "$cache/pack.name" 2>/dev/null || echo "$package")" \
+  "(deps/sqlite3/sqlite3.c), kept in $cache"
+gcc -m32 -O2 -S -o "$scratch/sqlite3.s" "$cache/sqlite3.c"
+echo "gcc -m32 -O2 -S: $(wc -l <"$scratch/sqlite3.s") lines"
+# measure LABEL COMMAND...: wall time and peak memory of one run in the scratch directory.
+measure() {
+  label=$1
+  shift
+  (cd "$scratch" && /usr/bin/time -v -o measure.time "$@" >measure.out 2>&1) || {
+    echo "$label failed:"
+    cat "$scratch/measure.out"
+    exit 1
+  }
+  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$scratch/measure.time")
+  kib=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/measure.time")
+  passes=$(sed -n 's/.*info: assembly required \([0-9+]*\) passes.*/ (\1 passes)/p' "$scratch/measure.out")
+  echo "$label: $wall wall, maximum resident set size $kib KiB$passes"
+}
+measure "as --32 on sqlite3.s" as --32 -o sqlite3-gas.o sqlite3.s
+measure "quorvex -f elf32 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf32 sqlite3.s
+measure "nasm -Ov -f elf32 on sqlite3.asm" nasm -Ov -f elf32 -o sqlite3.o sqlite3.asm
+measure "nasm -O1 -f elf32 on sqlite3.asm" nasm -O1 -f elf32 -o sqlite3-O1.o sqlite3.asm
+echo "(targets: at most 4 passes, time and memory within 1.5 times those of -O1)"

@@ -67,6 +67,11 @@ child_files& child_files::no_input() {
   return *this;
 }
 
+child_files& child_files::in_directory(const char* directory) {
+  check(posix_spawn_file_actions_addchdir_np(&actions_, directory));
+  return *this;
+}
+
 int start_child(pid_t& child, const char* program, char* const argv[], const posix_spawn_file_actions_t* files) {
   // No signal between the start and the registration: the handler must know every child it has to end.
   signals_held held;

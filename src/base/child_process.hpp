@@ -20,6 +20,8 @@ class child_files {
 
   child_files& copy(int fd, int target);
   child_files& no_input();
+  // The child starts in directory.
+  child_files& in_directory(const char* directory);
   const posix_spawn_file_actions_t* get() const { return &actions_; }
 
  private:

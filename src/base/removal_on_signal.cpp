@@ -22,7 +22,8 @@ constexpr int HANDLED_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1
 // the run reports, rather than ending the tool.
 constexpr int IGNORED_SIGNALS[] = {SIGPIPE, SIGXFSZ};
 
-// A run holds up to three such files at a time (the output, the text, the object).
+// A run holds up to five such names at a time (the output, the object, the
+// text, and a link with its directory).
 std::atomic<const char*> names[8];
 std::atomic<pid_t> running_child{0};
 bool handlers_installed = false;
@@ -50,6 +51,10 @@ extern "C" void remove_and_die(int signal_number) {
   }
   for (auto& name : names) {
     if (const char* held = name.load()) unlink(held);
+  }
+  // A directory goes once the files in it have gone, whatever its slot.
+  for (auto& name : names) {
+    if (const char* held = name.load()) rmdir(held);
   }
   // Die of the signal itself, so the parent sees what ended the run.
   struct sigaction plain {};

@@ -1,8 +1,8 @@
 // What a signal that ends the run leaves behind: the temporary files of a run
 // that has not finished are removed, and a child that runs (an assembler) is
 // ended and waited for, before the signal ends the tool. The handler only
-// calls unlink, kill and waitpid on what was registered beforehand, which is
-// safe in a handler.
+// calls unlink, rmdir, kill and waitpid on what was registered beforehand,
+// which is safe in a handler.
 #pragma once
 
 #include <signal.h>
@@ -15,7 +15,8 @@ namespace quorvex {
 // EFBIG and takes the run's checked path to its FATAL.
 void take_over_signals();
 
-// Registers name (which must stay valid until it is dropped) and installs the
+// Registers name (a file, or a directory its files leave empty; it must stay
+// valid until it is dropped) and installs the
 // handlers the first time; the slot to drop it with, or -1 when every slot is
 // taken (the file is then only removed by its owner).
 int remove_on_signal(const char* name);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "base/child_process.hpp"
 #include "base/fatal.hpp"
@@ -105,6 +106,9 @@ bool names_no_line_and_is_fatal(std::string_view message, std::string_view file)
   return false;
 }
 
+// NASM would take a name that starts with '-' for an option.
+std::string as_operand(const std::string& name) { return name.starts_with('-') ? "./" + name : name; }
+
 }  // namespace
 
 std::string nasm_warning(std::string_view message, std::string_view unplaced) {
@@ -122,16 +126,19 @@ std::string nasm_warning(std::string_view message, std::string_view unplaced) {
   return warning;
 }
 
-nasm_check::nasm_check() : object_("check-object") {}
+nasm_check::nasm_check(std::string object_file) : object_(std::move(object_file)) {
+  if (!object_.empty()) return;
+  scratch_.emplace("check-object");
+  object_ = scratch_->name();
+}
 
 nasm_verdict nasm_check::run(const nasm_request& request) {
   std::string format(request.format);
-  // NASM would take a name that starts with '-' for an option.
-  std::string file = request.assembly_file.starts_with('-') ? "./" + request.assembly_file : request.assembly_file;
+  std::string file = as_operand(request.assembly_file);
   char program[] = "nasm";
   char format_option[] = "-f";
   char output_option[] = "-o";
-  std::string object_name = object_.name();
+  std::string object_name = as_operand(object_);
   char* argv[] = {program, format_option, format.data(), output_option, object_name.data(), file.data(), nullptr};
   debug_msg(1, "Checking with: nasm -f %s -o %s %s\n", format.c_str(), object_name.c_str(), file.c_str());
 
@@ -139,6 +146,8 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
   // No input; standard output and error into the pipe.
   child_files files(program);
   files.no_input().copy(messages.writing(), STDOUT_FILENO).copy(messages.writing(), STDERR_FILENO);
+  std::string directory(request.directory);
+  if (!directory.empty()) files.in_directory(directory.c_str());
   pid_t child = 0;
   int spawned = start_child(child, program, argv, files.get());
   messages.close_writing();

@@ -3,6 +3,7 @@
 // of the syntax the file was converted from.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ struct nasm_request {
   std::string assembly_file;   // the file NASM reads
   std::string_view shown_as;   // its name in the messages (the output it becomes)
   std::string_view unplaced;   // the file that messages naming no file and line are put on
+  std::string_view directory = {};  // where NASM runs (empty: here); then the object's name is absolute
 };
 
 // The longest NASM message passed on whole; a longer one is cut, and marked so.
@@ -28,11 +30,14 @@ inline constexpr std::size_t MESSAGE_LIMIT = 4096;
 
 // The check's object file, made in the scratch directory when the check is
 // set up, before the output is committed: a run whose check cannot run then
-// stops with its output as it was.
+// stops with its output as it was. A run that keeps the object names the
+// file NASM writes it to instead, made by the caller beforehand.
 class nasm_check {
  public:
-  // Throws fatal_error (255) naming the scratch path when it cannot be made.
-  nasm_check();
+  // NASM writes its object to object_file, or to a scratch file when it is
+  // empty. Throws fatal_error (255) naming the scratch path when that cannot
+  // be made.
+  explicit nasm_check(std::string object_file = {});
 
   // Runs "nasm -f FORMAT -o OBJECT FILE" once, found on PATH and started
   // without a shell, its standard output and error read through a pipe. Each
@@ -46,7 +51,8 @@ class nasm_check {
   nasm_verdict run(const nasm_request& request);
 
  private:
-  scratch_file object_;
+  std::optional<scratch_file> scratch_;
+  std::string object_;
 };
 
 // The warning line for one line of NASM's messages (no line end in message).

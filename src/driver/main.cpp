@@ -44,11 +44,12 @@ constexpr option LONG_OPTIONS[] = {
 
 // Reads the options into the settings and the format (null: the default
 // mode), and the input name's index.
-request read_options(int argc, char** argv, const modern::object_format*& format, int& input_index) {
+request read_options(int argc, char** argv, const modern::object_format*& format, std::string& object_name,
+                     int& input_index) {
   opterr = 0;
   int option;
   // "+": stop at the first argument that is not an option, as POSIX getopt does.
-  while ((option = getopt_long(argc, argv, "+d:rtf:", LONG_OPTIONS, nullptr)) != -1) {
+  while ((option = getopt_long(argc, argv, "+d:rtf:o:", LONG_OPTIONS, nullptr)) != -1) {
     switch (option) {
       case 'h':
         return request::help;
@@ -67,12 +68,18 @@ request read_options(int argc, char** argv, const modern::object_format*& format
         format = find_format(optarg);
         if (format == nullptr) return request::usage;
         break;
+      case 'o':
+        object_name = optarg;
+        if (object_name.empty()) return request::usage;
+        break;
       default:
         return request::usage;
     }
   }
   // The formats are NASM's own; TASM has none of them.
   if (format != nullptr && tasm_mode != 0) return request::usage;
+  // Only the -f modes assemble what they write.
+  if (format == nullptr && !object_name.empty()) return request::usage;
   if (optind >= argc) return request::usage;
   // An option after the file name would be lost: say so rather than run without it.
   for (int later = optind + 1; later < argc; ++later) {
@@ -92,8 +99,9 @@ std::string output_name_for(const char* input_name) {
 int run(int argc, char** argv) {
   std::fputs(BANNER, stderr);
   const modern::object_format* format = nullptr;
+  std::string object_name;
   int input_index = 0;
-  switch (read_options(argc, argv, format, input_index)) {
+  switch (read_options(argc, argv, format, object_name, input_index)) {
     case request::help:
       usage();
       return 0;
@@ -112,7 +120,7 @@ int run(int argc, char** argv) {
     return -1;
   }
   std::string output_name = output_name_for(input_name);
-  if (format != nullptr) return run_modern(*format, input_name, output_name);
+  if (format != nullptr) return run_modern(*format, input_name, output_name, object_name);
   return run_classic(input_name, output_name);
 }
 

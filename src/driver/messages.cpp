@@ -24,6 +24,7 @@ void usage() {
   }
   std::fputs(
       "\n"
+      "\t-o object\twith -f: keep the object NASM makes of the output as object\n"
       "\t--help\t\tshow this text\n"
       "\t--version\tshow the version\n",
       console_stream);

@@ -4,13 +4,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
 #include "base/output_header.hpp"
 #include "base/scratch_file.hpp"
+#include "base/scratch_link.hpp"
 #include "base/settings.hpp"
 #include "check/nasm_check.hpp"
+#include "driver/distinct_files.hpp"
 #include "driver/replacement_file.hpp"
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
@@ -109,15 +112,27 @@ void convert_text(const modern::object_format& format, std::FILE* input, const c
 
 // Converts the input into the output's temporary file and checks it there:
 // the output is in place only when everything was written and NASM could
-// check it (accepting it, rejecting it, or missing).
-int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name) {
+// check it (accepting it, rejecting it, or missing). A kept object takes its
+// place only when NASM accepted the text, after the output.
+int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name,
+               const std::string& object_name) {
   // The input first: a missing one is reported before anything is made.
   file_handle input(open_or_throw(input_name, "r"));
+  if (!object_name.empty()) check_distinct_object(input.get(), input_name, output_name, object_name);
   replacement_file output(output_name);
   // Every scratch file before the run starts, so that none can be missing
   // once the output is ready to replace the old one.
+  std::optional<replacement_file> object;
+  // A kept object names its source as the output's own name, as NASM run
+  // on the output in its directory names it, never the temporary file's.
+  std::optional<scratch_link> named_output;
+  if (!object_name.empty()) {
+    object.emplace(object_name);
+    object->finish();  // NASM writes it
+    named_output.emplace(absolute_name(output.temporary_name()), output_name.substr(output_name.rfind('/') + 1));
+  }
   scratch_file text("text");
-  check::nasm_check check;
+  check::nasm_check check(object ? absolute_name(object->temporary_name()) : std::string());
   std::fprintf(msg_stream, "%s => %s (%.*s) ... \n", input_name, output_name.c_str(),
                static_cast<int>(format.name.size()), format.name.data());
   // The text waits on the scratch file while the pass learns the declarations that go above it.
@@ -130,13 +145,26 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
     copy_text_mending_branches(text, output.get(), output_name, result.plain_plt_branch_targets);
   }
   output.finish();
-  check::nasm_verdict verdict = check.run({format.name, output.temporary_name(), output_name, input_name});
+  check::nasm_request request{format.name, output.temporary_name(), output_name, input_name};
+  if (named_output) {
+    request.assembly_file = named_output->link_name();
+    request.directory = named_output->directory();
+  }
+  check::nasm_verdict verdict = check.run(request);
   check_standard_output();
+  if (object && verdict == check::nasm_verdict::not_started) {
+    throw fatal_error{255, "FATAL: without nasm there is no object " + object_name + "; " + output_name + " and " +
+                               object_name + " are left as they were\n",
+                      0};
+  }
   output.commit();
   if (verdict == check::nasm_verdict::rejected) {
-    std::fprintf(msg_stream, "nasm rejects %s: it is written, but does not assemble\n", output_name.c_str());
+    std::fprintf(msg_stream, "nasm rejects %s: it is written, but does not assemble", output_name.c_str());
+    if (object) std::fprintf(msg_stream, "; %s is left as it was", object_name.c_str());
+    std::fputc('\n', msg_stream);
     return 2;
   }
+  if (object) object->commit();
   debug_msg(1, "Cleaning up\n");
   std::fputs("All done!\n", msg_stream);
   return 0;

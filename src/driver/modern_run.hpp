@@ -9,7 +9,10 @@
 namespace quorvex {
 
 // Converts input_name into output_name for the format; the exit status of a
-// run that ends normally (2 when NASM rejects the text).
-int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name);
+// run that ends normally (2 when NASM rejects the text). A run with an
+// object_name (-o) keeps the check's object there, replaced only when NASM
+// accepts the text.
+int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name,
+               const std::string& object_name);
 
 }  // namespace quorvex

@@ -42,6 +42,8 @@ class directive_context {
   virtual void append_value(std::string_view gas_expression, nasm_text& text) = 0;
   // A label name no gas name can spell ("??1", "??2", ...).
   virtual std::string generated_label() = 0;
+  // A new name for the length of one code alignment's padding ("??pad1", "??pad2", ...).
+  virtual std::string padding_label() = 0;
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
   // puts these after everything else in .bss, so the text ends with them.
   virtual void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) = 0;

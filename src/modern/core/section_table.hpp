@@ -2,6 +2,7 @@
 // and .previous, and per name what was written the first time it appeared.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ struct section_state {
   section_attributes attributes;
   bool dropped = false;   // a .debug_* section: nothing in it is written
   bool in_group = false;  // a COMDAT group section (ELF's "G", COFF's selection word)
+  std::int64_t alignment = 1;  // the largest its text has raised it to (it starts at one: align=1)
 };
 
 class section_table {
@@ -59,6 +61,13 @@ class section_table {
   // Its place among the sections, counted from 0 in the order they came.
   std::size_t current_index() const { return current_; }
   const section_state& at(std::size_t index) const { return sections_[index]; }
+  // Raises the current section's alignment to boundary: whether that is more
+  // than its text has raised it to so far.
+  bool raise_alignment(std::int64_t boundary) {
+    if (boundary <= current_state_->alignment) return false;
+    current_state_->alignment = boundary;
+    return true;
+  }
   // COFF's .linkonce: the current section is a COMDAT copy from here on.
   void make_current_comdat() { current_state_->in_group = true; }
 

@@ -6,6 +6,7 @@
 
 #include "modern/text/arguments.hpp"
 #include "modern/text/decimal.hpp"
+#include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/core/directive_context.hpp"
 #include "modern/text/string_bytes.hpp"
@@ -25,7 +26,7 @@ std::string_view data_word(int width) {
   throw statement_error{"a data width of " + std::to_string(width) + " bytes"};
 }
 
-// The longest code padding the alignment macro's short jump spans: a jump of
+// The longest code padding the alignment text's short jump spans: a jump of
 // two bytes over at most 127 more.
 constexpr std::int64_t MAX_SHORT_JUMP_PADDING = 129;
 
@@ -197,33 +198,27 @@ void alignment(directive_context& p, std::string_view arguments, int unit) {
     if (!limit) throw statement_error{"an alignment maximum that is not a plain number"};
     most = *limit;
   }
-  const section_state& section = p.sections().current();
+  bool code = p.sections().current().attributes.exec && (fill.empty() || plain_integer(fill) == 0x90);
+  bool nobits = in_nobits(p);
+  // gas pads code with its no-ops also when told to fill with nop's byte.
+  // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which
+  // the padding text does not write.
+  if (code && !nobits && std::min(boundary - 1, most) > MAX_SHORT_JUMP_PADDING) {
+    throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
+                          " bytes, where gas jumps over its no-ops with a near jump"};
+  }
+  alignment_lines lines{boundary, most, p.sections().raise_alignment(boundary)};
   nasm_text& out = p.out();
-  bool data = false;
-  if (section.attributes.contents == section_contents::nobits) {
-    out += "??bss_align ";
-  } else if (section.attributes.exec && (fill.empty() || plain_integer(fill) == 0x90)) {
-    // gas pads code with its no-ops also when told to fill with nop's byte.
-    // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which
-    // the padding macro does not write.
-    if (std::min(boundary - 1, most) > MAX_SHORT_JUMP_PADDING) {
-      throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
-                            " bytes, where gas jumps over its no-ops with a near jump"};
-    }
-    out += "??code_align ";
+  if (nobits) {
+    append_bss_alignment(out, lines);
+  } else if (code) {
+    append_code_alignment(out, lines, *p.format().machine, p.padding_label());
   } else {
-    out += "??data_align ";
-    data = true;
+    nasm_text fill_text;
+    if (fill.empty()) fill_text += '0';
+    else p.append_value(fill, fill_text);
+    append_data_alignment(out, lines, fill_text.view());
   }
-  append_decimal(out, boundary);
-  out += ", ";
-  append_decimal(out, most);
-  if (data) {
-    out += ", ";
-    if (fill.empty()) out += '0';
-    else p.append_value(fill, out);
-  }
-  out += '\n';
 }
 
 }  // namespace quorvex::modern

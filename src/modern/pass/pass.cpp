@@ -5,7 +5,7 @@
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
-#include "modern/directives/alignment_macros.hpp"
+#include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/expression/expression.hpp"
 #include "modern/text/gas_characters.hpp"
@@ -123,6 +123,8 @@ std::string pass::equated_name(std::string_view nasm_expression) {
 
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
 
+std::string pass::padding_label() { return "??pad" + std::to_string(++padding_labels_); }
+
 void pass::define_label(std::string_view gas_name) {
   symbol_facts& facts = symbols_.at(gas_name);
   facts.defined = true;
@@ -212,9 +214,8 @@ void pass::write_local_commons() {
   nasm_text& out = out_;
   out += "section .bss\n";
   for (const local_common& item : local_commons_) {
-    if (item.alignment > 1) {
-      out += "??bss_align " + std::to_string(item.alignment) + ", " + std::to_string(item.alignment) + '\n';
-    }
+    // The section line above starts no new section: every alignment raises .bss anew.
+    if (item.alignment > 1) append_bss_alignment(out, {item.alignment, item.alignment, true});
     out += item.nasm_name + ": resb " + std::to_string(item.size) + '\n';
   }
   text_.write(out.data(), out.size());
@@ -344,7 +345,6 @@ void pass::finish_line(long line) {
 }
 
 conversion_result pass::run(source& in) {
-  text_.write(ALIGNMENT_MACROS.data(), ALIGNMENT_MACROS.size());
   text_.write(out_.data(), out_.size());  // the sections every object has
   out_.clear();
   write_line_mark(1, 1);

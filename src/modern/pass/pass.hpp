@@ -41,6 +41,7 @@ class pass final : public statement_context, public directive_context {
   void append_value(std::string_view gas_expression, nasm_text& text) override;
   std::string generated_label() override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
+  std::string padding_label() override;
 
  private:
   void convert_statement(std::string_view statement);
@@ -98,6 +99,7 @@ class pass final : public statement_context, public directive_context {
   const statement_reader* reader_ = nullptr;  // the input's, while run reads it
   std::array<long, MAX_DROPPED_KINDS> dropped_counts_{};
   long generated_labels_ = 0;
+  long padding_labels_ = 0;
   // Each numeric local label's definitions so far, and the line of the first
   // reference to its next one while that has not come (0: none waits).
   struct numeric_label {

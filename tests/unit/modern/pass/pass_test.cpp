@@ -115,13 +115,59 @@ TEST(ModernData, BytesAreThoseGasWrites) {
   });
 }
 
+// The padding of code: its length once, then the longest no-op as often as it
+// fits and the one of what is left; sectalign only where it raises the section.
+const std::string PAD_16_MOST_10 =
+    "sectalign 16\n"
+    "??pad1 equ (16 - ($ - $$) % 16) % 16 * ((16 - ($ - $$) % 16) % 16 <= 10)\n"
+    "times ??pad1 / 7 db 0x8d, 0xb4, 0x26, 0, 0, 0, 0\n"
+    "times ??pad1 % 7 == 1 db 0x90\n"
+    "times ??pad1 % 7 == 2 db 0x66, 0x90\n"
+    "times ??pad1 % 7 == 3 db 0x8d, 0x76, 0\n"
+    "times ??pad1 % 7 == 4 db 0x8d, 0x74, 0x26, 0\n"
+    "times ??pad1 % 7 == 5 db 0x8d, 0x74, 0x26, 0, 0x90\n"
+    "times ??pad1 % 7 == 6 db 0x8d, 0xb6, 0, 0, 0, 0\n";
+
 TEST(ModernData, AlignmentCountsBytesAndKnowsTheSection) {
   expect_texts({
-      {".p2align 4,,10\n", "??code_align 16, 10\n"},
-      {".p2align 4, 0x90\n", "??code_align 16, 16\n"},
-      {".align 8\n.balign 4, 0xcc\n", "??code_align 8, 8\n??data_align 4, 4, 0xcc\n"},
-      {".data\n.align 4\n.p2align 3,,2\n", "section .data\n??data_align 4, 4, 0\n??data_align 8, 2, 0\n"},
-      {".bss\n.align 32\n", "section .bss\n??bss_align 32, 32\n"},
+      // An input line of several text lines is one line for NASM's messages.
+      {".p2align 4,,10\n", "%line 1+0 x.s\n" + PAD_16_MOST_10},
+      // Without a maximum below the padding, no test of it; a second
+      // alignment as large raises nothing.
+      {".p2align 2, 0x90\n.p2align 2\n",
+       "%line 1+0 x.s\n"
+       "sectalign 4\n"
+       "??pad1 equ (4 - ($ - $$) % 4) % 4\n"
+       "times ??pad1 == 1 db 0x90\n"
+       "times ??pad1 == 2 db 0x66, 0x90\n"
+       "times ??pad1 == 3 db 0x8d, 0x76, 0\n"
+       "%line 2+0 x.s\n"
+       "??pad2 equ (4 - ($ - $$) % 4) % 4\n"
+       "times ??pad2 == 1 db 0x90\n"
+       "times ??pad2 == 2 db 0x66, 0x90\n"
+       "times ??pad2 == 3 db 0x8d, 0x76, 0\n"},
+      // Over 20 bytes gas jumps over the rest.
+      {".p2align 5,,21\n.p2align 3,,1\n",
+       "%line 1+0 x.s\n"
+       "sectalign 32\n"
+       "??pad1 equ (32 - ($ - $$) % 32) % 32 * ((32 - ($ - $$) % 32) % 32 <= 21)\n"
+       "times ??pad1 > 20 db 0xeb, ??pad1 - 2\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) / 7 db 0x8d, 0xb4, 0x26, 0, 0, 0, 0\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 1 db 0x90\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 2 db 0x66, 0x90\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 3 db 0x8d, 0x76, 0\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 4 db 0x8d, 0x74, 0x26, 0\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 5 db 0x8d, 0x74, 0x26, 0, 0x90\n"
+       "times (??pad1 - 2 * (??pad1 > 20)) % 7 == 6 db 0x8d, 0xb6, 0, 0, 0, 0\n"
+       "%line 2+0 x.s\n"
+       "??pad2 equ (8 - ($ - $$) % 8) % 8 * ((8 - ($ - $$) % 8) % 8 <= 1)\n"
+       "times ??pad2 == 1 db 0x90\n"},
+      {".balign 4, 0xcc\n.p2align 4,,0\n",
+       "%line 1+0 x.s\nsectalign 4\ntimes (4 - ($ - $$) % 4) % 4 db 0xcc\n%line 1+1 x.s\nsectalign 16\n"},
+      {".data\n.align 4\n.p2align 3,,2\n",
+       "section .data\n%line 2+0 x.s\nsectalign 4\ntimes (4 - ($ - $$) % 4) % 4 db 0\n"
+       "%line 3+0 x.s\nsectalign 8\ntimes (8 - ($ - $$) % 8) % 8 * ((8 - ($ - $$) % 8) % 8 <= 2) db 0\n"},
+      {".bss\n.align 32\n", "section .bss\n%line 2+0 x.s\nsectalign 32\nresb (32 - ($ - $$) % 32) % 32\n"},
       {".p2align 0\n.align 1\n", ""},
   });
 }
@@ -250,7 +296,8 @@ TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {
   EXPECT_EQ(result.text,
             "common c1 4:4\ncommon c2 3:4\ncommon c3 40:16\n\n\n\n"
             "N equ 4\nM equ N*2\nK equ M+1\nsection .data\ndd lc, l2\n"
-            "section .bss\n??bss_align 8, 8\nlc: resb 12\n??bss_align 4, 4\nl2: resb 6\n");
+            "section .bss\nsectalign 8\nresb (8 - ($ - $$) % 8) % 8\nlc: resb 12\n"
+            "sectalign 4\nresb (4 - ($ - $$) % 4) % 4\nl2: resb 6\n");
   converted twice = convert(".set N, 1\n.set N, 2\n");
   EXPECT_EQ(twice.fatal_status, 255);
   EXPECT_NE(twice.messages.find("x.s:2:"), std::string::npos);

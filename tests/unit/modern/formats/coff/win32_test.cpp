@@ -165,9 +165,11 @@ TEST(Win32Data, ALineFeedStaysOneByteAndAlignmentCountsBytes) {
   expect_texts({
       {"\t.ascii \"%s\\12\\0\"\n", "db \"%s\", 10, 0\n"},
       {"\t.asciz \"two\\nlines\\n\"\n", "db \"two\", 10, \"lines\", 10, 0\n"},
-      {"\t.data\n\t.align 32\n", "section .data\n??data_align 32, 32, 0\n"},
-      {"\t.align 4\n", "??code_align 4, 4\n"},
-      {"\t.p2align 4,,10\n", "??code_align 16, 10\n"},
+      // .align counts bytes on COFF.
+      {"\t.data\n\t.align 32\n", "section .data\n%line 2+0 x.s\nsectalign 32\ntimes (32 - ($ - $$) % 32) % 32 db 0\n"},
+      {"\t.align 4\n",
+       "%line 1+0 x.s\nsectalign 4\n??pad1 equ (4 - ($ - $$) % 4) % 4\ntimes ??pad1 == 1 db 0x90\ntimes ??pad1 == 2 db 0x66, 0x90\n"
+       "times ??pad1 == 3 db 0x8d, 0x76, 0\n"},
       {"\t.data\n\t.space 6, 0xaa\n", "section .data\ntimes 6 db 0xaa\n"},
   });
 }
