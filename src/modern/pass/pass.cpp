@@ -135,6 +135,100 @@ std::string pass::equated_name(std::string_view nasm_expression) {
   return at->second;
 }
 
+bool pass::has_value(std::string_view gas_name) {
+  if (value_names_ == 0) return false;
+  const symbol_facts& facts = symbols_.at(gas_name);
+  return facts.defined && facts.label_section == 0;
+}
+
+offset_bounds& pass::here() {
+  std::size_t section = sections_.current_index();
+  if (section >= section_offsets_.size()) section_offsets_.resize(section + 1);
+  return section_offsets_[section];
+}
+
+void pass::add_data_bytes(std::int64_t bytes) {
+  here().add(bytes, bytes);
+  data_sized_ = true;
+}
+
+void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
+  offset_bounds& place = here();
+  data_sized_ = true;
+  if (boundary <= 1) return;
+  std::int64_t widest = std::min(boundary - 1, most);
+  if (!place.exact()) return place.add(0, widest);
+  std::int64_t skip = (boundary - place.least % boundary) % boundary;
+  if (skip > most) skip = 0;
+  place.add(skip, skip);
+}
+
+bool pass::binding_lets_jumps_relax(const symbol_facts& facts) const {
+  return !facts.weak && !(facts.global && format_.global_jumps_stay_near);
+}
+
+std::uint32_t pass::forward_target(std::uint32_t& entry) {
+  if (entry == 0) {
+    jump_targets_.emplace_back();
+    entry = static_cast<std::uint32_t>(jump_targets_.size());
+  }
+  return entry - 1;
+}
+
+jump_size pass::size_backward_jump(std::string_view gas_name, offset_bounds start) {
+  symbol_facts& facts = symbols_.at(gas_name);
+  if (facts.label_section != sections_.current_index() + 1 || !binding_lets_jumps_relax(facts)) return jump_size::left;
+  jump_size size = backward_jump_size(start, facts.label_offset);
+  if (size != jump_size::left && facts.sized_jump_line == 0) facts.sized_jump_line = line_;
+  return size;
+}
+
+void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
+  offset_bounds& place = here();
+  if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
+    return place.add(written.length.least, written.length.most);
+  }
+  int long_length = written.jump == jump_kind::conditional ? 6 : 5;
+  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  std::size_t target_at = text_start + written.target_at;
+  jump_target_text_.assign(out_.view().substr(target_at));
+  out_.resize(target_at);
+  jump_size size = jump_size::left;
+  if (numeric_reference_.number >= 0) {
+    numeric_label& label = numeric_labels_[numeric_reference_.number];
+    if (numeric_reference_.forward) {
+      append_jump_mark(out_, forward_target(label.waiting_jump), section, place, long_length);
+    } else if (label.section == section) {
+      size = backward_jump_size(place, label.offset);
+    }
+  } else if (symbols_.at(last_used_).label_section != 0) {
+    size = size_backward_jump(last_used_, place);
+  } else {
+    append_jump_mark(out_, forward_target(symbols_.at(last_used_).forward_jump_target), section, place, long_length);
+  }
+  out_.append(jump_size_word(size));
+  out_.append(jump_target_text_);
+  switch (size) {
+    case jump_size::short_form: return place.add(2, 2);
+    case jump_size::near_form: return place.add(long_length, long_length);
+    case jump_size::left: return place.add(2, long_length);
+  }
+}
+
+void pass::settle_jump_targets() {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (binding_lets_jumps_relax(facts)) return;
+    if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1].section = 0;
+    if (facts.sized_jump_line != 0) {
+      line_ = facts.sized_jump_line;
+      std::string what = "a jump to ";
+      what += name;
+      what += " sized by its distance before a later line made the symbol global or weak, which gas leaves to the linker";
+      throw statement_error{std::move(what)};
+    }
+  });
+}
+
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
 
 void pass::define_label(std::string_view gas_name) {
@@ -143,6 +237,8 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
+  facts.label_offset = here();
+  if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1] = {facts.label_section, facts.label_offset};
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -153,6 +249,7 @@ void pass::define_label(std::string_view gas_name) {
 }
 
 long pass::numeric_label_instance(long number, bool forward) {
+  numeric_reference_ = {number, forward};
   numeric_label& label = numeric_labels_[number];
   if (!forward) {
     if (label.defined == 0) {
@@ -185,6 +282,12 @@ void pass::define_numeric_label(long number) {
   numeric_label& label = numeric_labels_[number];
   ++label.defined;
   label.waiting_line = 0;
+  label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  label.offset = here();
+  if (label.waiting_jump != 0) {
+    jump_targets_[label.waiting_jump - 1] = {label.section, label.offset};
+    label.waiting_jump = 0;
+  }
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
   ++out_line_ends_;
@@ -256,8 +359,11 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   // line ends before anything else.
   if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
   counting_references_ = row->effect == directive_effect::data;
+  data_sized_ = false;
   row->handler(*this, arguments, row->parameter);
   counting_references_ = true;
+  if (row->effect == directive_effect::data && !data_sized_) here().add(0, UNBOUNDED_OFFSET);
+  if (row->handler == set_symbol || row->handler == common_symbol || row->handler == local_common_symbol) ++value_names_;
   if (row->effect == directive_effect::section && sections_.current().dropped) {
     drop_line(format_.dropped_section_kind);
   }
@@ -305,7 +411,11 @@ void pass::convert_statement(std::string_view statement) {
   }
   if (sections_.current().dropped) return drop_line(format_.dropped_section_kind);
   join_label_line();
-  instructions_.append(statement, *this, out_);
+  std::size_t text_start = out_.size();
+  written_instruction written;
+  numeric_reference_ = {};
+  instructions_.append(statement, *this, out_, written);
+  place_instruction(written, text_start);
   if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
   out_ += '\n';
   ++out_line_ends_;
@@ -364,6 +474,7 @@ conversion_result pass::run(source& in) {
     }
     if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
     refuse_waiting_forward_reference();
+    settle_jump_targets();
     write_local_commons();
     warn_about_weak_definitions();
   } catch (const statement_error& error) {
@@ -386,6 +497,7 @@ conversion_result pass::run(source& in) {
     result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
+  result.jump_targets = std::move(jump_targets_);
   for (std::size_t kind = 0; kind < format_.dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.dropped_kinds[kind], dropped_counts_[kind]});
   }

@@ -15,6 +15,8 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/pass/convert_file.hpp"
+#include "modern/pass/jump_sizes.hpp"
+#include "modern/core/offset_bounds.hpp"
 #include "modern/instruction/instruction_cache.hpp"
 #include "modern/core/object_format.hpp"
 #include "modern/core/section_table.hpp"
@@ -33,6 +35,7 @@ class pass final : public statement_context {
   const object_format& format() const override { return format_; }
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
+  bool has_value(std::string_view gas_name) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -57,6 +60,11 @@ class pass final : public statement_context {
   void define_label(std::string_view gas_name);
   // The symbol a COFF .def ... .endef block describes, empty outside one.
   std::string& described_symbol() { return described_symbol_; }
+  // For the data handlers: the bytes the current line adds to its section;
+  // a data line that says none adds an unknown number.
+  void add_data_bytes(std::int64_t bytes);
+  // The padding of an alignment to boundary that skips at most `most` bytes.
+  void add_alignment(std::int64_t boundary, std::int64_t most);
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
   // puts these after everything else in .bss, so the text ends with them.
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment);
@@ -87,6 +95,20 @@ class pass final : public statement_context {
   void warn_about_weak_definitions();
   // The instruction just written ends "NAME wrt ..plt": notes where it branches from.
   void note_plt_branch();
+  // Adds the instruction just written (its text from text_start) to its
+  // section's place, and writes the size of a jump whose size is provable,
+  // or the mark of a forward one (pass/jump_sizes.hpp).
+  void place_instruction(const written_instruction& written, std::size_t text_start);
+  jump_size size_backward_jump(std::string_view gas_name, offset_bounds start);
+  // The entry of a forward jump's target, made at its first jump.
+  std::uint32_t forward_target(std::uint32_t& entry);
+  // Whether gas sizes a jump to this label by its distance, as far as the symbol's binding goes.
+  bool binding_lets_jumps_relax(const symbol_facts& facts) const;
+  // The place where the current section goes on.
+  offset_bounds& here();
+  // At the end: the forward targets gas leaves to the linker, and the refusal
+  // of a jump sized before a directive did so.
+  void settle_jump_targets();
 
   struct local_common {
     std::string nasm_name;
@@ -122,13 +144,28 @@ class pass final : public statement_context {
   struct numeric_label {
     long defined = 0;
     long waiting_line = 0;
+    std::uint32_t section = 0;  // one more than the index of the latest definition's section
+    offset_bounds offset;       // the latest definition's place
+    std::uint32_t waiting_jump = 0;  // the forward target entry of the next definition, 0: none
   };
+  // The numeric local label reference of the instruction being written.
+  struct numeric_reference {
+    long number = -1;
+    bool forward = false;
+  };
+  numeric_reference numeric_reference_;
   std::unordered_map<long, numeric_label> numeric_labels_;
   std::string described_symbol_;
   // The equ lines of equated_name, in the order they came, and the name of each text.
   std::vector<std::string> equ_lines_;
   std::unordered_map<std::string, std::string> equated_;
   std::vector<local_common> local_commons_;
+  // Each section's place, by the section table's index.
+  std::vector<offset_bounds> section_offsets_;
+  std::vector<jump_target> jump_targets_;
+  std::string jump_target_text_;  // a jump's target text while a size word goes before it
+  bool data_sized_ = false;  // the data line being converted said its bytes
+  long value_names_ = 0;     // names .set, .equ, = or .comm made so far
   symbol_table symbols_;
   section_table sections_;
   instruction_cache instructions_;
