@@ -90,6 +90,19 @@ TEST(JumpSizes, ExactPaddingIsCountedAsGasPads) {
   });
 }
 
+TEST(JumpSizes, OfARunOfSmallerAlignmentsOnePads) {
+  // Before the third jump the place is open by three bytes (the first jump's).
+  std::string open = "\tjmp .L1\n\tjmp .L2\n" + skip(124) + ".L1:\n" + skip(1) + ".L2:\n\tjmp .L3\n";
+  expect_jumps(ELF32, {
+      {open + "\t.p2align 4,,10\n\t.p2align 3\n" + skip(117) + ".L3:\n", "jmp short ?L3"},
+      {open + "\t.p2align 4,,10\n\t.p2align 3\n" + skip(118) + ".L3:\n", "jmp ?L3"},
+      // A label between them may see both pad.
+      {open + "\t.p2align 4,,10\n.L4:\n\t.p2align 3\n" + skip(117) + ".L3:\n", "jmp ?L3"},
+      // A larger boundary after a smaller one pads on its own.
+      {open + "\t.p2align 3\n\t.p2align 4,,10\n" + skip(117) + ".L3:\n", "jmp ?L3"},
+  });
+}
+
 TEST(JumpSizes, TargetsGasLeavesToTheLinkerStayAsTheyWere) {
   expect_jumps(ELF32, {
       // Interposable on ELF: gas writes the long form with a relocation.

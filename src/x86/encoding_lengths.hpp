@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace quorvex::x86 {
@@ -208,7 +209,8 @@ constexpr bool rows_sorted() {
   }
   return true;
 }
-static_assert(rows_sorted(), "LENGTH_ROWS is searched by halving");
+// Sorted, so that a reader finds a word and no word has two rows.
+static_assert(rows_sorted());
 
 // Words made of a stem and a condition code.
 inline constexpr length_row CONDITIONAL_JUMP{"j", encoding::conditional, 1};

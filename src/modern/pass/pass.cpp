@@ -138,11 +138,14 @@ std::string pass::equated_name(std::string_view nasm_expression) {
 bool pass::has_value(std::string_view gas_name) {
   if (value_names_ == 0) return false;
   const symbol_facts& facts = symbols_.at(gas_name);
-  return facts.defined && facts.label_section == 0;
+  return facts.defined && facts.label_section == 0 && !facts.common;
 }
 
 offset_bounds& pass::here() {
   std::size_t section = sections_.current_index();
+  // Whoever asks for the place adds bytes to it or records it: an alignment
+  // run ends here (add_alignment takes it up again).
+  padding_run_ = {};
   if (section >= section_offsets_.size()) section_offsets_.resize(section + 1);
   return section_offsets_[section];
 }
@@ -153,11 +156,24 @@ void pass::add_data_bytes(std::int64_t bytes) {
 }
 
 void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
+  padding_run run = padding_run_;
   offset_bounds& place = here();
   data_sized_ = true;
-  if (boundary <= 1) return;
+  if (boundary <= 1) {
+    padding_run_ = run;
+    return;
+  }
   std::int64_t widest = std::min(boundary - 1, most);
-  if (!place.exact()) return place.add(0, widest);
+  if (!place.exact()) {
+    // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
+    // its boundary, after which a smaller one pads nothing, or pads nothing.
+    // So of a run of ever smaller alignments one pads at most.
+    std::int64_t before = run.boundary >= boundary && run.section == sections_.current_index() ? run.widest : 0;
+    std::int64_t widest_of_run = std::max(before, widest);
+    place.add(0, widest_of_run - before);
+    padding_run_ = {boundary, widest_of_run, sections_.current_index()};
+    return;
+  }
   std::int64_t skip = (boundary - place.least % boundary) % boundary;
   if (skip > most) skip = 0;
   place.add(skip, skip);
@@ -175,8 +191,7 @@ std::uint32_t pass::forward_target(std::uint32_t& entry) {
   return entry - 1;
 }
 
-jump_size pass::size_backward_jump(std::string_view gas_name, offset_bounds start) {
-  symbol_facts& facts = symbols_.at(gas_name);
+jump_size pass::size_backward_jump(symbol_facts& facts, offset_bounds start) {
   if (facts.label_section != sections_.current_index() + 1 || !binding_lets_jumps_relax(facts)) return jump_size::left;
   jump_size size = backward_jump_size(start, facts.label_offset);
   if (size != jump_size::left && facts.sized_jump_line == 0) facts.sized_jump_line = line_;
@@ -201,10 +216,10 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
     } else if (label.section == section) {
       size = backward_jump_size(place, label.offset);
     }
-  } else if (symbols_.at(last_used_).label_section != 0) {
-    size = size_backward_jump(last_used_, place);
+  } else if (symbol_facts& facts = symbols_.at(last_used_); facts.label_section != 0) {
+    size = size_backward_jump(facts, place);
   } else {
-    append_jump_mark(out_, forward_target(symbols_.at(last_used_).forward_jump_target), section, place, long_length);
+    append_jump_mark(out_, forward_target(facts.forward_jump_target), section, place, long_length);
   }
   out_.append(jump_size_word(size));
   out_.append(jump_target_text_);
@@ -363,7 +378,7 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   row->handler(*this, arguments, row->parameter);
   counting_references_ = true;
   if (row->effect == directive_effect::data && !data_sized_) here().add(0, UNBOUNDED_OFFSET);
-  if (row->handler == set_symbol || row->handler == common_symbol || row->handler == local_common_symbol) ++value_names_;
+  if (row->handler == set_symbol) ++value_names_;
   if (row->effect == directive_effect::section && sections_.current().dropped) {
     drop_line(format_.dropped_section_kind);
   }

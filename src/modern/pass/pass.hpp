@@ -99,7 +99,7 @@ class pass final : public statement_context {
   // section's place, and writes the size of a jump whose size is provable,
   // or the mark of a forward one (pass/jump_sizes.hpp).
   void place_instruction(const written_instruction& written, std::size_t text_start);
-  jump_size size_backward_jump(std::string_view gas_name, offset_bounds start);
+  jump_size size_backward_jump(symbol_facts& target, offset_bounds start);
   // The entry of a forward jump's target, made at its first jump.
   std::uint32_t forward_target(std::uint32_t& entry);
   // Whether gas sizes a jump to this label by its distance, as far as the symbol's binding goes.
@@ -165,7 +165,15 @@ class pass final : public statement_context {
   std::vector<jump_target> jump_targets_;
   std::string jump_target_text_;  // a jump's target text while a size word goes before it
   bool data_sized_ = false;  // the data line being converted said its bytes
-  long value_names_ = 0;     // names .set, .equ, = or .comm made so far
+  // The alignments since the last byte or place of a section: the smallest
+  // boundary and the most padding they add together (boundary 0: none).
+  struct padding_run {
+    std::int64_t boundary = 0;
+    std::int64_t widest = 0;
+    std::size_t section = 0;
+  };
+  padding_run padding_run_;
+  long value_names_ = 0;     // the .set, .equ and = lines so far
   symbol_table symbols_;
   section_table sections_;
   instruction_cache instructions_;

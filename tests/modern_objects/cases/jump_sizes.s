@@ -35,6 +35,11 @@
 	.p2align 4
 	.skip	100, 0x90
 2:
+	jmp	3f		# one of the two alignments pads, at most 10 bytes: short
+	.p2align 4,,10
+	.p2align 3
+	.skip	117, 0x90
+3:
 	jmp	static_function
 	.skip	200, 0x90
 static_function:
