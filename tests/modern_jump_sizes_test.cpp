@@ -103,6 +103,16 @@ TEST(JumpSizes, OfARunOfSmallerAlignmentsOnePads) {
   });
 }
 
+TEST(JumpSizes, AForwardJumpWithNoPlaceBeforeItsTargetSettlesWhatFollows) {
+  expect_jumps(ELF32, {
+      // jne is short: the back jump starts 125 bytes after .L0, not 129.
+      {".L0:\n\tjne .L1\n" + skip(120) + ".L1:\n" + skip(3) + "\tjmp .L0\n", "jmp short ?L0"},
+      {".L0:\n\tjne 1f\n" + skip(120) + "1:\n" + skip(3) + "\tjmp .L0\n", "jmp short ?L0"},
+      // A label between them is a place the jump's doubt stays in.
+      {".L0:\n\tjne .L1\n" + skip(60) + ".L2:\n" + skip(60) + ".L1:\n" + skip(3) + "\tjmp .L0\n", "jmp ?L0"},
+  });
+}
+
 TEST(JumpSizes, TargetsGasLeavesToTheLinkerStayAsTheyWere) {
   expect_jumps(ELF32, {
       // Interposable on ELF: gas writes the long form with a relocation.

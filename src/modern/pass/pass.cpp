@@ -198,6 +198,29 @@ jump_size pass::size_backward_jump(symbol_facts& facts, offset_bounds start) {
   return size;
 }
 
+offset_bounds pass::record_target(std::uint32_t entry) {
+  offset_bounds& place = here();
+  offset_bounds recorded = place;
+  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  if (entry != 0 && last_place_.entry == entry && last_place_.section == section) {
+    // No place lies between the jump and its target, so the size the copy
+    // will give it holds from here on for everything that comes after.
+    std::int64_t growth = last_place_.long_length - 2;
+    switch (forward_jump_size(last_place_.start, last_place_.long_length, place)) {
+      case jump_size::short_form:
+        if (place.most < UNBOUNDED_OFFSET) place.most -= growth;
+        break;
+      case jump_size::near_form:
+        if (place.least < UNBOUNDED_OFFSET) place.least += growth;
+        break;
+      case jump_size::left: break;
+    }
+  }
+  if (entry != 0) jump_targets_[entry - 1] = {section, recorded};
+  last_place_ = {};
+  return place;
+}
+
 void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
   offset_bounds& place = here();
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
@@ -212,14 +235,18 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   if (numeric_reference_.number >= 0) {
     numeric_label& label = numeric_labels_[numeric_reference_.number];
     if (numeric_reference_.forward) {
-      append_jump_mark(out_, forward_target(label.waiting_jump), section, place, long_length);
+      std::uint32_t entry = forward_target(label.waiting_jump);
+      append_jump_mark(out_, entry, section, place, long_length);
+      last_place_ = {entry + 1, section, place, long_length};
     } else if (label.section == section) {
       size = backward_jump_size(place, label.offset);
     }
   } else if (symbol_facts& facts = symbols_.at(last_used_); facts.label_section != 0) {
     size = size_backward_jump(facts, place);
   } else {
-    append_jump_mark(out_, forward_target(facts.forward_jump_target), section, place, long_length);
+    std::uint32_t entry = forward_target(facts.forward_jump_target);
+    append_jump_mark(out_, entry, section, place, long_length);
+    last_place_ = {entry + 1, section, place, long_length};
   }
   out_.append(jump_size_word(size));
   out_.append(jump_target_text_);
@@ -252,8 +279,7 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
-  facts.label_offset = here();
-  if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1] = {facts.label_section, facts.label_offset};
+  facts.label_offset = record_target(facts.forward_jump_target);
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -298,11 +324,8 @@ void pass::define_numeric_label(long number) {
   ++label.defined;
   label.waiting_line = 0;
   label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
-  label.offset = here();
-  if (label.waiting_jump != 0) {
-    jump_targets_[label.waiting_jump - 1] = {label.section, label.offset};
-    label.waiting_jump = 0;
-  }
+  label.offset = record_target(label.waiting_jump);
+  label.waiting_jump = 0;
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
   ++out_line_ends_;

@@ -106,6 +106,11 @@ class pass final : public statement_context {
   bool binding_lets_jumps_relax(const symbol_facts& facts) const;
   // The place where the current section goes on.
   offset_bounds& here();
+  // Records the place of a label here, the target entry of the forward jumps
+  // to it (an index + 1, or 0), and gives the label's place: when the last
+  // place recorded is a forward jump to it, that jump's size is settled and
+  // the place after it tightened.
+  offset_bounds record_target(std::uint32_t entry);
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
@@ -173,6 +178,15 @@ class pass final : public statement_context {
     std::size_t section = 0;
   };
   padding_run padding_run_;
+  // The last place recorded in a section when it is the start of a forward
+  // jump (entry: its target entry + 1; 0 for none).
+  struct pending_jump {
+    std::uint32_t entry = 0;
+    std::uint32_t section = 0;
+    offset_bounds start;
+    int long_length = 0;
+  };
+  pending_jump last_place_;
   long value_names_ = 0;     // the .set, .equ and = lines so far
   symbol_table symbols_;
   section_table sections_;

@@ -48,3 +48,9 @@ static_function:
 global_function:
 	jmp	global_function	# interposable: gas's near jump with a relocation
 	ret
+.L8:
+	jne	.L9		# short, with nothing between it and its target
+	.skip	120, 0x90
+.L9:
+	.skip	3, 0x90
+	jmp	.L8		# so 127 bytes back: short
