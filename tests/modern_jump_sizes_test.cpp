@@ -115,10 +115,12 @@ TEST(JumpSizes, AForwardJumpWithNoPlaceBeforeItsTargetSettlesWhatFollows) {
 
 TEST(JumpSizes, TargetsGasLeavesToTheLinkerStayAsTheyWere) {
   expect_jumps(ELF32, {
-      // Interposable on ELF: gas writes the long form with a relocation.
-      {"\t.globl f\nf:\n\tjmp f\n", "jmp f"},
-      {"\tjmp f\n\t.globl f\nf:\n", "jmp f"},
+      // A weak symbol may be replaced at link time: gas writes the long form
+      // with a relocation. A global one gas sizes like any label.
       {"\t.weak f\nf:\n\tjmp f\n", "jmp f"},
+      {"\tjmp f\n\t.weak f\nf:\n", "jmp f"},
+      {"\t.globl f\nf:\n\tjmp f\n", "jmp short f"},
+      {"\tjmp f\n\t.globl f\nf:\n", "jmp short f"},
       // Another section, or no definition at all.
       {".L1:\n\t.section .text.b,\"ax\",@progbits\n\tjmp .L1\n", "jmp ?L1"},
       {"\tjmp elsewhere\n", "jmp elsewhere"},
@@ -129,14 +131,13 @@ TEST(JumpSizes, TargetsGasLeavesToTheLinkerStayAsTheyWere) {
       {".L1:\n\tloop .L1\n", "loop ?L1"},
   });
   expect_jumps(WIN32, {
-      // COFF's gas relaxes a jump to a global of its own section.
       {"\t.globl _f\n_f:\n\tjmp _f\n", "jmp short _f"},
       {"\tjmp L1\n" + skip(300) + "L1:\n", "jmp near L1"},
   });
 }
 
-TEST(JumpSizes, AJumpSizedBeforeItsTargetTurnedGlobalIsRefused) {
-  converted result = testing::convert_modern("f:\n\tjmp f\n\t.globl f\n", ELF32);
+TEST(JumpSizes, AJumpSizedBeforeItsTargetTurnedWeakIsRefused) {
+  converted result = testing::convert_modern("f:\n\tjmp f\n\t.weak f\n", ELF32);
   EXPECT_EQ(result.fatal_status, 255);
   EXPECT_NE(result.messages.find("FATAL: x.s:2: a jump to f sized by its distance"), std::string::npos)
       << result.messages;

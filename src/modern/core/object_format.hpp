@@ -33,10 +33,6 @@ struct object_format {
   std::string_view statement_comments = {};
   // Bytes in a .word / .short on this target.
   int word_size;
-  // Whether gas leaves a jump to a global symbol of the jump's own section in
-  // its long form with a relocation, as ELF's may be interposed (a weak
-  // symbol's it leaves so on every format).
-  bool global_jumps_stay_near = false;
   // The directives gas reads on this format, sorted by name (prefix rows too).
   std::span<const directive_row> directives = {};
   // How .section names, flag letters and types become NASM section attributes.

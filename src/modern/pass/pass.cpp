@@ -179,9 +179,7 @@ void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
   place.add(skip, skip);
 }
 
-bool pass::binding_lets_jumps_relax(const symbol_facts& facts) const {
-  return !facts.weak && !(facts.global && format_.global_jumps_stay_near);
-}
+bool pass::binding_lets_jumps_relax(const symbol_facts& facts) const { return !facts.weak; }
 
 std::uint32_t pass::forward_target(std::uint32_t& entry) {
   if (entry == 0) {
@@ -265,7 +263,7 @@ void pass::settle_jump_targets() {
       line_ = facts.sized_jump_line;
       std::string what = "a jump to ";
       what += name;
-      what += " sized by its distance before a later line made the symbol global or weak, which gas leaves to the linker";
+      what += " sized by its distance before a later .weak made it a symbol gas leaves jumps to the linker for";
       throw statement_error{std::move(what)};
     }
   });

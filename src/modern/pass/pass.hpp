@@ -102,7 +102,9 @@ class pass final : public statement_context {
   jump_size size_backward_jump(symbol_facts& target, offset_bounds start);
   // The entry of a forward jump's target, made at its first jump.
   std::uint32_t forward_target(std::uint32_t& entry);
-  // Whether gas sizes a jump to this label by its distance, as far as the symbol's binding goes.
+  // Whether gas sizes a jump to this label by its distance, as far as the
+  // symbol's binding goes: a weak one may be replaced at link time, so gas
+  // writes the long form with a relocation (a global one it sizes).
   bool binding_lets_jumps_relax(const symbol_facts& facts) const;
   // The place where the current section goes on.
   offset_bounds& here();

@@ -46,7 +46,7 @@ static_function:
 	ret
 	.globl	global_function
 global_function:
-	jmp	global_function	# interposable: gas's near jump with a relocation
+	jmp	global_function	# gas sizes a jump to a global too: short
 	ret
 .L8:
 	jne	.L9		# short, with nothing between it and its target

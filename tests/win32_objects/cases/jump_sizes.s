@@ -1,5 +1,5 @@
 # Jumps whose size the pass proves, as mingw's gas relaxes them: a global
-# of the jump's own section too, since COFF does not interpose.
+# of the jump's own section too.
 	.text
 	.globl	_f
 _f:

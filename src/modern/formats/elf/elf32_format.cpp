@@ -156,7 +156,6 @@ const object_format ELF32 = {
     // gas for Linux and for mingw alike ("/APP", "/NO_APP" around inline assembly).
     .statement_comments = "/",
     .word_size = 2,
-    .global_jumps_stay_near = true,
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,
     .dropped_kinds = DROPPED_KINDS,
