@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t MAX_OPERANDS = 4;
 constexpr std::size_t MAX_MNEMONIC = 24;
+// An instruction is at most 15 bytes, one of them its opcode.
+constexpr int MAX_PREFIXES = 14;
 
 // The operands of the statement being written; kept between calls so that a
 // statement allocates nothing once the buffer has grown.
@@ -327,8 +329,10 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   int prefixes = 0;
   while (facts != nullptr && facts->has(BIT_PREFIX)) {
     out.append(facts->nasm);
-    // A prefix that changes the address size changes the memory operand's bytes.
-    prefixes = facts->nasm == "a16" || facts->nasm == "a32" || prefixes < 0 ? -1 : prefixes + 1;
+    // A prefix that changes the address size changes the memory operand's
+    // bytes; more prefixes than an instruction holds leave it unknown too.
+    bool address_size = facts->nasm == "a16" || facts->nasm == "a32";
+    prefixes = address_size || prefixes < 0 || prefixes >= MAX_PREFIXES ? -1 : prefixes + 1;
     if (rest.empty()) {  // a prefix standing alone, as clang writes "rep;stosl"
       written = {};
       if (prefixes == 1) written.length = {1, 1};
