@@ -87,13 +87,14 @@ file_handle stream_on(const scratch_file& text, const char* mode, const char* do
 }
 
 // Appends the text (read from its start) to file with the branches to a
-// label of their own section mended.
+// label of their own section and the forward jumps' sizes mended.
 void copy_text_mending_branches(const scratch_file& text, std::FILE* file, const std::string& output_name,
-                           const std::vector<modern::plain_branch_target>& targets) {
+                                const modern::conversion_result& result) {
   if (lseek(text.fd(), 0, SEEK_SET) != 0) throw_file_error("reading", text.name().c_str(), errno);
   file_handle reading(stream_on(text, "r", "reading"));
   sink out(file, output_name.c_str());
-  modern::copy_mending_branches(reading.get(), text.name().c_str(), out, targets);
+  modern::copy_mending_branches(reading.get(), text.name().c_str(), out, result.plain_plt_branch_targets,
+                                result.jump_targets);
   out.flush();
 }
 
@@ -139,10 +140,10 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   modern::conversion_result result;
   convert_text(format, input.get(), input_name, text, result);
   write_head(output.get(), output_name, result);
-  if (result.plain_plt_branch_targets.empty()) {
+  if (result.plain_plt_branch_targets.empty() && result.jump_targets.empty()) {
     copy_text(text, output.get(), output_name);
   } else {
-    copy_text_mending_branches(text, output.get(), output_name, result.plain_plt_branch_targets);
+    copy_text_mending_branches(text, output.get(), output_name, result);
   }
   output.finish();
   check::nasm_request request{format.name, output.temporary_name(), output_name, input_name};

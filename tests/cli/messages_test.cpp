@@ -93,7 +93,7 @@ TEST(ControlCharacters, AreEscapedInAFatalAndTheLineEndStays) {
     std::string quoted;
   };
   const escape_case cases[] = {
-      {"\t.type f, @ab\x01" "cd", "\"ab\\x01cd\""},
+      {"\t.type f, @ab\x02" "cd", "\"ab\\x02cd\""},
       {"\t.type f, @a\x1b[2Jb", "\"a\\x1b[2Jb\""},
       {"\t.type f, @a\ab\x7f", "\"a\\x07b\\x7f\""},
   };

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
           continue;
         }
         text += '\t';
-        quorvex::modern::append_instruction(statement, ctx, text);
+        quorvex::modern::written_instruction written;
+        quorvex::modern::append_instruction(statement, ctx, text, written);
         text += '\n';
       }
       body += text.view();

@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
       out.flush();
     }
     std::fclose(input);
-    if (!result.plain_plt_branch_targets.empty()) {
+    if (!result.plain_plt_branch_targets.empty() || !result.jump_targets.empty()) {
       std::string mended;
       sink out(mended);
-      modern::copy_mending_branches(text, out, result.plain_plt_branch_targets);
+      modern::copy_mending_branches(text, out, result.plain_plt_branch_targets, result.jump_targets);
       out.flush();
       text = std::move(mended);
     }

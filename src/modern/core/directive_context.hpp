@@ -44,6 +44,11 @@ class directive_context {
   virtual std::string generated_label() = 0;
   // A new name for the length of one code alignment's padding ("??pad1", "??pad2", ...).
   virtual std::string padding_label() = 0;
+  // The bytes the current data line adds to its section, for the places
+  // jumps are sized by; a data line that says none adds an unknown number.
+  virtual void add_data_bytes(std::int64_t bytes) = 0;
+  // The padding of an alignment to boundary that skips at most `most` bytes.
+  virtual void add_alignment(std::int64_t boundary, std::int64_t most) = 0;
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
   // puts these after everything else in .bss, so the text ends with them.
   virtual void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) = 0;

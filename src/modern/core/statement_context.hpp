@@ -26,10 +26,16 @@ class statement_context {
   // A name that an equ line above the text makes nasm_expression (a NASM
   // expression), the same name each time for the same text.
   virtual std::string equated_name(std::string_view nasm_expression) = 0;
+  // Whether gas knows a value for the symbol when it reads this line (.set,
+  // .equ or = gave it one before), so that it may size an operand naming it
+  // by that value. Outside a pass no name has one.
+  virtual bool has_value(std::string_view gas_name);
 
  protected:
   ~statement_context() = default;
 };
+
+inline bool statement_context::has_value(std::string_view) { return false; }
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "modern/core/offset_bounds.hpp"
+
 namespace quorvex::modern {
 
 enum class symbol_type : std::uint8_t { none, function, object, tls_object, notype };
@@ -32,6 +34,12 @@ struct symbol_facts {
   bool in_group = false;  // defined in a COMDAT group section, which NASM cannot write
   bool plt_branch_waiting = false;  // a branch NAME@PLT came before any label defined it
   bool plt_branch_in_own_section = false;  // a branch NAME@PLT is in the section its label is in
+  // Where its label lies in its section (pass/jump_sizes.hpp).
+  offset_bounds label_offset;
+  // One more than the index of its entry among the targets of jumps that
+  // came before its label (0: none).
+  std::uint32_t forward_jump_target = 0;
+  long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };

@@ -50,18 +50,22 @@ void integer_data(directive_context& p, std::string_view arguments, int width) {
       ++count;
     }
     out += "resb " + std::to_string(count * width) + '\n';
+    p.add_data_bytes(count * width);
     return;
   }
   out += data_word(width);
   char separator = ' ';
+  long count = 0;
   while (!arguments.empty()) {
     std::string_view value = required(next_argument(arguments), "value");
     out += separator;
     if (separator == ',') out += ' ';
     separator = ',';
     p.append_value(value, out);
+    ++count;
   }
   out += '\n';
+  p.add_data_bytes(count * width);
 }
 
 void string_data(directive_context& p, std::string_view arguments, int terminator) {
@@ -90,6 +94,8 @@ void space_data(directive_context& p, std::string_view arguments, int) {
   std::string_view count = required(next_argument(arguments), "size");
   std::string_view fill = next_argument(arguments);
   nasm_text& out = p.out();
+  std::optional<std::int64_t> bytes = plain_integer(count);
+  if (bytes && *bytes >= 0) p.add_data_bytes(*bytes);
   if (in_nobits(p)) {
     out += "resb ";
     p.append_value(count, out);
@@ -114,6 +120,8 @@ void fill_data(directive_context& p, std::string_view arguments, int) {
     size = *given;
   }
   nasm_text& out = p.out();
+  std::optional<std::int64_t> repeats = plain_integer(repeat);
+  if (repeats && *repeats >= 0 && *repeats <= UNBOUNDED_OFFSET / 8 && size >= 0 && size <= 8) p.add_data_bytes(*repeats * size);
   out += "times ";
   p.append_value(repeat, out);
   // gas takes the value from eight bytes whose high four are zero.
@@ -131,7 +139,9 @@ void float_data(directive_context& p, std::string_view arguments, int width) {
   nasm_text& out = p.out();
   out += data_word(width);
   char separator = ' ';
+  long count = 0;
   while (!arguments.empty()) {
+    ++count;
     std::string_view value = required(next_argument(arguments), "value");
     // gas's 0f/0d/0e/0r prefixes ("0f1.5") say nothing NASM needs.
     if (value.size() > 2 && value[0] == '0' && std::string_view("fFdDeErR").find(value[1]) != std::string_view::npos) {
@@ -145,6 +155,7 @@ void float_data(directive_context& p, std::string_view arguments, int width) {
     if (value.find_first_of(".eE") == std::string_view::npos) out += ".0";
   }
   out += '\n';
+  p.add_data_bytes(count * width);
 }
 
 void leb128_data(directive_context& p, std::string_view arguments, int sign) {
@@ -191,7 +202,7 @@ void alignment(directive_context& p, std::string_view arguments, int unit) {
   if (boundary != 0 && (boundary & (boundary - 1)) != 0) throw statement_error{"an alignment that is not a power of two"};
   std::string_view fill = next_argument(arguments);
   std::string_view most_text = next_argument(arguments);
-  if (boundary <= 1) return;
+  if (boundary <= 1) return p.add_alignment(boundary, 0);
   std::int64_t most = boundary;
   if (!most_text.empty()) {
     std::optional<std::int64_t> limit = plain_integer(most_text);
@@ -207,6 +218,7 @@ void alignment(directive_context& p, std::string_view arguments, int unit) {
     throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
                           " bytes, where gas jumps over its no-ops with a near jump"};
   }
+  p.add_alignment(boundary, most);
   alignment_lines lines{boundary, most, p.sections().raise_alignment(boundary)};
   nasm_text& out = p.out();
   if (nobits) {

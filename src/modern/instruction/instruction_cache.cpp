@@ -37,6 +37,7 @@ class name_recorder final : public statement_context {
   }
   // The pass keeps its equ lines: a statement met again writes the same name.
   std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
+  bool has_value(std::string_view gas_name) override { return inner_.has_value(gas_name); }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }
@@ -56,19 +57,37 @@ class name_recorder final : public statement_context {
 
 instruction_cache::instruction_cache() : slots_(new slot[SLOTS]()) {}
 
-void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out) {
+// Whether a kept length still holds: one that asked about names holds while
+// none of them has a value.
+bool instruction_cache::length_holds(const slot& kept, std::string_view statement, statement_context& ctx) {
+  if (!kept.asked_names) return true;
+  for (std::size_t i = 0; i < kept.name_count; ++i) {
+    if (ctx.has_value(statement.substr(kept.name_starts[i], kept.name_sizes[i]))) return false;
+  }
+  return true;
+}
+
+void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out,
+                               written_instruction& written) {
   // An empty statement has the hash and size of a slot never filled.
-  if (statement.empty() || statement.size() >= sizeof(slot::bytes)) return append_instruction(statement, ctx, out);
+  if (statement.empty() || statement.size() >= sizeof(slot::bytes)) {
+    return append_instruction(statement, ctx, out, written);
+  }
   std::uint32_t hash = text_hash(statement);
   slot& kept = slots_[hash & (SLOTS - 1)];
-  if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size})) {
+  if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size}) &&
+      length_holds(kept, statement, ctx)) {
     for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
     out.append({kept.bytes.data() + kept.statement_size, kept.text_size});
+    written.length = {kept.least, kept.most};
+    written.jump = kept.jump;
+    written.target_at = kept.target_at;
+    written.asked_names = kept.asked_names != 0;
     return;
   }
   std::size_t start = out.size();
   name_recorder recorder(ctx, statement);
-  append_instruction(statement, recorder, out);
+  append_instruction(statement, recorder, out, written);
   std::string_view text = out.view().substr(start);
   if (!recorder.keepable() || statement.size() + text.size() > sizeof(slot::bytes)) return;
   kept.hash = hash;
@@ -79,6 +98,11 @@ void instruction_cache::append(std::string_view statement, statement_context& ct
   kept.name_count = static_cast<std::uint8_t>(recorder.count());
   kept.name_starts = recorder.starts();
   kept.name_sizes = recorder.sizes();
+  kept.least = written.length.least;
+  kept.most = written.length.most;
+  kept.jump = written.jump;
+  kept.target_at = written.target_at;
+  kept.asked_names = written.asked_names ? 1 : 0;
 }
 
 }  // namespace quorvex::modern

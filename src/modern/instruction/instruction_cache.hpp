@@ -15,6 +15,7 @@
 
 #include "modern/text/nasm_text.hpp"
 #include "modern/core/statement_context.hpp"
+#include "modern/instruction/instruction_length.hpp"
 
 namespace quorvex::modern {
 
@@ -22,10 +23,12 @@ class instruction_cache {
  public:
   instruction_cache();
 
-  // As append_instruction: appends the statement's NASM text to out and notes
-  // each name it uses with ctx, in the same order. A statement that cannot be
-  // written throws as there, and is not kept.
-  void append(std::string_view statement, statement_context& ctx, nasm_text& out);
+  // As append_instruction: appends the statement's NASM text to out, notes
+  // each name it uses with ctx, in the same order, and sets written. A
+  // statement that cannot be written throws as there, and is not kept. A
+  // length that depends on names with values is kept only while none of its
+  // names has one.
+  void append(std::string_view statement, statement_context& ctx, nasm_text& out, written_instruction& written);
 
   // A slot is one cache line; a statement whose text does not fit beside it,
   // or with more names than this, is translated each time.
@@ -45,10 +48,16 @@ class instruction_cache {
     // Each name as a place in the statement: the same text has it at the same place.
     std::array<std::uint8_t, MAX_NAMES> name_starts;
     std::array<std::uint8_t, MAX_NAMES> name_sizes;
+    std::uint8_t least, most;  // written_instruction's length
+    jump_kind jump;
+    std::uint8_t target_at;
+    std::uint8_t asked_names;
     // The statement, then its NASM text.
-    std::array<char, SLOT_SIZE - 13> bytes;
+    std::array<char, SLOT_SIZE - 18> bytes;
   };
   static_assert(sizeof(slot) == SLOT_SIZE);
+
+  static bool length_holds(const slot& kept, std::string_view statement, statement_context& ctx);
 
   std::unique_ptr<slot[]> slots_;
 };

@@ -1,10 +1,12 @@
 #include "modern/instruction/instruction_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "modern/expression/expression.hpp"
 #include "modern/text/gas_characters.hpp"
+#include "modern/instruction/instruction_length.hpp"
 #include "modern/instruction/mnemonic_facts.hpp"
 #include "modern/instruction/operand_text.hpp"
 #include "x86/machine.hpp"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::size_t MAX_OPERANDS = 4;
 constexpr std::size_t MAX_MNEMONIC = 24;
+// An instruction is at most 15 bytes, one of them its opcode.
+constexpr int MAX_PREFIXES = 14;
 
 // The operands of the statement being written; kept between calls so that a
 // statement allocates nothing once the buffer has grown.
@@ -327,16 +331,27 @@ class instruction_writer {
 
 }  // namespace
 
-void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out) {
+void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out,
+                        written_instruction& written) {
+  std::size_t start = out.size();
   std::string_view rest = trimmed(statement);
   std::array<char, MAX_MNEMONIC> buffer;
   std::string_view word = take_word(rest, buffer, statement);
   // Registers and mnemonics are the format's machine's.
   const x86::machine& machine = *ctx.format().machine;
   const mnemonic_facts* facts = find_mnemonic(word, machine);
+  int prefixes = 0;
   while (facts != nullptr && facts->has(BIT_PREFIX)) {
     out.append(facts->nasm);
-    if (rest.empty()) return;  // a prefix standing alone, as clang writes "rep;stosl"
+    // A prefix that changes the address size changes the memory operand's
+    // bytes; more prefixes than an instruction holds leave it unknown too.
+    bool address_size = facts->nasm == "a16" || facts->nasm == "a32";
+    prefixes = address_size || prefixes < 0 || prefixes >= MAX_PREFIXES ? -1 : prefixes + 1;
+    if (rest.empty()) {  // a prefix standing alone, as clang writes "rep;stosl"
+      written = {};
+      if (prefixes == 1) written.length = {1, 1};
+      return;
+    }
     out += ' ';
     word = take_word(rest, buffer, statement);
     facts = find_mnemonic(word, machine);
@@ -344,7 +359,19 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   if (word.empty()) refuse("a missing mnemonic", statement);
   operand_list operands;
   read_operands(rest, statement, machine, operands);
-  instruction_writer(statement, ctx, out).write(word, facts != nullptr ? *facts : PLAIN_WORD, operands);
+  const mnemonic_facts& known = facts != nullptr ? *facts : PLAIN_WORD;
+  instruction_writer(statement, ctx, out).write(word, known, operands);
+  // The length table names NASM's words: "pushfd", "movzx", "jne".
+  std::array<char, MAX_MNEMONIC> nasm_word;
+  std::string_view nasm = known.nasm.empty() ? word.substr(0, word.size() - known.cut) : known.nasm;
+  std::size_t size = std::min(nasm.size() + known.nasm_letter.size(), nasm_word.size());
+  std::copy_n(nasm.begin(), std::min(nasm.size(), size), nasm_word.begin());
+  std::copy_n(known.nasm_letter.begin(), size - std::min(nasm.size(), size), nasm_word.begin() + nasm.size());
+  written = instruction_length({nasm_word.data(), size}, known, prefixes, {operands.items.data(), operands.count}, ctx);
+  if (written.jump != jump_kind::none) {
+    // A jump without prefixes is "WORD TARGET".
+    written.target_at = static_cast<std::uint8_t>(out.view().substr(start).find(' ') + 1);
+  }
 }
 
 }  // namespace quorvex::modern

@@ -10,6 +10,7 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/core/object_format.hpp"
+#include "modern/pass/jump_sizes.hpp"
 
 namespace quorvex::modern {
 
@@ -35,6 +36,9 @@ struct conversion_result {
   // The symbols whose branches "NAME wrt ..plt" in their label's section the
   // text must write plain (pass/own_section_branches.hpp), sorted. Mostly none.
   std::vector<plain_branch_target> plain_plt_branch_targets;
+  // The places of the targets the text's forward jump marks name, by the
+  // marks' entry numbers (pass/jump_sizes.hpp).
+  std::vector<jump_target> jump_targets;
 };
 
 // Converts the whole input into text (everything below the declarations).

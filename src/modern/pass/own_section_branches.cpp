@@ -36,9 +36,82 @@ std::string_view branch_target(std::string_view branch, std::size_t& name_start)
   return branch.substr(name_start);
 }
 
+// The longest jump mark: five numbers and the two mark bytes.
+constexpr std::size_t LONGEST_JUMP_MARK = 5 * 21 + 2;
+
+// Writes to out with each jump mark replaced by its jump's size word; a mark
+// may come in two pieces.
+class mark_writer {
+ public:
+  mark_writer(sink& out, std::span<const jump_target> jumps) : out_(out), jumps_(jumps) {}
+
+  void write(const char* data, std::size_t size) {
+    std::string_view text(data, size);
+    if (!partial_.empty()) text = finish_partial(text);
+    while (!text.empty()) {
+      const void* found = jumps_.empty() ? nullptr : std::memchr(text.data(), TEXT_MARK, text.size());
+      if (found == nullptr) {
+        out_.write(text.data(), text.size());
+        return;
+      }
+      std::size_t mark = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+      out_.write(text.data(), mark);
+      text.remove_prefix(mark);
+      std::size_t end = text.find(TEXT_MARK, 1);
+      if (end == std::string_view::npos) {
+        partial_.assign(text);
+        return;
+      }
+      text.remove_prefix(replace(text.substr(0, end + 1)));
+    }
+  }
+  void write(std::string_view text) { write(text.data(), text.size()); }
+  void put(char c) { write(&c, 1); }
+
+  void finish() {
+    if (!partial_.empty()) out_.write(partial_.data(), partial_.size());
+    partial_.clear();
+  }
+
+ private:
+  // Completes the mark that the last piece ended inside; gives what follows it.
+  std::string_view finish_partial(std::string_view text) {
+    std::size_t end = text.find(TEXT_MARK);
+    std::size_t taken = end == std::string_view::npos ? text.size() : end + 1;
+    partial_.append(text.substr(0, taken));
+    if (end == std::string_view::npos && partial_.size() <= LONGEST_JUMP_MARK) return {};
+    std::string whole = std::move(partial_);
+    partial_.clear();
+    std::string_view rest(whole);
+    while (!rest.empty()) {
+      std::size_t used = rest.front() == TEXT_MARK ? replace(rest) : 0;
+      if (used == 0) {
+        std::size_t next = rest.find(TEXT_MARK, 1);
+        used = next == std::string_view::npos ? rest.size() : next;
+        out_.write(rest.data(), used);
+      }
+      rest.remove_prefix(used);
+    }
+    return text.substr(taken);
+  }
+
+  // Replaces the mark at the front of text: the bytes it took (one, written
+  // as it is, for a byte that starts no mark).
+  std::size_t replace(std::string_view text) {
+    std::size_t used = replace_jump_mark(text, jumps_, out_);
+    if (used != 0) return used;
+    out_.put(text.front());
+    return 1;
+  }
+
+  sink& out_;
+  std::span<const jump_target> jumps_;
+  std::string partial_;  // a mark whose end has not come yet
+};
+
 class branch_mender {
  public:
-  branch_mender(sink& out, const std::vector<plain_branch_target>& targets) : out_(out), targets_(targets) {}
+  branch_mender(mark_writer& out, const std::vector<plain_branch_target>& targets) : out_(out), targets_(targets) {}
 
   // A whole line, without its line end.
   void write_line(std::string_view line) {
@@ -62,7 +135,7 @@ class branch_mender {
   }
 
  private:
-  sink& out_;
+  mark_writer& out_;
   const std::vector<plain_branch_target>& targets_;
   std::string section_ = ".text";  // the text starts in .text
 };
@@ -70,9 +143,11 @@ class branch_mender {
 // Takes the text block by block, as it comes, and writes it mended.
 class mending_copy {
  public:
-  mending_copy(sink& out, const std::vector<plain_branch_target>& targets) : out_(out), mender_(out, targets) {}
+  mending_copy(sink& out, const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps)
+      : out_(out, jumps), mender_(out_, targets), plain_(targets.empty()) {}
 
   void take(std::string_view block) {
+    if (plain_) return out_.write(block);
     while (!block.empty()) {
       std::size_t line_end = block.find('\n');
       if (line_end == std::string_view::npos) return take_piece(block, false);
@@ -83,6 +158,7 @@ class mending_copy {
 
   void finish() {
     if (!line_.empty()) mender_.write_line(line_);
+    out_.finish();
   }
 
  private:
@@ -107,8 +183,9 @@ class mending_copy {
     too_long_ = false;
   }
 
-  sink& out_;
+  mark_writer out_;
   branch_mender mender_;
+  bool plain_;  // no PLT branch to mend: only the jump marks
   std::string line_;        // the start of a line that goes on in the next block
   bool too_long_ = false;  // the line being copied is no branch: the rest goes as it comes
 };
@@ -116,17 +193,18 @@ class mending_copy {
 }  // namespace
 
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
-                           const std::vector<plain_branch_target>& targets) {
+                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps) {
   static char block[64 * 1024];
-  mending_copy copy(out, targets);
+  mending_copy copy(out, targets, jumps);
   std::size_t got;
   while ((got = std::fread(block, 1, sizeof block, text)) > 0) copy.take({block, got});
   if (std::ferror(text)) throw_file_error("reading", text_name, errno);
   copy.finish();
 }
 
-void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets) {
-  mending_copy copy(out, targets);
+void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
+                           std::span<const jump_target> jumps) {
+  mending_copy copy(out, targets, jumps);
   copy.take(text);
   copy.finish();
 }

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "lex/sink.hpp"
 #include "modern/pass/convert_file.hpp"
+#include "modern/pass/jump_sizes.hpp"
 
 namespace quorvex::modern {
 
@@ -23,10 +25,12 @@ inline constexpr std::string_view PLT_BRANCH_END = " wrt ..plt";
 // Copies text (from its current place to its end; text_name names it in the
 // message of a failed read) to out, byte for byte but for each line
 // "... NAME wrt ..plt" in the section of a target of that NAME, which becomes
-// "... near NAME".
+// "... near NAME", and each forward jump's mark, which becomes the size word
+// its target's place in jumps proves (pass/jump_sizes.hpp), or nothing.
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
-                           const std::vector<plain_branch_target>& targets);
+                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps);
 // The same for a text in memory.
-void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets);
+void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
+                           std::span<const jump_target> jumps);
 
 }  // namespace quorvex::modern

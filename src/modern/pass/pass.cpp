@@ -121,6 +121,140 @@ std::string pass::equated_name(std::string_view nasm_expression) {
   return at->second;
 }
 
+bool pass::has_value(std::string_view gas_name) {
+  if (value_names_ == 0) return false;
+  const symbol_facts& facts = symbols_.at(gas_name);
+  return facts.defined && facts.label_section == 0 && !facts.common;
+}
+
+offset_bounds& pass::here() {
+  std::size_t section = sections_.current_index();
+  // Whoever asks for the place adds bytes to it or records it: an alignment
+  // run ends here (add_alignment takes it up again).
+  padding_run_ = {};
+  if (section >= section_offsets_.size()) section_offsets_.resize(section + 1);
+  return section_offsets_[section];
+}
+
+void pass::add_data_bytes(std::int64_t bytes) {
+  here().add(bytes, bytes);
+  data_sized_ = true;
+}
+
+void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
+  padding_run run = padding_run_;
+  offset_bounds& place = here();
+  data_sized_ = true;
+  if (boundary <= 1) {
+    padding_run_ = run;
+    return;
+  }
+  std::int64_t widest = std::min(boundary - 1, most);
+  if (!place.exact()) {
+    // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
+    // its boundary, after which a smaller one pads nothing, or pads nothing.
+    // So of a run of ever smaller alignments one pads at most.
+    std::int64_t before = run.boundary >= boundary && run.section == sections_.current_index() ? run.widest : 0;
+    std::int64_t widest_of_run = std::max(before, widest);
+    place.add(0, widest_of_run - before);
+    padding_run_ = {boundary, widest_of_run, sections_.current_index()};
+    return;
+  }
+  std::int64_t skip = (boundary - place.least % boundary) % boundary;
+  if (skip > most) skip = 0;
+  place.add(skip, skip);
+}
+
+bool pass::binding_lets_jumps_relax(const symbol_facts& facts) const { return !facts.weak; }
+
+std::uint32_t pass::forward_target(std::uint32_t& entry) {
+  if (entry == 0) {
+    jump_targets_.emplace_back();
+    entry = static_cast<std::uint32_t>(jump_targets_.size());
+  }
+  return entry - 1;
+}
+
+jump_size pass::size_backward_jump(symbol_facts& facts, offset_bounds start) {
+  if (facts.label_section != sections_.current_index() + 1 || !binding_lets_jumps_relax(facts)) return jump_size::left;
+  jump_size size = backward_jump_size(start, facts.label_offset);
+  if (size != jump_size::left && facts.sized_jump_line == 0) facts.sized_jump_line = line_;
+  return size;
+}
+
+offset_bounds pass::record_target(std::uint32_t entry) {
+  offset_bounds& place = here();
+  offset_bounds recorded = place;
+  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  if (entry != 0 && last_place_.entry == entry && last_place_.section == section) {
+    // No place lies between the jump and its target, so the size the copy
+    // will give it holds from here on for everything that comes after.
+    std::int64_t growth = last_place_.long_length - 2;
+    switch (forward_jump_size(last_place_.start, last_place_.long_length, place)) {
+      case jump_size::short_form:
+        if (place.most < UNBOUNDED_OFFSET) place.most -= growth;
+        break;
+      case jump_size::near_form:
+        if (place.least < UNBOUNDED_OFFSET) place.least += growth;
+        break;
+      case jump_size::left: break;
+    }
+  }
+  if (entry != 0) jump_targets_[entry - 1] = {section, recorded};
+  last_place_ = {};
+  return place;
+}
+
+void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
+  offset_bounds& place = here();
+  if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
+    return place.add(written.length.least, written.length.most);
+  }
+  int long_length = written.jump == jump_kind::conditional ? 6 : 5;
+  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  std::size_t target_at = text_start + written.target_at;
+  jump_target_text_.assign(out_.view().substr(target_at));
+  out_.resize(target_at);
+  jump_size size = jump_size::left;
+  if (numeric_reference_.number >= 0) {
+    numeric_label& label = numeric_labels_[numeric_reference_.number];
+    if (numeric_reference_.forward) {
+      std::uint32_t entry = forward_target(label.waiting_jump);
+      append_jump_mark(out_, entry, section, place, long_length);
+      last_place_ = {entry + 1, section, place, long_length};
+    } else if (label.section == section) {
+      size = backward_jump_size(place, label.offset);
+    }
+  } else if (symbol_facts& facts = symbols_.at(last_used_); facts.label_section != 0) {
+    size = size_backward_jump(facts, place);
+  } else {
+    std::uint32_t entry = forward_target(facts.forward_jump_target);
+    append_jump_mark(out_, entry, section, place, long_length);
+    last_place_ = {entry + 1, section, place, long_length};
+  }
+  out_.append(jump_size_word(size));
+  out_.append(jump_target_text_);
+  switch (size) {
+    case jump_size::short_form: return place.add(2, 2);
+    case jump_size::near_form: return place.add(long_length, long_length);
+    case jump_size::left: return place.add(2, long_length);
+  }
+}
+
+void pass::settle_jump_targets() {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (binding_lets_jumps_relax(facts)) return;
+    if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1].section = 0;
+    if (facts.sized_jump_line != 0) {
+      line_ = facts.sized_jump_line;
+      std::string what = "a jump to ";
+      what += name;
+      what += " sized by its distance before a later .weak made it a symbol gas leaves jumps to the linker for";
+      throw statement_error{std::move(what)};
+    }
+  });
+}
+
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
 
 std::string pass::padding_label() { return "??pad" + std::to_string(++padding_labels_); }
@@ -131,6 +265,7 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
+  facts.label_offset = record_target(facts.forward_jump_target);
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -141,6 +276,7 @@ void pass::define_label(std::string_view gas_name) {
 }
 
 long pass::numeric_label_instance(long number, bool forward) {
+  numeric_reference_ = {number, forward};
   numeric_label& label = numeric_labels_[number];
   if (!forward) {
     if (label.defined == 0) {
@@ -173,6 +309,9 @@ void pass::define_numeric_label(long number) {
   numeric_label& label = numeric_labels_[number];
   ++label.defined;
   label.waiting_line = 0;
+  label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  label.offset = record_target(label.waiting_jump);
+  label.waiting_jump = 0;
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
   ++out_line_ends_;
@@ -194,8 +333,9 @@ void pass::refuse_waiting_forward_reference() {
                         ", which no line after it defines"};
 }
 
-const std::array<pass::finish_job, 2> pass::FINISH_JOBS = {
+const std::array<pass::finish_job, 3> pass::FINISH_JOBS = {
     &pass::refuse_waiting_forward_reference,
+    &pass::settle_jump_targets,
     &pass::write_local_commons,
 };
 
@@ -253,8 +393,11 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   // line ends before anything else.
   if (row->effect == directive_effect::data && row->handler != alignment) join_label_line();
   counting_references_ = row->effect == directive_effect::data;
+  data_sized_ = false;
   row->handler(*this, arguments, row->parameter);
   counting_references_ = true;
+  if (row->effect == directive_effect::data && !data_sized_) here().add(0, UNBOUNDED_OFFSET);
+  if (row->handler == set_symbol) ++value_names_;
   if (row->effect == directive_effect::section && sections_.current().dropped) {
     drop_line(format_.family->dropped_section_kind);
   }
@@ -302,7 +445,11 @@ void pass::convert_statement(std::string_view statement) {
   }
   if (sections_.current().dropped) return drop_line(format_.family->dropped_section_kind);
   join_label_line();
-  instructions_.append(statement, *this, out_);
+  std::size_t text_start = out_.size();
+  written_instruction written;
+  numeric_reference_ = {};
+  instructions_.append(statement, *this, out_, written);
+  place_instruction(written, text_start);
   if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
   out_ += '\n';
   ++out_line_ends_;
@@ -380,6 +527,7 @@ conversion_result pass::run(source& in) {
     result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
+  result.jump_targets = std::move(jump_targets_);
   for (std::size_t kind = 0; kind < format_.family->dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.family->dropped_kinds[kind], dropped_counts_[kind]});
   }

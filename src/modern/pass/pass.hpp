@@ -15,6 +15,8 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/pass/convert_file.hpp"
+#include "modern/pass/jump_sizes.hpp"
+#include "modern/core/offset_bounds.hpp"
 #include "modern/instruction/instruction_cache.hpp"
 #include "modern/core/directive_context.hpp"
 #include "modern/core/object_format.hpp"
@@ -32,6 +34,7 @@ class pass final : public statement_context, public directive_context {
   const object_format& format() const override { return format_; }
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
+  bool has_value(std::string_view gas_name) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -42,6 +45,8 @@ class pass final : public statement_context, public directive_context {
   std::string generated_label() override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
   std::string padding_label() override;
+  void add_data_bytes(std::int64_t bytes) override;
+  void add_alignment(std::int64_t boundary, std::int64_t most) override;
 
  private:
   void convert_statement(std::string_view statement);
@@ -63,7 +68,7 @@ class pass final : public statement_context, public directive_context {
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 2> FINISH_JOBS;
+  static const std::array<finish_job, 3> FINISH_JOBS;
   void finish_input();
   // gas's end-of-file error for a "Nf" that no later "N:" met.
   void refuse_waiting_forward_reference();
@@ -74,6 +79,27 @@ class pass final : public statement_context, public directive_context {
   void write_local_commons();
   // The instruction just written ends "NAME wrt ..plt": notes where it branches from.
   void note_plt_branch();
+  // Adds the instruction just written (its text from text_start) to its
+  // section's place, and writes the size of a jump whose size is provable,
+  // or the mark of a forward one (pass/jump_sizes.hpp).
+  void place_instruction(const written_instruction& written, std::size_t text_start);
+  jump_size size_backward_jump(symbol_facts& target, offset_bounds start);
+  // The entry of a forward jump's target, made at its first jump.
+  std::uint32_t forward_target(std::uint32_t& entry);
+  // Whether gas sizes a jump to this label by its distance, as far as the
+  // symbol's binding goes: a weak one may be replaced at link time, so gas
+  // writes the long form with a relocation (a global one it sizes).
+  bool binding_lets_jumps_relax(const symbol_facts& facts) const;
+  // The place where the current section goes on.
+  offset_bounds& here();
+  // Records the place of a label here, the target entry of the forward jumps
+  // to it (an index + 1, or 0), and gives the label's place: when the last
+  // place recorded is a forward jump to it, that jump's size is settled and
+  // the place after it tightened.
+  offset_bounds record_target(std::uint32_t entry);
+  // At the end: the forward targets gas leaves to the linker, and the refusal
+  // of a jump sized before a directive did so.
+  void settle_jump_targets();
 
   struct local_common {
     std::string nasm_name;
@@ -105,12 +131,44 @@ class pass final : public statement_context, public directive_context {
   struct numeric_label {
     long defined = 0;
     long waiting_line = 0;
+    std::uint32_t section = 0;  // one more than the index of the latest definition's section
+    offset_bounds offset;       // the latest definition's place
+    std::uint32_t waiting_jump = 0;  // the forward target entry of the next definition, 0: none
   };
+  // The numeric local label reference of the instruction being written.
+  struct numeric_reference {
+    long number = -1;
+    bool forward = false;
+  };
+  numeric_reference numeric_reference_;
   std::unordered_map<long, numeric_label> numeric_labels_;
   // The equ lines of equated_name, in the order they came, and the name of each text.
   std::vector<std::string> equ_lines_;
   std::unordered_map<std::string, std::string> equated_;
   std::vector<local_common> local_commons_;
+  // Each section's place, by the section table's index.
+  std::vector<offset_bounds> section_offsets_;
+  std::vector<jump_target> jump_targets_;
+  std::string jump_target_text_;  // a jump's target text while a size word goes before it
+  bool data_sized_ = false;  // the data line being converted said its bytes
+  // The alignments since the last byte or place of a section: the smallest
+  // boundary and the most padding they add together (boundary 0: none).
+  struct padding_run {
+    std::int64_t boundary = 0;
+    std::int64_t widest = 0;
+    std::size_t section = 0;
+  };
+  padding_run padding_run_;
+  // The last place recorded in a section when it is the start of a forward
+  // jump (entry: its target entry + 1; 0 for none).
+  struct pending_jump {
+    std::uint32_t entry = 0;
+    std::uint32_t section = 0;
+    offset_bounds start;
+    int long_length = 0;
+  };
+  pending_jump last_place_;
+  long value_names_ = 0;     // the .set, .equ and = lines so far
   instruction_cache instructions_;
 };
 

@@ -11,6 +11,12 @@
 
 namespace quorvex::modern {
 
+// The byte that opens and closes a mark the pass leaves in its text for the
+// copy under the declarations to replace (pass/jump_sizes.hpp). The statement
+// reader takes none from the input outside strings, whose bytes go out as
+// numbers, so no other line of the text holds one.
+inline constexpr char TEXT_MARK = '\x01';
+
 class nasm_text {
  public:
   nasm_text() = default;

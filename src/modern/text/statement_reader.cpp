@@ -11,6 +11,7 @@
 #endif
 
 #include "modern/text/gas_characters.hpp"
+#include "modern/text/nasm_text.hpp"
 #include "modern/text/statement_error.hpp"
 
 namespace quorvex::modern {
@@ -21,13 +22,15 @@ namespace {
 // words (gas_characters.hpp), which are only spaces and tabs.
 bool is_edge_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
-// The characters that mean something outside strings and comments, and the
-// NUL, which is refused everywhere but in a block comment; the rest are
-// copied as they come.
+// The characters that mean something outside strings and comments, the
+// NUL, which is refused everywhere but in a block comment, and the byte of
+// the pass's own marks (nasm_text.hpp), refused outside strings and comments
+// as gas refuses it; the rest are copied as they come.
 constexpr std::array<bool, 256> SPECIAL = [] {
   std::array<bool, 256> special{};
   for (unsigned char c : std::string_view("#;\"'/*\r")) special[c] = true;
   special[0] = true;
+  special[static_cast<unsigned char>(TEXT_MARK)] = true;
   return special;
 }();
 
@@ -40,7 +43,7 @@ std::size_t first_special(const char* text, std::size_t length) {
   for (std::size_t at = 0; at < length; at += 16) {
     __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     __m128i hits = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('#'));
-    for (char c : {';', '"', '\'', '/', '*', '\r', '\0'}) {
+    for (char c : {';', '"', '\'', '/', '*', '\r', '\0', TEXT_MARK}) {
       hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(c)));
     }
     if (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
@@ -139,6 +142,7 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
   if (ch == '\0' && state_ != state::block_comment) throw statement_error{"a NUL byte, where gas ends the statement"};
   switch (state_) {
     case state::normal:
+      if (ch == TEXT_MARK) throw statement_error{"a control character 0x01 outside a string, which gas does not take"};
       if (ch == '#') {
         state_ = state::line_comment;
       } else if (ch == '\r') {

@@ -23,8 +23,9 @@ struct translation {
 translation directly(const std::string& statement) {
   recording_context ctx;
   nasm_text out;
+  written_instruction written;
   try {
-    append_instruction(statement, ctx, out);
+    append_instruction(statement, ctx, out, written);
   } catch (const statement_error& error) {
     return {"", ctx.used, error.reason};
   }
@@ -35,8 +36,9 @@ translation through(instruction_cache& cache, const std::string& statement) {
   recording_context ctx;
   nasm_text out;
   out += "?L1: ";  // what a label before it left
+  written_instruction written;
   try {
-    cache.append(statement, ctx, out);
+    cache.append(statement, ctx, out, written);
   } catch (const statement_error& error) {
     return {"", ctx.used, error.reason};
   }

@@ -26,7 +26,8 @@ object_format without_pic() {
 
 std::string translate(std::string_view att, statement_context& ctx) {
   nasm_text out;
-  append_instruction(att, ctx, out);
+  written_instruction written;
+  append_instruction(att, ctx, out, written);
   return std::string(out.view());
 }
 
@@ -252,7 +253,8 @@ TEST(ModernInstruction, AppendsToWhatTheCallerHasWritten) {
   recording_context ctx;
   nasm_text out;
   out += "?L3:\n";
-  append_instruction("movl %eax, %ebx", ctx, out);
+  written_instruction written;
+  append_instruction("movl %eax, %ebx", ctx, out, written);
   EXPECT_EQ(out.view(), "?L3:\nmov ebx, eax");
 }
 

@@ -17,7 +17,7 @@ const std::vector<plain_branch_target> TARGETS = {{"f", ".text"}, {"g", ".text.g
 std::string mended(const std::string& text) {
   std::string out;
   sink to(out);
-  copy_mending_branches(text, to, TARGETS);
+  copy_mending_branches(text, to, TARGETS, {});
   to.flush();
   return out;
 }
@@ -54,7 +54,7 @@ TEST(ModernOwnSectionBranches, LongLinesAndBlockEdgesPassAsTheyAre) {
   std::rewind(file);
   std::string out;
   sink to(out);
-  copy_mending_branches(file, "the text", to, TARGETS);
+  copy_mending_branches(file, "the text", to, TARGETS, {});
   to.flush();
   std::fclose(file);
   EXPECT_TRUE(out == expected) << "mended " << out.size() << " bytes into " << expected.size();

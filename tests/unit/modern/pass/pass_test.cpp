@@ -401,13 +401,13 @@ TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
 // of its own, and a statement met again names the definitions of its place.
 TEST(ModernLabels, NumericLocalLabelsNameTheNearestDefinition) {
   expect_texts({
-      {"1: jmp 1f\n1: jmp 1b\n", "??1.1: jmp ??1.2\n??1.2: jmp ??1.2\n"},
-      {"1:\njmp 1b\n1:\njmp 1b\n", "??1.1:\njmp ??1.1\n??1.2:\njmp ??1.2\n"},
-      {"1 : a: 2:nop\njmp 2b\n", "%line 1+0 x.s\n??1.1:\na:\n??2.1: nop\n%line 1+1 x.s\njmp ??2.1\n"},
+      {"1: jmp 1f\n1: jmp 1b\n", "??1.1: jmp short ??1.2\n??1.2: jmp short ??1.2\n"},
+      {"1:\njmp 1b\n1:\njmp 1b\n", "??1.1:\njmp short ??1.1\n??1.2:\njmp short ??1.2\n"},
+      {"1 : a: 2:nop\njmp 2b\n", "%line 1+0 x.s\n??1.1:\na:\n??2.1: nop\n%line 1+1 x.s\njmp short ??2.1\n"},
       {"0: 1: 10: ret\ncall 0b\nmovl $10b+4, %eax\n", "%line 1+0 x.s\n??0.1:\n??1.1:\n??10.1: ret\n%line 1+1 x.s\ncall ??0.1\n"
                                                        "mov eax, ??10.1+4\n"},
       // A leading 0 makes the reference octal, as gas reads it; a definition is decimal.
-      {"9: 01: jne 011b\njne 01b\n", "%line 1+0 x.s\n??9.1:\n??1.1: jne ??9.1\n%line 1+1 x.s\njne ??1.1\n"},
+      {"9: 01: jne 011b\njne 01b\n", "%line 1+0 x.s\n??9.1:\n??1.1: jne short ??9.1\n%line 1+1 x.s\njne short ??1.1\n"},
       // Hexadecimal and binary digits are no references; "0b" before no digit is.
       {"0: .long 0x1f, 0b101, 0b, 1f - 0b\n1:\n",
        "??0.1: dd 0x1f, 0b101, ??0.1, ??1.1-??0.1\n??1.1:\n"},

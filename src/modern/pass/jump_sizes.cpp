@@ -1,0 +1,91 @@
+#include "modern/pass/jump_sizes.hpp"
+
+#include <charconv>
+
+#include "modern/text/decimal.hpp"
+
+namespace quorvex::modern {
+namespace {
+
+// A short jump reaches from the end of its two bytes.
+constexpr std::int64_t SHORT_LENGTH = 2;
+constexpr std::int64_t SHORT_REACH_BACK = -128;
+constexpr std::int64_t SHORT_REACH_ON = 127;
+
+jump_size size_for_distance(std::int64_t least, std::int64_t most) {
+  if (least >= SHORT_REACH_BACK && most <= SHORT_REACH_ON) return jump_size::short_form;
+  if (least > SHORT_REACH_ON || most < SHORT_REACH_BACK) return jump_size::near_form;
+  return jump_size::left;
+}
+
+bool far_off(offset_bounds place) { return place.most >= UNBOUNDED_OFFSET; }
+
+// Reads a decimal number and the character after it (a blank or the closing mark).
+bool read_number(std::string_view& text, std::int64_t& value, char end) {
+  auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || after == text.data() + text.size() || *after != end) return false;
+  text.remove_prefix(static_cast<std::size_t>(after - text.data()) + 1);
+  return true;
+}
+
+}  // namespace
+
+jump_size backward_jump_size(offset_bounds start, offset_bounds target) {
+  // What lies between target and the jump adds the same to both bounds'
+  // sides: the distance is within their differences.
+  // Data of unknown size between them leaves the nearest distance unbounded.
+  std::int64_t least = far_off(start) ? -UNBOUNDED_OFFSET : target.most - start.most - SHORT_LENGTH;
+  std::int64_t most = target.least - start.least - SHORT_LENGTH;
+  return size_for_distance(least, most);
+}
+
+jump_size forward_jump_size(offset_bounds start, int long_length, offset_bounds target) {
+  // Between start and target lie the jump itself, [2, long_length] bytes,
+  // and what follows it; the short form reaches from its own end.
+  std::int64_t least = target.least - start.least - SHORT_LENGTH;
+  std::int64_t most = far_off(target) ? UNBOUNDED_OFFSET : target.most - start.most - long_length;
+  return size_for_distance(least, most);
+}
+
+std::string_view jump_size_word(jump_size size) {
+  switch (size) {
+    case jump_size::short_form: return "short ";
+    case jump_size::near_form: return "near ";
+    case jump_size::left: break;
+  }
+  return {};
+}
+
+void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t section, offset_bounds start,
+                      int long_length) {
+  out += TEXT_MARK;
+  append_decimal(out, target);
+  out += ' ';
+  append_decimal(out, section);
+  out += ' ';
+  append_decimal(out, start.least);
+  out += ' ';
+  append_decimal(out, start.most);
+  out += ' ';
+  append_decimal(out, long_length);
+  out += TEXT_MARK;
+}
+
+std::size_t replace_jump_mark(std::string_view text, std::span<const jump_target> targets, sink& out) {
+  std::string_view rest = text.substr(1);
+  std::int64_t target = 0, section = 0, least = 0, most = 0, long_length = 0;
+  if (!read_number(rest, target, ' ') || !read_number(rest, section, ' ') || !read_number(rest, least, ' ') ||
+      !read_number(rest, most, ' ') || !read_number(rest, long_length, TEXT_MARK)) {
+    return 0;
+  }
+  if (target >= 0 && static_cast<std::uint64_t>(target) < targets.size()) {
+    const jump_target& place = targets[static_cast<std::size_t>(target)];
+    if (place.section != 0 && place.section == section) {
+      std::string_view word = jump_size_word(forward_jump_size({least, most}, static_cast<int>(long_length), place.offset));
+      out.write(word.data(), word.size());
+    }
+  }
+  return text.size() - rest.size();
+}
+
+}  // namespace quorvex::modern

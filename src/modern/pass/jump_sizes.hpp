@@ -1,0 +1,53 @@
+// Jump sizes written where they are provable. gas relaxes each jump to a
+// label of its own section: it starts short and grows the ones whose target
+// lies out of reach, until none does. The pass follows where each place may
+// lie (core/offset_bounds.hpp) with every instruction's length bound, and a
+// jump whose target is within reach of the short form under the largest
+// lengths is short for gas too, one out of reach under the smallest lengths
+// near: NASM is told so ("short", "near") and need not settle it in passes of
+// its own. The rest stay as NASM settles them.
+//
+// A backward target's place is known when the jump is written. A forward one
+// is known only at the end: the pass writes a mark before the target with the
+// jump's own place, and the copy of the text under the declarations replaces
+// it with the size the target's place gives (pass/own_section_branches.hpp).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "lex/sink.hpp"
+#include "modern/core/offset_bounds.hpp"
+#include "modern/text/nasm_text.hpp"
+
+namespace quorvex::modern {
+
+enum class jump_size : std::uint8_t { left, short_form, near_form };
+
+// The place of a label forward jumps go to; section 0 when no label of a
+// section defined it, or gas leaves its jumps to the linker.
+struct jump_target {
+  std::uint32_t section = 0;  // one more than the section's index
+  offset_bounds offset;
+};
+
+// The size gas gives a jump that starts at `start` to a target at `target`
+// before it, in the same section.
+jump_size backward_jump_size(offset_bounds start, offset_bounds target);
+// The same for a target after it; long_length is the jump's near form's (5 or 6).
+jump_size forward_jump_size(offset_bounds start, int long_length, offset_bounds target);
+
+// NASM's word for a size, with the blank after it; empty for one left to NASM.
+std::string_view jump_size_word(jump_size size);
+
+// Appends the mark of a forward jump to the target entry `target` (an index),
+// from section `section` (one more than its index) at `start`.
+void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t section, offset_bounds start,
+                      int long_length);
+
+// Reads the mark at the front of text (text starts with TEXT_MARK) and writes
+// its jump's size word to out: the bytes it took, or 0 when text holds no whole mark.
+std::size_t replace_jump_mark(std::string_view text, std::span<const jump_target> targets, sink& out);
+
+}  // namespace quorvex::modern
