@@ -19,12 +19,14 @@
 #include "modern/core/directive_context.hpp"
 #include "modern/core/object_format.hpp"
 #include "modern/core/statement_context.hpp"
+#include "modern/expansion/expander.hpp"
+#include "modern/expansion/expansion_target.hpp"
 #include "modern/text/statement_reader.hpp"
 #include "modern/text/nasm_text.hpp"
 
 namespace quorvex::modern {
 
-class pass final : public statement_context, public directive_context {
+class pass final : public statement_context, public directive_context, public expansion_target {
  public:
   pass(sink& text, const object_format& format, std::string_view input_name);
 
@@ -42,6 +44,10 @@ class pass final : public statement_context, public directive_context {
   std::string generated_label() override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
   std::string padding_label() override;
+
+  // What the expansion asks of the pass (expansion_target).
+  void convert_expanded(std::string_view statement) override { convert_statement(statement); }
+  bool is_defined(std::string_view gas_name) override { return symbols_.at(gas_name).defined; }
 
  private:
   void convert_statement(std::string_view statement);
@@ -63,8 +69,10 @@ class pass final : public statement_context, public directive_context {
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 2> FINISH_JOBS;
+  static const std::array<finish_job, 3> FINISH_JOBS;
   void finish_input();
+  // gas's end-of-file error for a conditional, macro or repetition still open.
+  void refuse_open_expansion();
   // gas's end-of-file error for a "Nf" that no later "N:" met.
   void refuse_waiting_forward_reference();
   // Lets what comes next share the line of the label just written.
@@ -112,6 +120,7 @@ class pass final : public statement_context, public directive_context {
   std::unordered_map<std::string, std::string> equated_;
   std::vector<local_common> local_commons_;
   instruction_cache instructions_;
+  expander expander_{*this};
 };
 
 }  // namespace quorvex::modern
