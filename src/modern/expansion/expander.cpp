@@ -30,32 +30,14 @@ std::string lower_case(std::string_view name) {
   return lower;
 }
 
-// One string of .ifc: in single quotes ('' inside for one), or bare up to a
-// comma (the first) or the end (the second), blanks around it cut.
-std::string mri_string(std::string_view& text, bool first) {
-  text = without_leading_blanks(text);
-  std::string value;
-  if (!text.empty() && text.front() == '\'') {
-    std::size_t at = 1;
-    for (;;) {
-      if (at >= text.size()) throw statement_error{"a string in single quotes that does not end"};
-      if (text[at] == '\'') {
-        if (at + 1 < text.size() && text[at + 1] == '\'') {
-          value += '\'';
-          at += 2;
-          continue;
-        }
-        ++at;
-        break;
-      }
-      value += text[at++];
-    }
-    text = without_leading_blanks(text.substr(at));
-    return value;
-  }
+// One string of .ifc, up to a comma (the first) or the end (the second),
+// blanks around it cut. gas's reader takes a single quote for a character
+// constant on this target before .ifc sees it, so a quoted one is refused.
+std::string_view mri_string(std::string_view& text, bool first) {
   std::size_t end = first ? text.find(',') : text.size();
   if (end == std::string_view::npos) end = text.size();
-  value = std::string(trimmed(text.substr(0, end)));
+  std::string_view value = trimmed(text.substr(0, end));
+  if (value.starts_with('\'')) throw statement_error{"a string in single quotes, which gas reads as a character constant"};
   text = text.substr(end);
   return value;
 }
@@ -132,10 +114,10 @@ bool expander::condition_holds(const expansion_directive& d, std::string_view ar
     }
     case expansion_kind::if_same: {
       std::string_view rest = arguments;
-      std::string first = mri_string(rest, true);
+      std::string_view first = mri_string(rest, true);
       if (rest.empty() || rest.front() != ',') throw statement_error{"a comma expected between the strings of \"" + std::string(d.name) + '"'};
       rest.remove_prefix(1);
-      std::string second = mri_string(rest, false);
+      std::string_view second = mri_string(rest, false);
       if (!trimmed(rest).empty()) throw statement_error{"text after the second string of \"" + std::string(d.name) + '"'};
       return (first == second) == (d.test == holds);
     }
@@ -178,7 +160,7 @@ void expander::directive(const expansion_directive& d, std::string_view argument
     case expansion_kind::endm: throw statement_error{"\"" + std::string(d.name) + "\" without \".macro\""};
     case expansion_kind::endr: throw statement_error{"\".endr\" without \".rept\", \".irp\" or \".irpc\""};
     case expansion_kind::exitm:
-      if (macro_nesting_ == 0) throw statement_error{"\"" + std::string(d.name) + "\" outside a macro"};
+      if (nesting_ == 0) throw statement_error{"\"" + std::string(d.name) + "\" outside a macro or repetition"};
       exiting_ = true;
       return;
     case expansion_kind::purgem: {
@@ -198,7 +180,7 @@ void expander::start_body(body_kind kind, std::string_view arguments, long line)
   } else if (kind == body_kind::rept) {
     body_count_ = 0;
     std::int64_t count = constant(arguments, values_, "a repeat count");
-    // gas repeats a negative count no times.
+    if (count < 0) throw statement_error{"a negative repeat count, which gas refuses"};
     if (count > 0) body_count_ = count > static_cast<std::int64_t>(MAX_STATEMENTS) ? static_cast<long>(MAX_STATEMENTS) + 1 : static_cast<long>(count);
   } else {
     std::string_view rest = arguments;
@@ -270,12 +252,22 @@ void expander::count(std::size_t statements, std::size_t bytes) {
   expanded_bytes_ += bytes;
 }
 
-void expander::enter() {
+std::size_t expander::enter() {
   if (nesting_ == MAX_NESTING) {
     throw statement_error{"macros and repetitions nested more than " + std::to_string(MAX_NESTING) +
                           " deep, gas's limit"};
   }
   ++nesting_;
+  return conditions_.depth();
+}
+
+void expander::leave(std::size_t conditions_at_entry) {
+  --nesting_;
+  if (!exiting_) return;
+  // gas closes the conditionals the expansion opened before its .exitm.
+  conditions_.close_to(conditions_at_entry);
+  exiting_ = false;
+  update_plain();
 }
 
 void expander::feed(const std::vector<std::string>& body, const substitution* what, long line) {
@@ -302,14 +294,14 @@ void expander::repeat(const std::vector<std::string>& body, long times, long lin
   auto n = static_cast<std::size_t>(times);
   if (n > MAX_STATEMENTS / body.size() || (bytes != 0 && n > MAX_BYTES / bytes)) check_room(MAX_STATEMENTS + 1, 0);
   check_room(n * body.size(), n * bytes);
-  enter();
+  std::size_t conditions_at_entry = enter();
   for (long i = 0; i < times && !exiting_; ++i) feed(body, nullptr, line);
-  --nesting_;
+  leave(conditions_at_entry);
 }
 
 void expander::iterate(const std::vector<std::string>& body, std::string_view symbol,
                        const std::vector<std::string>& values, long line) {
-  enter();
+  std::size_t conditions_at_entry = enter();
   std::string name(symbol);
   substitution what;
   what.names.push_back(name);
@@ -319,29 +311,20 @@ void expander::iterate(const std::vector<std::string>& body, std::string_view sy
     what.values[0] = value;
     feed(body, &what, line);
   }
-  --nesting_;
+  leave(conditions_at_entry);
 }
 
 void expander::call(const std::shared_ptr<const macro_definition>& macro, std::string_view arguments, long line) {
   // The definition stays alive while it runs, whatever .purgem it holds.
   std::shared_ptr<const macro_definition> held = macro;
   std::vector<std::string> values = bind_arguments(*held, arguments);
-  enter();
-  ++macro_nesting_;
+  std::size_t conditions_at_entry = enter();
   substitution what;
   for (const macro_parameter& parameter : held->parameters) what.names.push_back(parameter.name);
   for (const std::string& value : values) what.values.push_back(value);
   what.number = macros_executed_++;
-  std::size_t conditions_at_entry = conditions_.depth();
   feed(held->body, &what, line);
-  if (exiting_) {
-    // gas closes the conditionals the macro opened before its .exitm.
-    conditions_.close_to(conditions_at_entry);
-    exiting_ = false;
-    update_plain();
-  }
-  --macro_nesting_;
-  --nesting_;
+  leave(conditions_at_entry);
 }
 
 void expander::note_value(std::string_view arguments) {

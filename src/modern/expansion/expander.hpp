@@ -72,7 +72,10 @@ class expander {
   // Counts what an expansion is about to add against the file's limits.
   void count(std::size_t statements, std::size_t bytes);
   void check_room(std::size_t statements, std::size_t bytes) const;
-  void enter();
+  // Opens an expansion, giving the conditionals open at its start.
+  std::size_t enter();
+  // Closes it; after an .exitm, with the conditionals it opened.
+  void leave(std::size_t conditions_at_entry);
   void update_plain() { plain_ = conditions_.empty() && body_ == body_kind::none && macros_.empty(); }
 
   expansion_target& target_;
@@ -82,8 +85,7 @@ class expander {
   std::unordered_map<std::string, std::shared_ptr<const macro_definition>> macros_;
   long macros_executed_ = 0;  // gas's "\@"
   int nesting_ = 0;
-  int macro_nesting_ = 0;
-  bool exiting_ = false;  // an .exitm leaves the innermost macro
+  bool exiting_ = false;  // an .exitm leaves the innermost expansion
   std::size_t expanded_statements_ = 0;
   std::size_t expanded_bytes_ = 0;
   // The body being read: what it is, where it began, how deep its own kind nests in it.
