@@ -47,7 +47,10 @@ class pass final : public statement_context, public directive_context, public ex
 
   // What the expansion asks of the pass (expansion_target).
   void convert_expanded(std::string_view statement) override { convert_statement(statement); }
-  bool is_defined(std::string_view gas_name) override { return symbols_.at(gas_name).defined; }
+  bool is_defined(std::string_view gas_name) override {
+    const symbol_facts* facts = symbols_.find(gas_name);
+    return facts != nullptr && facts->defined;
+  }
 
  private:
   void convert_statement(std::string_view statement);
