@@ -38,10 +38,9 @@ void expect_refused(const refusal_case& c) {
 const refusal_case DIRECTIVES[] = {
     {"elf32", ".include \"y.s\"\n", "\".include\", which reads another file"},
     {"win32", ".incbin \"y.bin\"\n", "\".incbin\", which reads another file"},
-    {"elf32", ".macro twice\nnop\nnop\n.endm\n", "\".macro\", a macro or repetition"},
-    {"win32", ".rept 3\nnop\n.endr\n", "\".rept\", a macro or repetition"},
-    {"elf32", ".ifdef x\nnop\n.endif\n", "\".ifdef\", conditional assembly"},
-    {"win32", ".if 0\nnop\n.endif\n", "\".if\", conditional assembly"},
+    {"elf32", ".altmacro\n", "\".altmacro\", gas's other macro syntax, which the mode does not expand"},
+    {"win32", "x: .rept 3\nnop\n.endr\n", "\".rept\", after a label on its line"},
+    {"elf32", "x: .if 0\nnop\n.endif\n", "\".if\", after a label on its line"},
     {"elf32", ".code64\n", "\".code64\", a directive the mode does not translate"},
     {"elf32", ".org 16\n", "\".org\", a directive the mode does not translate"},
     {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
@@ -60,7 +59,7 @@ const refusal_case DIRECTIVES[] = {
     {"elf32", ".frobnicate 1\n", "\".frobnicate\", a directive gas does not know on elf32"},
     {"win32", ".hidden _f\n", "\".hidden\", a directive gas does not know on win32"},
     // In a dropped section too: a refused line refuses everywhere.
-    {"elf32", ".section .debug_info,\"\",@progbits; .rept 2\n.long 0\n.endr\n", "\".rept\""},
+    {"elf32", ".section .debug_info,\"\",@progbits; .altmacro\n", "\".altmacro\""},
     {"elf32", ".err\n", ".err encountered"},
     {"win32", ".abort\n", ".abort detected"},
     {"win32", ".ABORT\n", ".abort detected"},
@@ -73,6 +72,62 @@ const refusal_case DIRECTIVES[] = {
 
 TEST(ModernRefusals, DirectivesTheModeDoesNotTranslateEndTheRunNamingTheLine) {
   for (const refusal_case& c : DIRECTIVES) expect_refused(c);
+}
+
+// Conditionals, macros and repetitions that gas refuses, or that have no end
+// within the tool's limits: the line named is the one that opened what is left
+// open, or the one whose expansion went past a limit.
+const refusal_case EXPANSIONS[] = {
+    {"elf32", ".if 1\nnop\n", "a \".if\" without \".endif\" before the end of the file"},
+    {"win32", ".if 0\n.if 1\n.endif\n", "a \".if\" without \".endif\""},
+    {"elf32", ".else\n", "\".else\" without \".if\""},
+    {"elf32", ".endif\n", "\".endif\" without \".if\""},
+    {"win32", ".elseif 1\n", "\".elseif\" without \".if\""},
+    {"elf32", ".if 1; .else; .else\n.endif\n", "a second \".else\" in one \".if\""},
+    {"elf32", ".if 0; .else; .elseif 1\n.endif\n", "\".elseif\" after \".else\""},
+    {"elf32", ".if x\n.endif\n", "a condition that is not a constant at this point of the file: \"x\""},
+    {"win32", ".if 1/0\n.endif\n", "a condition that is not a constant"},
+    // A name set later, or to an address, has no value where gas reads the condition.
+    {"elf32", ".if n\n.endif\nn = 1\n", "a condition that is not a constant at this point of the file: \"n\""},
+    {"elf32", "a = .; .if a\n.endif\n", "a condition that is not a constant"},
+    {"elf32", ".ifdef 1x\n.endif\n", "a symbol name expected after \".ifdef\""},
+    {"win32", ".ifc a b\n.endif\n", "a comma expected between the strings of \".ifc\""},
+    {"elf32", ".ifeqs a, \"a\"\n.endif\n", "a string in double quotes expected"},
+    {"elf32", ".rept n\nnop\n.endr\n", "a repeat count that is not a constant"},
+    {"win32", ".rept -1\nnop\n.endr\n", "a negative repeat count, which gas refuses"},
+    {"elf32", ".rept 2\nnop\n", "a repetition without \".endr\" before the end of the file"},
+    {"win32", ".irp r, a, b\n", "a repetition without \".endr\""},
+    {"elf32", ".macro m\nnop\n", "a \".macro\" without \".endm\" before the end of the file"},
+    {"elf32", ".endm\n", "\".endm\" without \".macro\""},
+    {"win32", ".endr\n", "\".endr\" without \".rept\", \".irp\" or \".irpc\""},
+    {"elf32", ".exitm\n", "\".exitm\" outside a macro or repetition"},
+    {"elf32", ".ifc 'a', a\n.endif\n", "a string in single quotes, which gas reads as a character constant"},
+    {"elf32", ".purgem m\n", "\".purgem\" of m, which no macro is named"},
+    {"elf32", ".macro m; .endm; .macro M; .endm\n", "the macro m defined twice"},
+    {"elf32", ".macro m a:req; .endm; m\n", "no value for the required parameter a of the macro m"},
+    {"win32", ".macro m a; .endm; m 1, 2\n", "too many positional arguments to the macro m"},
+    {"elf32", ".macro m a, r:vararg, b; .endm\n", "a macro parameter after the \":vararg\" one"},
+    {"elf32", ".macro m a, a; .endm\n", "a macro parameter named twice: a"},
+    {"elf32", ".macro; .endm\n", "a \".macro\" without a name"},
+    // No end: a macro that calls itself, huge counts, a statement that doubles.
+    {"elf32", ".macro again; again; .endm; again\n", "macros and repetitions nested more than 100 deep, gas's limit"},
+    {"win32", ".rept 1000000000; nop; .endr\n",
+     "macros and repetitions that expand to more than 1048576 statements or 64 MiB in one file, the tool's limit"},
+    {"elf32", ".rept 1 << 62; .rept 1 << 62; .endr; .endr\n", "macros and repetitions that expand to more than 1048576 statements"},
+    {"win32", ".macro big a; big \\a\\a; .endm; big xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+     "a macro expansion whose statement grows past 1048576 bytes"},
+};
+
+TEST(ModernRefusals, ExpansionsGasRefusesOrWithoutEndEndTheRunNamingTheLine) {
+  for (const refusal_case& c : EXPANSIONS) expect_refused(c);
+}
+
+// An expanded statement's fault names the input line of the call.
+TEST(ModernRefusals, AFaultInAMacroNamesTheLineOfTheCall) {
+  temp_dir dir;
+  tool_run run = convert(dir, "elf32", ".macro load\n\tmovl (%foo), %eax\n.endm\n\tnop\n\tload\n");
+  EXPECT_EQ(run.status, 255) << run.err;
+  EXPECT_NE(run.err.find("FATAL: x.s:5: an unknown base register in \"(%foo)\""), std::string::npos) << run.err;
 }
 
 // What gas itself refuses, or NASM would write otherwise than gas.

@@ -73,6 +73,17 @@ std::uint32_t symbol_table::index_of(std::string_view gas_name, std::uint32_t ha
   }
 }
 
+const symbol_facts* symbol_table::find(std::string_view gas_name) {
+  if (waiting_uses_ != 0) settle_uses();
+  std::uint32_t hash = name_hash(gas_name);
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const slot& here = slots_[at];
+    if (here.entry == 0) return nullptr;
+    if (here.hash == hash && same_text(entry_at(here.entry - 1).name, gas_name)) return &entry_at(here.entry - 1).facts;
+  }
+}
+
 std::uint32_t symbol_table::add_entry(std::string_view gas_name, std::uint32_t hash, std::size_t free_slot) {
   std::uint32_t index = entry_count_;
   if ((index & ENTRY_BLOCK_MASK) == 0) entry_blocks_.push_back(std::make_unique<named_facts[]>(ENTRY_BLOCK_MASK + 1));

@@ -48,6 +48,9 @@ class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
   symbol_facts& at(std::string_view gas_name) { return entry(gas_name).facts; }
+  // The facts for a gas name met before, or null: a question that leaves no
+  // entry, so that the first-use order stays that of the uses.
+  const symbol_facts* find(std::string_view gas_name);
   // An operand or a data value names gas_name (on line, or 0 where the use
   // does not count as a reference): marks it used, a few uses later. Its slot
   // is fetched now, so that the first sight of a name, in a table far bigger

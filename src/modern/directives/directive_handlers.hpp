@@ -63,7 +63,7 @@ void warning_directive(directive_context& p, std::string_view arguments, int unu
 void fail_directive(directive_context& p, std::string_view arguments, int unused);
 
 // Why a directive is refused, a refused row's parameter.
-enum refusal_reason : int { reads_another_file, expands_text, assembles_conditionally, not_translated };
+enum refusal_reason : int { reads_another_file, alternate_macro_syntax, after_label, not_translated };
 // A directive the mode does not translate: fatal, with the reason.
 void refused_directive(directive_context& p, std::string_view arguments, int reason);
 

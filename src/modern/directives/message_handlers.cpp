@@ -29,8 +29,8 @@ std::string message_text(const directive_context& p, std::string_view arguments)
 // The words after the name in a refusal, by the row's reason.
 constexpr std::string_view REFUSAL_WORDS[] = {
     "which reads another file (the mode converts its one input file)",
-    "a macro or repetition, which the mode does not expand",
-    "conditional assembly, which the mode does not evaluate",
+    "gas's other macro syntax, which the mode does not expand",
+    "after a label on its line, where the mode does not read macros, repetitions and conditionals",
     "a directive the mode does not translate",
 };
 static_assert(std::size(REFUSAL_WORDS) == not_translated + 1);

@@ -21,25 +21,26 @@ inline constexpr directive_row untranslated(std::string_view name, int reason = 
 // the mode, and that neither format translates, as gas's manual lists them.
 inline constexpr std::array SHARED_REFUSED_ROWS = {
     untranslated(".include", reads_another_file), untranslated(".incbin", reads_another_file),
-    // The macro language and repetitions: a .macro body must never come out as code.
-    untranslated(".macro", expands_text), untranslated(".endm", expands_text), untranslated(".exitm", expands_text),
-    untranslated(".mexit", expands_text), untranslated(".purgem", expands_text),
-    untranslated(".altmacro", expands_text), untranslated(".noaltmacro", expands_text),
-    untranslated(".rept", expands_text), untranslated(".rep", expands_text), untranslated(".endr", expands_text),
-    untranslated(".irp", expands_text), untranslated(".irep", expands_text), untranslated(".irpc", expands_text),
-    untranslated(".irepc", expands_text),
-    // Conditional assembly, gas's and MRI's spellings.
-    untranslated(".if", assembles_conditionally),
-    untranslated(".ifb", assembles_conditionally), untranslated(".ifc", assembles_conditionally),
-    untranslated(".ifdef", assembles_conditionally), untranslated(".ifeq", assembles_conditionally),
-    untranslated(".ifeqs", assembles_conditionally), untranslated(".ifge", assembles_conditionally),
-    untranslated(".ifgt", assembles_conditionally), untranslated(".ifle", assembles_conditionally),
-    untranslated(".iflt", assembles_conditionally), untranslated(".ifnb", assembles_conditionally),
-    untranslated(".ifnc", assembles_conditionally), untranslated(".ifndef", assembles_conditionally),
-    untranslated(".ifne", assembles_conditionally), untranslated(".ifnes", assembles_conditionally),
-    untranslated(".ifnotdef", assembles_conditionally), untranslated(".else", assembles_conditionally),
-    untranslated(".elsec", assembles_conditionally), untranslated(".elseif", assembles_conditionally),
-    untranslated(".endif", assembles_conditionally), untranslated(".endc", assembles_conditionally),
+    // The expansion (src/modern/expansion) reads these where a statement
+    // starts; after a label on its line one reaches the pass.
+    untranslated(".macro", after_label), untranslated(".endm", after_label), untranslated(".exitm", after_label),
+    untranslated(".mexit", after_label), untranslated(".purgem", after_label),
+    untranslated(".rept", after_label), untranslated(".rep", after_label), untranslated(".endr", after_label),
+    untranslated(".irp", after_label), untranslated(".irep", after_label), untranslated(".irpc", after_label),
+    untranslated(".irepc", after_label),
+    untranslated(".if", after_label),
+    untranslated(".ifb", after_label), untranslated(".ifc", after_label),
+    untranslated(".ifdef", after_label), untranslated(".ifeq", after_label),
+    untranslated(".ifeqs", after_label), untranslated(".ifge", after_label),
+    untranslated(".ifgt", after_label), untranslated(".ifle", after_label),
+    untranslated(".iflt", after_label), untranslated(".ifnb", after_label),
+    untranslated(".ifnc", after_label), untranslated(".ifndef", after_label),
+    untranslated(".ifne", after_label), untranslated(".ifnes", after_label),
+    untranslated(".ifnotdef", after_label), untranslated(".else", after_label),
+    untranslated(".elsec", after_label), untranslated(".elseif", after_label),
+    untranslated(".endif", after_label), untranslated(".endc", after_label),
+    // gas's other macro syntax ('&' names, '%' values, '<>' strings).
+    untranslated(".altmacro", alternate_macro_syntax), untranslated(".noaltmacro", alternate_macro_syntax),
     // Data: other widths, fills and padding, a moved location counter.
     untranslated(".octa"), untranslated(".hword"), untranslated(".slong"), untranslated(".dc"),
     untranslated(".dc.a"), untranslated(".dc.b"), untranslated(".dc.d"), untranslated(".dc.l"),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "base/fatal.hpp"
 #include "base/settings.hpp"
@@ -333,7 +335,15 @@ void pass::refuse_waiting_forward_reference() {
                         ", which no line after it defines"};
 }
 
-const std::array<pass::finish_job, 3> pass::FINISH_JOBS = {
+void pass::refuse_open_expansion() {
+  std::optional<expander::open_construct> open = expander_.open_at_end();
+  if (!open) return;
+  line_ = open->line;
+  throw statement_error{std::move(open->reason)};
+}
+
+const std::array<pass::finish_job, 4> pass::FINISH_JOBS = {
+    &pass::refuse_open_expansion,
     &pass::refuse_waiting_forward_reference,
     &pass::settle_jump_targets,
     &pass::write_local_commons,
@@ -397,7 +407,10 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
   row->handler(*this, arguments, row->parameter);
   counting_references_ = true;
   if (row->effect == directive_effect::data && !data_sized_) here().add(0, UNBOUNDED_OFFSET);
-  if (row->handler == set_symbol) ++value_names_;
+  if (row->handler == set_symbol) {
+    ++value_names_;
+    expander_.note_value(arguments);
+  }
   if (row->effect == directive_effect::section && sections_.current().dropped) {
     drop_line(format_.family->dropped_section_kind);
   }
@@ -502,7 +515,13 @@ conversion_result pass::run(source& in) {
       line_ = reader.line_number() + 1;
       if (!reader.next_line()) break;
       line_ = reader.line_number();
-      for (std::string_view statement : reader.statements()) convert_statement(statement);
+      for (std::string_view statement : reader.statements()) {
+        if (expander_.passes(statement)) {
+          convert_statement(statement);
+        } else {
+          expander_.take(statement, line_);
+        }
+      }
       finish_line(line_);
     }
     if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");

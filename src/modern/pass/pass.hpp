@@ -21,12 +21,14 @@
 #include "modern/core/directive_context.hpp"
 #include "modern/core/object_format.hpp"
 #include "modern/core/statement_context.hpp"
+#include "modern/expansion/expander.hpp"
+#include "modern/expansion/expansion_target.hpp"
 #include "modern/text/statement_reader.hpp"
 #include "modern/text/nasm_text.hpp"
 
 namespace quorvex::modern {
 
-class pass final : public statement_context, public directive_context {
+class pass final : public statement_context, public directive_context, public expansion_target {
  public:
   pass(sink& text, const object_format& format, std::string_view input_name);
 
@@ -48,6 +50,13 @@ class pass final : public statement_context, public directive_context {
   void add_data_bytes(std::int64_t bytes) override;
   void add_alignment(std::int64_t boundary, std::int64_t most) override;
 
+  // What the expansion asks of the pass (expansion_target).
+  void convert_expanded(std::string_view statement) override { convert_statement(statement); }
+  bool is_defined(std::string_view gas_name) override {
+    const symbol_facts* facts = symbols_.find(gas_name);
+    return facts != nullptr && facts->defined;
+  }
+
  private:
   void convert_statement(std::string_view statement);
   void convert_directive(std::string_view name, std::string_view arguments);
@@ -68,8 +77,10 @@ class pass final : public statement_context, public directive_context {
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 3> FINISH_JOBS;
+  static const std::array<finish_job, 4> FINISH_JOBS;
   void finish_input();
+  // gas's end-of-file error for a conditional, macro or repetition still open.
+  void refuse_open_expansion();
   // gas's end-of-file error for a "Nf" that no later "N:" met.
   void refuse_waiting_forward_reference();
   // Lets what comes next share the line of the label just written.
@@ -170,6 +181,7 @@ class pass final : public statement_context, public directive_context {
   pending_jump last_place_;
   long value_names_ = 0;     // the .set, .equ and = lines so far
   instruction_cache instructions_;
+  expander expander_{*this};
 };
 
 }  // namespace quorvex::modern

@@ -117,6 +117,20 @@ TEST(SymbolTable, WaitingUsesAreSettledInOrderBeforeAnythingElse) {
   EXPECT_EQ(lines.back(), "extern last");
 }
 
+// find answers for names met before (a waiting use among them) and adds none.
+TEST(SymbolTable, FindLeavesNoEntryBehind) {
+  symbol_table table;
+  table.at("b").defined = true;
+  table.note_use("a", 3);
+  EXPECT_EQ(table.find("c"), nullptr);
+  ASSERT_NE(table.find("a"), nullptr);
+  EXPECT_TRUE(table.find("a")->used);
+  EXPECT_FALSE(table.find("a")->defined);
+  ASSERT_NE(table.find("b"), nullptr);
+  EXPECT_TRUE(table.find("b")->defined);
+  EXPECT_EQ(names_in_order(table), (std::vector<std::string>{"b", "a"}));
+}
+
 TEST(SymbolTable, AnEmptyNameIsANameLikeAnyOther) {
   symbol_table table;
   table.at("").used = true;
