@@ -106,6 +106,8 @@ const refusal_case EXPANSIONS[] = {
     {"elf32", ".macro m; .endm; .macro M; .endm\n", "the macro m defined twice"},
     {"elf32", ".macro m a:req; .endm; m\n", "no value for the required parameter a of the macro m"},
     {"win32", ".macro m a; .endm; m 1, 2\n", "too many positional arguments to the macro m"},
+    {"elf32", ".macro m a b c; .long \\a; .endm; m 1 + 2\n",
+     "a macro argument beside an operator and a blank, which gas joins or splits by rules of its own"},
     {"elf32", ".macro m a, r:vararg, b; .endm\n", "a macro parameter after the \":vararg\" one"},
     {"elf32", ".macro m a, a; .endm\n", "a macro parameter named twice: a"},
     {"elf32", ".macro; .endm\n", "a \".macro\" without a name"},

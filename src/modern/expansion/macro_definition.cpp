@@ -47,6 +47,21 @@ std::string read_argument(std::string_view text, std::size_t& at) {
   return std::string(text.substr(start, at - start));
 }
 
+// gas joins "1 + 2" into one argument but splits "20 - 1" into three, by
+// rules of its own about blanks beside operators: an argument that ends at
+// such a blank is refused rather than bound another way than gas binds it.
+void refuse_blank_beside_operator(std::string_view text, std::size_t at, std::string_view value) {
+  if (at >= text.size() || !is_blank(text[at])) return;
+  std::size_t next = at;
+  while (next < text.size() && is_blank(text[next])) ++next;
+  if (next == text.size() || text[next] == ',') return;
+  constexpr std::string_view OPERATORS = "+-*/%<>&|^!~=";
+  bool ends_in_operator = !value.empty() && OPERATORS.find(value.back()) != std::string_view::npos;
+  if (ends_in_operator || OPERATORS.find(text[next]) != std::string_view::npos) {
+    throw statement_error{"a macro argument beside an operator and a blank, which gas joins or splits by rules of its own"};
+  }
+}
+
 }  // namespace
 
 macro_definition read_macro_header(std::string_view arguments) {
@@ -125,6 +140,7 @@ std::vector<std::string> bind_arguments(const macro_definition& macro, std::stri
     if (at < arguments.size() && arguments[at] != ',') {
       values[index] = read_argument(arguments, at);
       given[index] = !values[index].empty();
+      refuse_blank_beside_operator(arguments, at, values[index]);
     }
     skip_separator(arguments, at);
   }
