@@ -112,6 +112,12 @@ void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
 
+std::int64_t pass::absolute_value(std::string_view gas_expression, std::string_view what) {
+  std::optional<std::int64_t> value = modern::absolute_value(gas_expression, *this);
+  if (!value) throw statement_error{std::string(what) + " that is not a constant"};
+  return *value;
+}
+
 std::string pass::equated_name(std::string_view nasm_expression) {
   auto [at, added] = equated_.try_emplace(std::string(nasm_expression));
   if (added) {

@@ -371,7 +371,9 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
       {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
       {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
-      {".p2align x\n", "FATAL: x.s:1: an alignment that is not a plain number"},
+      {".p2align x\n", "FATAL: x.s:1: an alignment that is not a constant"},
+      {".data\n.fill 1, n, 0\n", "FATAL: x.s:2: a .fill size that is not a constant"},
+      {".p2align 1<<., 0\n", "FATAL: x.s:1: an alignment that is not a constant"},
       {".bss\n.long 1\n", "FATAL: x.s:2: a value other than zero"},
       {"nop\n.ascii \"" + std::string(statement_reader::MAX_LINE, 'a') + "\"\n", "FATAL: x.s:2: a line longer than a mebibyte"},
       // The limit is the line's, comments included.
