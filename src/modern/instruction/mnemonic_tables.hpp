@@ -21,6 +21,19 @@ inline constexpr word_rename WORD_RENAMES[] = {
     {"xlat", "xlatb"}, {"fucompi", "fucomip"}, {"fcompi", "fcomip"},
 };
 
+// Bases whose word-size letter NASM writes as an o16 prefix: its "retw 4"
+// drops the 66 byte.
+struct prefixed_letter {
+  std::string_view base;
+  std::string_view letter;
+  std::string_view nasm;
+};
+
+inline constexpr prefixed_letter PREFIXED_LETTERS[] = {{"ret", "w", "o16 ret"}, {"lret", "w", "o16 retf"}};
+
+// Words whose bare AT&T form means an operand NASM needs written.
+inline constexpr word_rename BARE_OPERANDS[] = {{"fnstsw", "ax"}, {"fstsw", "ax"}};
+
 // Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
 // "pushfd", "movsb" is "movsb", "lretl" is "retf" with no letter at all.
 struct lettered_rename {

@@ -278,7 +278,12 @@ void pass::convert_statement(std::string_view statement) {
   std::size_t length = 0;
   for (;;) {
     length = name_length(statement, format_.family->at_sign_in_names);
-    if (length == 0 || length >= statement.size() || statement[length] != ':') {
+    // gas takes blanks between a label's name and its colon (".Ltable :").
+    std::size_t colon = length;
+    if (length > 0) {
+      while (colon < statement.size() && is_blank(statement[colon])) ++colon;
+    }
+    if (length == 0 || colon >= statement.size() || statement[colon] != ':') {
       if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
       statement = take_numeric_label(statement);
       statement_ = statement;
@@ -289,7 +294,7 @@ void pass::convert_statement(std::string_view statement) {
     } else {
       define_label(statement.substr(0, length));
     }
-    statement = without_leading_blanks(statement.substr(length + 1));
+    statement = without_leading_blanks(statement.substr(colon + 1));
     statement_ = statement;
   }
   if (statement.empty()) return;
