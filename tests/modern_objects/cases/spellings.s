@@ -1,6 +1,6 @@
 # Spellings gas takes in hand-written code: fnstsw without its %ax, push and
 # pop of memory without a letter, the 16-bit returns (66 prefix, also with a
-# count) and labels with blanks before their colon.
+# count), labels with blanks before their colon and .size without .type.
 	.text
 	.globl f
 f :	movl .Ltable(,%eax,4), %eax
@@ -17,3 +17,6 @@ f :	movl .Ltable(,%eax,4), %eax
 .Ltable :
 	.long f
 .Lnext	:	.long .Ltable
+	.globl v
+v:	.long 1
+	.size v, 4
