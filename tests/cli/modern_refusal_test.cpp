@@ -43,7 +43,7 @@ const refusal_case DIRECTIVES[] = {
     {"elf32", ".ifdef x\nnop\n.endif\n", "\".ifdef\", conditional assembly"},
     {"win32", ".if 0\nnop\n.endif\n", "\".if\", conditional assembly"},
     {"elf32", ".code64\n", "\".code64\", a directive the mode does not translate"},
-    {"elf32", ".org 16\n", "\".org\", a directive the mode does not translate"},
+    {"win32", ".org x+16\n", "a .org location that is not a constant"},
     {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
     {"elf32", ".octa 1\n", "\".octa\", a directive"},
     {"elf32", ".dc.l 1\n", "\".dc.l\", a directive"},

@@ -103,6 +103,23 @@ void space_data(directive_context& p, std::string_view arguments, int) {
   out += '\n';
 }
 
+void org_data(directive_context& p, std::string_view arguments, int) {
+  // gas's .org counts from the section's start, NASM's $$; a move back makes
+  // the count negative, which NASM's times refuses at the line.
+  std::int64_t offset = p.absolute_value(required(next_argument(arguments), "location"), "a .org location");
+  std::string_view fill = next_argument(arguments);
+  nasm_text& out = p.out();
+  out += "times " + std::to_string(offset) + "-($-$$) ";
+  if (in_nobits(p)) {
+    out += "resb 1\n";
+    return;
+  }
+  out += "db ";
+  if (fill.empty()) out += '0';
+  else p.append_value(fill, out);
+  out += '\n';
+}
+
 void fill_data(directive_context& p, std::string_view arguments, int) {
   std::string_view repeat = required(next_argument(arguments), "repeat count");
   std::string_view size_text = next_argument(arguments);
