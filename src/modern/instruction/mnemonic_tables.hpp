@@ -64,6 +64,8 @@ struct extending_move {
 inline constexpr extending_move EXTENDING_MOVES[] = {
     {"movzbw", "movzx", 1, 2}, {"movzbl", "movzx", 1, 4}, {"movzwl", "movzx", 2, 4},
     {"movsbw", "movsx", 1, 2}, {"movsbl", "movsx", 1, 4}, {"movswl", "movsx", 2, 4},
+    // gas's Intel words with the source's letter: the register names the destination.
+    {"movzxb", "movzx", 1, 0}, {"movzxw", "movzx", 2, 0}, {"movsxb", "movsx", 1, 0}, {"movsxw", "movsx", 2, 0},
 };
 
 // Words whose bare operand is a place to go, not memory.
