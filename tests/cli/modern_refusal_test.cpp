@@ -42,7 +42,7 @@ const refusal_case DIRECTIVES[] = {
     {"win32", "x: .rept 3\nnop\n.endr\n", "\".rept\", after a label on its line"},
     {"elf32", "x: .if 0\nnop\n.endif\n", "\".if\", after a label on its line"},
     {"elf32", ".code64\n", "\".code64\", a directive the mode does not translate"},
-    {"elf32", ".org 16\n", "\".org\", a directive the mode does not translate"},
+    {"win32", ".org x+16\n", "a .org location that is not a constant"},
     {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
     {"elf32", ".octa 1\n", "\".octa\", a directive"},
     {"elf32", ".dc.l 1\n", "\".dc.l\", a directive"},

@@ -40,6 +40,9 @@ class directive_context {
   virtual void warn_at(long line, std::string_view what) const = 0;
   // Appends a gas expression in NASM's spelling, its names noted.
   virtual void append_value(std::string_view gas_expression, nasm_text& text) = 0;
+  // gas's value of an expression it requires absolute (an alignment, a fill
+  // size); a statement_error naming what when it is not a constant.
+  virtual std::int64_t absolute_value(std::string_view gas_expression, std::string_view what) = 0;
   // A label name no gas name can spell ("??1", "??2", ...).
   virtual std::string generated_label() = 0;
   // A new name for the length of one code alignment's padding ("??pad1", "??pad2", ...).

@@ -163,8 +163,8 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
       if (size.empty()) size = size_text(target);
     }
     std::string line = "global " + nasm_name(item.name);
-    // NASM reads a binding or visibility word only after a type.
-    if (type == symbol_type::none && (facts.weak || facts.visibility != symbol_visibility::normal)) {
+    // NASM reads a binding or visibility word, or a size, only after a type.
+    if (type == symbol_type::none && (facts.weak || facts.visibility != symbol_visibility::normal || !size.empty())) {
       type = symbol_type::notype;
     }
     line += TYPE_WORDS[static_cast<std::size_t>(type)];

@@ -109,15 +109,30 @@ void space_data(directive_context& p, std::string_view arguments, int) {
   out += '\n';
 }
 
+void org_data(directive_context& p, std::string_view arguments, int) {
+  // gas's .org counts from the section's start, NASM's $$; a move back makes
+  // the count negative, which NASM's times refuses at the line.
+  std::int64_t offset = p.absolute_value(required(next_argument(arguments), "location"), "a .org location");
+  std::string_view fill = next_argument(arguments);
+  nasm_text& out = p.out();
+  out += "times " + std::to_string(offset) + "-($-$$) ";
+  if (in_nobits(p)) {
+    out += "resb 1\n";
+    return;
+  }
+  out += "db ";
+  if (fill.empty()) out += '0';
+  else p.append_value(fill, out);
+  out += '\n';
+}
+
 void fill_data(directive_context& p, std::string_view arguments, int) {
   std::string_view repeat = required(next_argument(arguments), "repeat count");
   std::string_view size_text = next_argument(arguments);
   std::string_view value = next_argument(arguments);
   std::int64_t size = 1;
   if (!size_text.empty()) {
-    std::optional<std::int64_t> given = plain_integer(size_text);
-    if (!given) throw statement_error{"a .fill size that is not a number"};
-    size = *given;
+    size = p.absolute_value(size_text, "a .fill size");
   }
   nasm_text& out = p.out();
   std::optional<std::int64_t> repeats = plain_integer(repeat);
@@ -186,30 +201,27 @@ void leb128_data(directive_context& p, std::string_view arguments, int sign) {
 }
 
 void alignment(directive_context& p, std::string_view arguments, int unit) {
-  std::optional<std::int64_t> given = plain_integer(required(next_argument(arguments), "alignment"));
-  if (!given) throw statement_error{"an alignment that is not a plain number"};
-  if (unit == in_bytes && *given < 0) throw statement_error{"an alignment that is not a power of two"};
+  std::int64_t given = p.absolute_value(required(next_argument(arguments), "alignment"), "an alignment");
+  if (unit == in_bytes && given < 0) throw statement_error{"an alignment that is not a power of two"};
   // gas reads a negative power as a large one.
   const object_family& family = *p.format().family;
   int largest = family.largest_alignment_power;
-  if (*given > (unit == as_power_of_two ? largest : std::int64_t{1} << largest) || *given < 0) {
+  if (given > (unit == as_power_of_two ? largest : std::int64_t{1} << largest) || given < 0) {
     std::string owner(family.alignment_limit_owner);
     if (owner.empty()) owner = "NASM's " + std::string(p.format().name) + " output";
     throw statement_error{"an alignment too large: beyond 2**" + std::to_string(largest) + ", the largest " + owner +
                           " takes"};
   }
-  std::int64_t boundary = unit == as_power_of_two ? std::int64_t{1} << *given : *given;
+  std::int64_t boundary = unit == as_power_of_two ? std::int64_t{1} << given : given;
   if (boundary != 0 && (boundary & (boundary - 1)) != 0) throw statement_error{"an alignment that is not a power of two"};
   std::string_view fill = next_argument(arguments);
   std::string_view most_text = next_argument(arguments);
   if (boundary <= 1) return p.add_alignment(boundary, 0);
   std::int64_t most = boundary;
   if (!most_text.empty()) {
-    std::optional<std::int64_t> limit = plain_integer(most_text);
-    if (!limit) throw statement_error{"an alignment maximum that is not a plain number"};
-    most = *limit;
+    most = p.absolute_value(most_text, "an alignment maximum");
   }
-  bool code = p.sections().current().attributes.exec && (fill.empty() || plain_integer(fill) == 0x90);
+  bool code = p.sections().current().attributes.exec && (fill.empty() || p.absolute_value(fill, "an alignment fill") == 0x90);
   bool nobits = in_nobits(p);
   // gas pads code with its no-ops also when told to fill with nop's byte.
   // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which

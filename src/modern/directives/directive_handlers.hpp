@@ -26,6 +26,7 @@ void string_data(directive_context& p, std::string_view arguments, int terminato
 void space_data(directive_context& p, std::string_view arguments, int unused);
 // .fill REPEAT[,SIZE[,VALUE]].
 void fill_data(directive_context& p, std::string_view arguments, int unused);
+void org_data(directive_context& p, std::string_view arguments, int unused);
 // .float, .single, .double: the parameter is the width in bytes.
 void float_data(directive_context& p, std::string_view arguments, int width);
 // .uleb128, .sleb128.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "modern/text/arguments.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "modern/text/names.hpp"
 #include "modern/core/object_format.hpp"
@@ -177,7 +178,7 @@ class parser {
     // Unary operators and parentheses recurse before they make a node (if
     // any): their depth has a bound of its own, so that no input nests the
     // parser's recursion without end.
-    if (c == '-' || c == '~' || c == '!' || c == '+' || c == '(') {
+    if (c == '-' || c == '~' || c == '!' || c == '+' || c == '(' || c == '[') {
       if (++depth_ > MAX_NODES) refuse("operators or parentheses nested too deep", text_);
     }
     if (c == '-' || c == '~' || c == '!' || c == '+') {
@@ -186,12 +187,14 @@ class parser {
       --depth_;
       return add(unary(c, operand));
     }
-    if (c == '(') {
+    if (c == '(' || c == '[') {
+      // gas groups with brackets as with parentheses.
+      char closing = c == '(' ? ')' : ']';
       ++at_;
       int inner = parse_level(LOWEST_GAS_LEVEL);
       --depth_;
       skip_blanks();
-      if (at_ == text_.size() || text_[at_] != ')') refuse("unbalanced parentheses", text_);
+      if (at_ == text_.size() || text_[at_] != closing) refuse("unbalanced parentheses", text_);
       ++at_;
       return inner;
     }
@@ -357,6 +360,64 @@ void append_number(const node& n, nasm_text& out) {
   out.append(digits);
 }
 
+// gas's infix operators on 64 bits: sums wrap, comparisons are signed and
+// true is -1, shifts are logical and give 0 past 63, division truncates.
+// A zero divisor and the one quotient past 64 bits have no value: the
+// writer refuses them where it meets them.
+std::optional<std::uint64_t> infix_value(std::string_view op, std::uint64_t l, std::uint64_t r) {
+  auto sl = static_cast<std::int64_t>(l);
+  auto sr = static_cast<std::int64_t>(r);
+  std::uint64_t truth = ~std::uint64_t{0};
+  if (op == "||") return l != 0 || r != 0;
+  if (op == "&&") return l != 0 && r != 0;
+  if (op == "==") return l == r ? truth : 0;
+  if (op == "!=" || op == "<>") return l != r ? truth : 0;
+  if (op == "<=") return sl <= sr ? truth : 0;
+  if (op == ">=") return sl >= sr ? truth : 0;
+  if (op == "<") return sl < sr ? truth : 0;
+  if (op == ">") return sl > sr ? truth : 0;
+  if (op == "<<") return r > 63 ? 0 : l << r;
+  if (op == ">>") return r > 63 ? 0 : l >> r;
+  if (op == "+") return l + r;
+  if (op == "-") return l - r;
+  if (op == "|") return l | r;
+  if (op == "&") return l & r;
+  if (op == "^") return l ^ r;
+  if (op == "!") return l | ~r;
+  if (op == "*") return l * r;
+  if (sr == 0 || (sl == std::numeric_limits<std::int64_t>::min() && sr == -1)) return std::nullopt;
+  if (op == "/") return static_cast<std::uint64_t>(sl / sr);
+  return static_cast<std::uint64_t>(sl % sr);
+}
+
+// gas's value of a subtree without names, in its 64 bits; nothing for one with a name.
+std::optional<std::uint64_t> constant_value(const parser& tree, int index) {
+  const node& n = tree.at(index);
+  switch (n.kind) {
+    case node_kind::number: return n.is_character ? n.value : *number_value(n.text);
+    case node_kind::symbol:
+    case node_kind::local_label:
+    case node_kind::here: return std::nullopt;
+    case node_kind::unary: {
+      std::optional<std::uint64_t> v = constant_value(tree, n.left);
+      if (!v) return std::nullopt;
+      switch (n.unary_operator) {
+        case '-': return std::uint64_t{0} - *v;
+        case '~': return ~*v;
+        case '!': return *v == 0 ? 1 : 0;
+        default: return *v;
+      }
+    }
+    case node_kind::infix: {
+      std::optional<std::uint64_t> l = constant_value(tree, n.left);
+      std::optional<std::uint64_t> r = constant_value(tree, n.right);
+      if (!l || !r) return std::nullopt;
+      return infix_value(n.infix->gas, *l, *r);
+    }
+  }
+  return std::nullopt;
+}
+
 class writer {
  public:
   writer(const parser& tree, nasm_text& out) : tree_(tree), out_(out) {}
@@ -393,64 +454,6 @@ class writer {
   }
 
  private:
-  // gas's value of a subtree without names, in its 64 bits; nothing for one with a name.
-  std::optional<std::uint64_t> constant(int index) const {
-    const node& n = tree_.at(index);
-    switch (n.kind) {
-      case node_kind::number: return n.is_character ? n.value : *number_value(n.text);
-      case node_kind::symbol:
-      case node_kind::local_label:
-      case node_kind::here: return std::nullopt;
-      case node_kind::unary: {
-        std::optional<std::uint64_t> v = constant(n.left);
-        if (!v) return std::nullopt;
-        switch (n.unary_operator) {
-          case '-': return std::uint64_t{0} - *v;
-          case '~': return ~*v;
-          case '!': return *v == 0 ? 1 : 0;
-          default: return *v;
-        }
-      }
-      case node_kind::infix: {
-        std::optional<std::uint64_t> l = constant(n.left);
-        std::optional<std::uint64_t> r = constant(n.right);
-        if (!l || !r) return std::nullopt;
-        return infix_value(n.infix->gas, *l, *r);
-      }
-    }
-    return std::nullopt;
-  }
-
-  // gas's infix operators on 64 bits: sums wrap, comparisons are signed and
-  // true is -1, shifts are logical and give 0 past 63, division truncates.
-  // A zero divisor and the one quotient past 64 bits have no value: the
-  // writer refuses them where it meets them.
-  static std::optional<std::uint64_t> infix_value(std::string_view op, std::uint64_t l, std::uint64_t r) {
-    auto sl = static_cast<std::int64_t>(l);
-    auto sr = static_cast<std::int64_t>(r);
-    std::uint64_t truth = ~std::uint64_t{0};
-    if (op == "||") return l != 0 || r != 0;
-    if (op == "&&") return l != 0 && r != 0;
-    if (op == "==") return l == r ? truth : 0;
-    if (op == "!=" || op == "<>") return l != r ? truth : 0;
-    if (op == "<=") return sl <= sr ? truth : 0;
-    if (op == ">=") return sl >= sr ? truth : 0;
-    if (op == "<") return sl < sr ? truth : 0;
-    if (op == ">") return sl > sr ? truth : 0;
-    if (op == "<<") return r > 63 ? 0 : l << r;
-    if (op == ">>") return r > 63 ? 0 : l >> r;
-    if (op == "+") return l + r;
-    if (op == "-") return l - r;
-    if (op == "|") return l | r;
-    if (op == "&") return l & r;
-    if (op == "^") return l ^ r;
-    if (op == "!") return l | ~r;
-    if (op == "*") return l * r;
-    if (sr == 0 || (sl == std::numeric_limits<std::int64_t>::min() && sr == -1)) return std::nullopt;
-    if (op == "/") return static_cast<std::uint64_t>(sl / sr);
-    return static_cast<std::uint64_t>(sl % sr);
-  }
-
   // Where NASM's operator gives another value than gas's: a shift count
   // past 63 (NASM's wraps at 64), a zero divisor (gas warns and writes the
   // dividend or 0) and the smallest number divided by -1 (past 64 bits: gas
@@ -459,11 +462,11 @@ class writer {
     std::string_view op = n.infix->gas;
     bool shift = op == "<<" || op == ">>";
     if (!shift && op != "/" && op != "%") return false;
-    std::optional<std::uint64_t> right = constant(n.right);
+    std::optional<std::uint64_t> right = constant_value(tree_, n.right);
     if (shift) {
       if (!right) throw statement_error{"a shift by a count that is not a number, which NASM takes modulo 64"};
       if (*right <= 63) return false;
-      if (!constant(n.left)) {
+      if (!constant_value(tree_, n.left)) {
         throw statement_error{"a shift of a name by " + std::to_string(static_cast<std::int64_t>(*right)) +
                               ", which gas makes 0 and NASM takes modulo 64"};
       }
@@ -472,7 +475,7 @@ class writer {
     }
     if (!right) return false;
     if (*right == 0) throw statement_error{"a division by zero"};
-    std::optional<std::uint64_t> left = constant(n.left);
+    std::optional<std::uint64_t> left = constant_value(tree_, n.left);
     if (left && *left == std::uint64_t{1} << 63 && *right == ~std::uint64_t{0}) {
       throw statement_error{"a quotient that does not fit in 64 bits"};
     }
@@ -579,6 +582,14 @@ term_shape shape_of(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> absolute_value(std::string_view gas_expression, statement_context& ctx) {
+  if (std::optional<std::int64_t> plain = plain_integer(gas_expression)) return plain;
+  parser tree(gas_expression, ctx, expression_place::alone);
+  std::optional<std::uint64_t> value = constant_value(tree, tree.parse_all());
+  if (!value) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
+}
 
 void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
                        expression_place place) {

@@ -1,6 +1,8 @@
 // gas expressions (operand displacements, immediates, data values) in NASM's spelling.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,10 @@ enum class expression_place { alone, sum_term, branch_target };
 // Throws statement_error for what the format cannot express.
 void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
                        expression_place place = expression_place::alone);
+
+// gas's value of an absolute expression (numbers, operators, brackets), as its 64 bits
+// read with the sign; nothing when it names a symbol or '.', or divides by zero.
+// Throws statement_error for text that is no expression.
+std::optional<std::int64_t> absolute_value(std::string_view gas_expression, statement_context& ctx);
 
 }  // namespace quorvex::modern

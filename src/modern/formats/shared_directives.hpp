@@ -52,7 +52,7 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
     untranslated(".string32"), untranslated(".string64"), untranslated(".tfloat"), untranslated(".hfloat"),
     untranslated(".bfloat16"), untranslated(".ffloat"), untranslated(".dfloat"), untranslated(".nop"),
     untranslated(".nops"), untranslated(".balignw"), untranslated(".balignl"), untranslated(".p2alignw"),
-    untranslated(".p2alignl"), untranslated(".org"), untranslated(".reloc"), untranslated(".stabs"),
+    untranslated(".p2alignl"), untranslated(".reloc"), untranslated(".stabs"),
     untranslated(".stabn"), untranslated(".stabd"), untranslated(".xstabs"), untranslated(".bundle_align_mode"),
     untranslated(".bundle_lock"), untranslated(".bundle_unlock"),
     // Symbols and sections.
@@ -95,7 +95,7 @@ struct shared_dropped_kinds {
 };
 
 // Directives that write, define or switch alike on every family.
-constexpr std::array<directive_row, 48> common_rows(shared_dropped_kinds kinds) {
+constexpr std::array<directive_row, 49> common_rows(shared_dropped_kinds kinds) {
   using enum directive_effect;
   return {
       row(".2byte", data, integer_data, 2),
@@ -128,6 +128,7 @@ constexpr std::array<directive_row, 48> common_rows(shared_dropped_kinds kinds) 
       drop(".loc", kinds.loc),
       drop(".loc_mark_labels", kinds.loc),
       row(".long", data, integer_data, 4),
+      row(".org", data, org_data),
       row(".p2align", data, alignment, as_power_of_two),
       row(".popsection", section, pop_section),
       row(".previous", section, previous_section),

@@ -179,7 +179,13 @@ class instruction_writer {
     }
     out_.append(nasm);
     if (!facts.nasm_letter.empty()) out_.append(facts.nasm_letter);
-    if (operands.count == 0) return;
+    if (operands.count == 0) {
+      if (!facts.bare_operand.empty()) {
+        out_ += ' ';
+        out_.append(facts.bare_operand);
+      }
+      return;
+    }
     out_ += ' ';
     int memory_size = memory_operand_size(facts, operands);
     bool two_registers = operands.count == 2 && operands.items[0].kind == operand_kind::reg &&
@@ -231,6 +237,8 @@ class instruction_writer {
   // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
   int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
     if (facts.has(BIT_UNSIZED_MEMORY)) return 0;
+    // gas pushes and pops memory without a letter in the stack's slot size.
+    if (facts.has(BIT_STACK) && !facts.has(BIT_FAMILY)) return ctx_.format().machine->address_size;
     if (facts.source_size != 0) return facts.source_size;
     if (!facts.has(BIT_FAMILY)) return 0;
     switch (facts.family) {

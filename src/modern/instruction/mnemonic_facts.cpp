@@ -112,6 +112,9 @@ constexpr mnemonic_facts facts_of(const x86::machine& m, std::string_view base) 
   if (std::size_t rename = find_word<WORD_RENAMES>(base); has_row<WORD_RENAMES>(rename)) {
     facts.nasm = WORD_RENAMES[rename].nasm;
   }
+  if (std::size_t index = find_word<BARE_OPERANDS>(base); has_row<BARE_OPERANDS>(index)) {
+    facts.bare_operand = BARE_OPERANDS[index].nasm;
+  }
   if (std::size_t index = find_word<LETTERED_RENAMES>(base); has_row<LETTERED_RENAMES>(index)) {
     facts.nasm = LETTERED_RENAMES[index].nasm;
     if (LETTERED_RENAMES[index].string) facts.bits |= BIT_STRING;
@@ -151,6 +154,9 @@ constexpr mnemonic_facts with_letter(mnemonic_facts facts, std::string_view base
                                           : std::string_view{};
   }
   if (base == "push" && facts.size != 0) facts.bits |= BIT_SIZED_IMMEDIATE;
+  for (const prefixed_letter& prefixed : PREFIXED_LETTERS) {
+    if (prefixed.base == base && prefixed.letter == letter) facts.nasm = prefixed.nasm;
+  }
   return facts;
 }
 
@@ -219,6 +225,7 @@ constexpr void add_words_of(mnemonic_table& table, const x86::machine& m) {
   add_whole_words<DIRECT_BRANCHES>(table, m);
   add_whole_words<x86::INTEL_ORDER>(table, m);
   add_whole_words<UNSIZED_MEMORY>(table, m);
+  add_whole_words<BARE_OPERANDS>(table, m);
 }
 
 // i386 first: its words take the slots they had before x86-64's came in.

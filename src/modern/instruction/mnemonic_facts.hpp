@@ -34,6 +34,7 @@ struct mnemonic_facts {
   std::string_view nasm;           // NASM's word; empty: the AT&T word without its letter
   std::string_view nasm_letter;    // written after it ("d" of "stosd")
   std::string_view reversed_nasm;  // with BIT_REVERSED_X87: the word for a reversed form
+  std::string_view bare_operand;   // written when the AT&T word has no operand ("ax" of fnstsw)
   std::uint16_t bits = 0;
   std::uint8_t cut = 0;            // letters to cut from the AT&T word
   std::uint8_t size = 0;           // the size the letter names, in bytes

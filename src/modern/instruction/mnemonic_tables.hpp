@@ -21,6 +21,19 @@ inline constexpr word_rename WORD_RENAMES[] = {
     {"xlat", "xlatb"}, {"fucompi", "fucomip"}, {"fcompi", "fcomip"},
 };
 
+// Bases whose word-size letter NASM writes as an o16 prefix: its "retw 4"
+// drops the 66 byte.
+struct prefixed_letter {
+  std::string_view base;
+  std::string_view letter;
+  std::string_view nasm;
+};
+
+inline constexpr prefixed_letter PREFIXED_LETTERS[] = {{"ret", "w", "o16 ret"}, {"lret", "w", "o16 retf"}};
+
+// Words whose bare AT&T form means an operand NASM needs written.
+inline constexpr word_rename BARE_OPERANDS[] = {{"fnstsw", "ax"}, {"fstsw", "ax"}};
+
 // Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
 // "pushfd", "movsb" is "movsb", "lretl" is "retf" with no letter at all.
 struct lettered_rename {
@@ -51,6 +64,8 @@ struct extending_move {
 inline constexpr extending_move EXTENDING_MOVES[] = {
     {"movzbw", "movzx", 1, 2}, {"movzbl", "movzx", 1, 4}, {"movzwl", "movzx", 2, 4},
     {"movsbw", "movsx", 1, 2}, {"movsbl", "movsx", 1, 4}, {"movswl", "movsx", 2, 4},
+    // gas's Intel words with the source's letter: the register names the destination.
+    {"movzxb", "movzx", 1, 0}, {"movzxw", "movzx", 2, 0}, {"movsxb", "movsx", 1, 0}, {"movsxw", "movsx", 2, 0},
 };
 
 // Words whose bare operand is a place to go, not memory.

@@ -114,6 +114,12 @@ void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
 }
 
+std::int64_t pass::absolute_value(std::string_view gas_expression, std::string_view what) {
+  std::optional<std::int64_t> value = modern::absolute_value(gas_expression, *this);
+  if (!value) throw statement_error{std::string(what) + " that is not a constant"};
+  return *value;
+}
+
 std::string pass::equated_name(std::string_view nasm_expression) {
   auto [at, added] = equated_.try_emplace(std::string(nasm_expression));
   if (added) {
@@ -428,7 +434,12 @@ void pass::convert_statement(std::string_view statement) {
   std::size_t length = 0;
   for (;;) {
     length = name_length(statement, format_.family->at_sign_in_names);
-    if (length == 0 || length >= statement.size() || statement[length] != ':') {
+    // gas takes blanks between a label's name and its colon (".Ltable :").
+    std::size_t colon = length;
+    if (length > 0) {
+      while (colon < statement.size() && is_blank(statement[colon])) ++colon;
+    }
+    if (length == 0 || colon >= statement.size() || statement[colon] != ':') {
       if (length > 0 || statement.empty() || !is_digit(statement.front())) break;
       statement = take_numeric_label(statement);
       statement_ = statement;
@@ -439,7 +450,7 @@ void pass::convert_statement(std::string_view statement) {
     } else {
       define_label(statement.substr(0, length));
     }
-    statement = without_leading_blanks(statement.substr(length + 1));
+    statement = without_leading_blanks(statement.substr(colon + 1));
     statement_ = statement;
   }
   if (statement.empty()) return;

@@ -44,6 +44,7 @@ class pass final : public statement_context, public directive_context, public ex
   // What the directive handlers ask of the pass (directive_context).
   void warn_at(long line, std::string_view what) const override;
   void append_value(std::string_view gas_expression, nasm_text& text) override;
+  std::int64_t absolute_value(std::string_view gas_expression, std::string_view what) override;
   std::string generated_label() override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
   std::string padding_label() override;

@@ -371,7 +371,10 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
       {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
       {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
-      {".p2align x\n", "FATAL: x.s:1: an alignment that is not a plain number"},
+      {".p2align x\n", "FATAL: x.s:1: an alignment that is not a constant"},
+      {".data\n.fill 1, n, 0\n", "FATAL: x.s:2: a .fill size that is not a constant"},
+      {".p2align 1<<., 0\n", "FATAL: x.s:1: an alignment that is not a constant"},
+      {".data\nx: .long 1\n.org x+8\n", "FATAL: x.s:3: a .org location that is not a constant"},
       {".bss\n.long 1\n", "FATAL: x.s:2: a value other than zero"},
       {"nop\n.ascii \"" + std::string(statement_reader::MAX_LINE, 'a') + "\"\n", "FATAL: x.s:2: a line longer than a mebibyte"},
       // The limit is the line's, comments included.
@@ -415,7 +418,7 @@ TEST(ModernLabels, NumericLocalLabelsNameTheNearestDefinition) {
        "%line 1+0 x.s\n??2.1:\na equ ??2.1\n%line 1+1 x.s\nb equ ??2.2\n??2.2:\n"},
   });
   converted sized = convert(".globl f\nf: 1: nop\n.size f, 1b-f\n1: .size g, 1b-g\n.globl g\ng: ret\n");
-  std::vector<std::string> expected = {"global f (??1.1-f)", "global g (??1.2-g)"};
+  std::vector<std::string> expected = {"global f:notype (??1.1-f)", "global g:notype (??1.2-g)"};
   EXPECT_EQ(sized.declarations, expected);
 }
 

@@ -1,0 +1,27 @@
+# Spellings gas takes in hand-written code: fnstsw without its %ax, push and
+# pop of memory without a letter, movzx and movsx with the source's letter,
+# the 16-bit returns (66 prefix, also with a count), labels with blanks
+# before their colon and .size without .type.
+	.text
+	.globl f
+f :	movl .Ltable(,%eax,4), %eax
+	jmp *%eax
+	fnstsw
+	fstsw
+	push (%eax)
+	pop 4(%eax)
+	movzxb (%eax), %ecx
+	movzxw (%eax), %ecx
+	movsxb (%eax), %cx
+	movsxw %ax, %edx
+	retw
+	retw $4
+	lretw
+	lretw $8
+	.data
+.Ltable :
+	.long f
+.Lnext	:	.long .Ltable
+	.globl v
+v:	.long 1
+	.size v, 4
