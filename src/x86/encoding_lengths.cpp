@@ -8,11 +8,14 @@
 namespace quorvex::x86 {
 namespace {
 
-// Every statement looks its word up: an open-addressing table of the rows,
-// built at compile time, costs a hash and a compare or two.
-constexpr std::size_t SLOTS = 512;
+// Every statement looks its word up: an open-addressing table of the rows'
+// words and of every stem's word with each condition code ("jne", "setg",
+// "cmovae"), built at compile time, costs a hash and a compare or two.
+constexpr std::size_t SLOTS = 1024;
 constexpr std::size_t MASK = SLOTS - 1;
-static_assert(std::size(LENGTH_ROWS) * 2 < SLOTS);
+constexpr std::size_t MAX_WORD = 16;
+constexpr const length_row* STEMS[] = {&CONDITIONAL_JUMP, &SET_ON_CONDITION, &MOVE_ON_CONDITION};
+static_assert((std::size(LENGTH_ROWS) + std::size(STEMS) * std::size(CONDITION_CODES)) * 2 < SLOTS);
 
 constexpr std::size_t hash_of(std::string_view word) {
   std::size_t hash = 2166136261u;
@@ -20,14 +23,41 @@ constexpr std::size_t hash_of(std::string_view word) {
   return hash;
 }
 
-constexpr auto ROW_SLOTS = [] {
-  std::array<std::uint16_t, SLOTS> slots{};  // one more than a row's index; 0: empty
-  for (std::size_t row = 0; row < std::size(LENGTH_ROWS); ++row) {
-    std::size_t at = hash_of(LENGTH_ROWS[row].nasm) & MASK;
-    while (slots[at] != 0) at = (at + 1) & MASK;
-    slots[at] = static_cast<std::uint16_t>(row + 1);
+struct word_slot {
+  std::array<char, MAX_WORD> word{};
+  std::uint8_t size = 0;  // 0: empty
+  const length_row* row = nullptr;
+
+  constexpr std::string_view view() const { return {word.data(), size}; }
+};
+
+struct word_table {
+  std::array<word_slot, SLOTS> slots{};
+
+  // The first row to name a word keeps it: a table row before a stem's.
+  constexpr void add(std::string_view stem, std::string_view code, const length_row* row) {
+    if (stem.size() + code.size() > MAX_WORD) throw "a length table word longer than sixteen characters";
+    word_slot entry;
+    for (char c : stem) entry.word[entry.size++] = c;
+    for (char c : code) entry.word[entry.size++] = c;
+    for (std::size_t at = hash_of(entry.view()) & MASK;; at = (at + 1) & MASK) {
+      if (slots[at].size == 0) {
+        entry.row = row;
+        slots[at] = entry;
+        return;
+      }
+      if (slots[at].view() == entry.view()) return;
+    }
   }
-  return slots;
+};
+
+constexpr word_table WORD_SLOTS = [] {
+  word_table table;
+  for (const length_row& row : LENGTH_ROWS) table.add(row.nasm, {}, &row);
+  for (const length_row* stem : STEMS) {
+    for (std::string_view code : CONDITION_CODES) table.add(stem->nasm, code, stem);
+  }
+  return table;
 }();
 
 bool same(std::string_view a, std::string_view b) {
@@ -38,22 +68,12 @@ bool same(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool is_condition_code(std::string_view code) {
-  for (std::string_view known : CONDITION_CODES) {
-    if (same(known, code)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 const length_row* find_length_row(std::string_view nasm_word) {
-  for (std::size_t at = hash_of(nasm_word) & MASK; ROW_SLOTS[at] != 0; at = (at + 1) & MASK) {
-    const length_row& row = LENGTH_ROWS[ROW_SLOTS[at] - 1];
-    if (same(row.nasm, nasm_word)) return &row;
-  }
-  for (const length_row* stem : {&CONDITIONAL_JUMP, &SET_ON_CONDITION, &MOVE_ON_CONDITION}) {
-    if (nasm_word.starts_with(stem->nasm) && is_condition_code(nasm_word.substr(stem->nasm.size()))) return stem;
+  for (std::size_t at = hash_of(nasm_word) & MASK; WORD_SLOTS.slots[at].size != 0; at = (at + 1) & MASK) {
+    const word_slot& slot = WORD_SLOTS.slots[at];
+    if (same(slot.view(), nasm_word)) return slot.row;
   }
   return nullptr;
 }

@@ -73,14 +73,15 @@ void instruction_cache::append(std::string_view statement, statement_context& ct
   if (statement.empty() || statement.size() >= sizeof(slot::bytes)) {
     return append_instruction(statement, ctx, out, written);
   }
-  std::uint32_t hash = text_hash(statement);
-  slot& kept = slots_[hash & (SLOTS - 1)];
+  std::uint32_t full_hash = text_hash(statement);
+  slot& kept = slots_[full_hash & (SLOTS - 1)];
+  std::uint16_t hash = static_cast<std::uint16_t>(full_hash >> 16);
   if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size}) &&
       length_holds(kept, statement, ctx)) {
     for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
     out.append({kept.bytes.data() + kept.statement_size, kept.text_size});
     written.length = {kept.least, kept.most};
-    written.jump = kept.jump;
+    written.jump = static_cast<jump_kind>(kept.jump);
     written.target_at = kept.target_at;
     written.asked_names = kept.asked_names != 0;
     return;
@@ -89,7 +90,7 @@ void instruction_cache::append(std::string_view statement, statement_context& ct
   name_recorder recorder(ctx, statement);
   append_instruction(statement, recorder, out, written);
   std::string_view text = out.view().substr(start);
-  if (!recorder.keepable() || statement.size() + text.size() > sizeof(slot::bytes)) return;
+  if (!recorder.keepable() || statement.size() + text.size() > sizeof(slot::bytes) || written.length.most > 15) return;
   kept.hash = hash;
   kept.statement_size = static_cast<std::uint8_t>(statement.size());
   kept.text_size = static_cast<std::uint8_t>(text.size());
@@ -100,7 +101,7 @@ void instruction_cache::append(std::string_view statement, statement_context& ct
   kept.name_sizes = recorder.sizes();
   kept.least = written.length.least;
   kept.most = written.length.most;
-  kept.jump = written.jump;
+  kept.jump = static_cast<std::uint8_t>(written.jump);
   kept.target_at = written.target_at;
   kept.asked_names = written.asked_names ? 1 : 0;
 }

@@ -40,20 +40,23 @@ class instruction_cache {
   // second-level cache beside the rest of the pass's working set.
   static constexpr std::size_t SLOTS = 8192;
 
+  // The header is packed so that the statement and its text have the room
+  // they had before lengths were kept: a longer header leaves more compiler
+  // statements too long for a slot, to be translated each time.
   struct alignas(SLOT_SIZE) slot {
-    std::uint32_t hash;
+    std::uint16_t hash;           // the hash's bits above those that place the slot
     std::uint8_t statement_size;  // 0 for a slot never filled
     std::uint8_t text_size;
-    std::uint8_t name_count;
+    std::uint8_t name_count : 2;
+    std::uint8_t jump : 2;        // written_instruction's jump_kind
+    std::uint8_t asked_names : 1;
     // Each name as a place in the statement: the same text has it at the same place.
     std::array<std::uint8_t, MAX_NAMES> name_starts;
     std::array<std::uint8_t, MAX_NAMES> name_sizes;
-    std::uint8_t least, most;  // written_instruction's length
-    jump_kind jump;
+    std::uint8_t least : 4, most : 4;  // written_instruction's length; gas's are at most 15 bytes
     std::uint8_t target_at;
-    std::uint8_t asked_names;
     // The statement, then its NASM text.
-    std::array<char, SLOT_SIZE - 18> bytes;
+    std::array<char, SLOT_SIZE - 13> bytes;
   };
   static_assert(sizeof(slot) == SLOT_SIZE);
 

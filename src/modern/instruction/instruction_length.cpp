@@ -20,8 +20,10 @@ constexpr length_bounds bytes(int n) { return {static_cast<std::uint8_t>(n), sta
 constexpr std::string_view GENERAL32[] = {"eax", "ecx", "edx", "ebx", "esp", "ebp", "esi", "edi"};
 
 int general32_number(std::string_view name) {
+  // Each is 'e' and two letters: those two tell them apart.
+  if (name.size() != 3 || name[0] != 'e') return -1;
   for (std::size_t i = 0; i < std::size(GENERAL32); ++i) {
-    if (GENERAL32[i] == name) return static_cast<int>(i);
+    if (GENERAL32[i][1] == name[1] && GENERAL32[i][2] == name[2]) return static_cast<int>(i);
   }
   return -1;
 }
@@ -54,10 +56,8 @@ bool is_general(const att_operand& op) {
   return is_register(op) && (length_class_of(op) == length_class::general8 || length_class_of(op) == length_class::general16 ||
                              length_class_of(op) == length_class::general32);
 }
-bool is_accumulator(const att_operand& op) {
-  std::string_view name = op.reg;
-  return is_general(op) && (name == "eax" || name == "ax" || name == "al");
-}
+// al, ax, eax: the general registers numbered 0.
+bool is_accumulator(const att_operand& op) { return is_general(op) && op.reg_row->number == 0; }
 
 int register_bytes(const att_operand& op) {
   switch (length_class_of(op)) {
