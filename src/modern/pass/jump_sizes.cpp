@@ -1,6 +1,7 @@
 #include "modern/pass/jump_sizes.hpp"
 
 #include <charconv>
+#include <cstdint>
 
 #include "modern/text/decimal.hpp"
 
@@ -71,20 +72,17 @@ void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t sectio
   out += TEXT_MARK;
 }
 
-std::size_t replace_jump_mark(std::string_view text, std::span<const jump_target> targets, sink& out) {
+std::size_t read_jump_mark(std::string_view text, jump_mark& mark) {
   std::string_view rest = text.substr(1);
   std::int64_t target = 0, section = 0, least = 0, most = 0, long_length = 0;
   if (!read_number(rest, target, ' ') || !read_number(rest, section, ' ') || !read_number(rest, least, ' ') ||
       !read_number(rest, most, ' ') || !read_number(rest, long_length, TEXT_MARK)) {
     return 0;
   }
-  if (target >= 0 && static_cast<std::uint64_t>(target) < targets.size()) {
-    const jump_target& place = targets[static_cast<std::size_t>(target)];
-    if (place.section != 0 && place.section == section) {
-      std::string_view word = jump_size_word(forward_jump_size({least, most}, static_cast<int>(long_length), place.offset));
-      out.write(word.data(), word.size());
-    }
-  }
+  if (target < 0 || target > UINT32_MAX || section < 0 || section > UINT32_MAX) return 0;
+  if (long_length != 5 && long_length != 6) return 0;
+  mark = {static_cast<std::uint32_t>(target), static_cast<std::uint32_t>(section), {least, most},
+          static_cast<int>(long_length)};
   return text.size() - rest.size();
 }
 

@@ -30,6 +30,18 @@ enum class jump_size : std::uint8_t { left, short_form, near_form };
 struct jump_target {
   std::uint32_t section = 0;  // one more than the section's index
   offset_bounds offset;
+  std::uint64_t marks_before = 0;  // the jump marks the text holds before the label
+  // The jump just before the label was sized by the pass, and the places
+  // after the label were tightened by its size.
+  bool sized_at_pass = false;
+};
+
+// A forward jump's mark as the text carries it.
+struct jump_mark {
+  std::uint32_t target = 0;   // the target entry's index
+  std::uint32_t section = 0;  // one more than the jump's section's index
+  offset_bounds start;
+  int long_length = 0;
 };
 
 // The size gas gives a jump that starts at `start` to a target at `target`
@@ -46,8 +58,8 @@ std::string_view jump_size_word(jump_size size);
 void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t section, offset_bounds start,
                       int long_length);
 
-// Reads the mark at the front of text (text starts with TEXT_MARK) and writes
-// its jump's size word to out: the bytes it took, or 0 when text holds no whole mark.
-std::size_t replace_jump_mark(std::string_view text, std::span<const jump_target> targets, sink& out);
+// Reads the mark at the front of text (text starts with TEXT_MARK): the bytes
+// it took, or 0 when text holds no whole mark.
+std::size_t read_jump_mark(std::string_view text, jump_mark& mark);
 
 }  // namespace quorvex::modern

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/fatal.hpp"
+#include "modern/pass/jump_window.hpp"
 
 namespace quorvex::modern {
 
@@ -39,23 +40,23 @@ std::string_view branch_target(std::string_view branch, std::size_t& name_start)
 // The longest jump mark: five numbers and the two mark bytes.
 constexpr std::size_t LONGEST_JUMP_MARK = 5 * 21 + 2;
 
-// Writes to out with each jump mark replaced by its jump's size word; a mark
-// may come in two pieces.
+// Writes to out with each jump mark replaced by its jump's size word, as the
+// window settles it; a mark may come in two pieces.
 class mark_writer {
  public:
-  mark_writer(sink& out, std::span<const jump_target> jumps) : out_(out), jumps_(jumps) {}
+  mark_writer(sink& out, std::span<const jump_target> jumps) : out_(out, jumps), marks_(!jumps.empty()) {}
 
   void write(const char* data, std::size_t size) {
     std::string_view text(data, size);
     if (!partial_.empty()) text = finish_partial(text);
     while (!text.empty()) {
-      const void* found = jumps_.empty() ? nullptr : std::memchr(text.data(), TEXT_MARK, text.size());
+      const void* found = marks_ ? std::memchr(text.data(), TEXT_MARK, text.size()) : nullptr;
       if (found == nullptr) {
-        out_.write(text.data(), text.size());
+        out_.write(text);
         return;
       }
       std::size_t mark = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-      out_.write(text.data(), mark);
+      out_.write(text.substr(0, mark));
       text.remove_prefix(mark);
       std::size_t end = text.find(TEXT_MARK, 1);
       if (end == std::string_view::npos) {
@@ -69,8 +70,9 @@ class mark_writer {
   void put(char c) { write(&c, 1); }
 
   void finish() {
-    if (!partial_.empty()) out_.write(partial_.data(), partial_.size());
+    if (!partial_.empty()) out_.write(partial_);
     partial_.clear();
+    out_.finish();
   }
 
  private:
@@ -88,7 +90,7 @@ class mark_writer {
       if (used == 0) {
         std::size_t next = rest.find(TEXT_MARK, 1);
         used = next == std::string_view::npos ? rest.size() : next;
-        out_.write(rest.data(), used);
+        out_.write(rest.substr(0, used));
       }
       rest.remove_prefix(used);
     }
@@ -98,14 +100,18 @@ class mark_writer {
   // Replaces the mark at the front of text: the bytes it took (one, written
   // as it is, for a byte that starts no mark).
   std::size_t replace(std::string_view text) {
-    std::size_t used = replace_jump_mark(text, jumps_, out_);
-    if (used != 0) return used;
-    out_.put(text.front());
+    jump_mark mark;
+    std::size_t used = read_jump_mark(text, mark);
+    if (used != 0) {
+      out_.mark(mark);
+      return used;
+    }
+    out_.write(text.substr(0, 1));
     return 1;
   }
 
-  sink& out_;
-  std::span<const jump_target> jumps_;
+  jump_window out_;
+  bool marks_;  // the text may hold jump marks
   std::string partial_;  // a mark whose end has not come yet
 };
 

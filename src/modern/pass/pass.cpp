@@ -194,6 +194,7 @@ offset_bounds pass::record_target(std::uint32_t entry) {
   offset_bounds& place = here();
   offset_bounds recorded = place;
   std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  bool sized = false;
   if (entry != 0 && last_place_.entry == entry && last_place_.section == section) {
     // No place lies between the jump and its target, so the size the copy
     // will give it holds from here on for everything that comes after.
@@ -201,14 +202,16 @@ offset_bounds pass::record_target(std::uint32_t entry) {
     switch (forward_jump_size(last_place_.start, last_place_.long_length, place)) {
       case jump_size::short_form:
         if (place.most < UNBOUNDED_OFFSET) place.most -= growth;
+        sized = true;
         break;
       case jump_size::near_form:
         if (place.least < UNBOUNDED_OFFSET) place.least += growth;
+        sized = true;
         break;
       case jump_size::left: break;
     }
   }
-  if (entry != 0) jump_targets_[entry - 1] = {section, recorded};
+  if (entry != 0) jump_targets_[entry - 1] = {section, recorded, jump_marks_, sized};
   last_place_ = {};
   return place;
 }
@@ -229,6 +232,7 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
     if (numeric_reference_.forward) {
       std::uint32_t entry = forward_target(label.waiting_jump);
       append_jump_mark(out_, entry, section, place, long_length);
+      ++jump_marks_;
       last_place_ = {entry + 1, section, place, long_length};
     } else if (label.section == section) {
       size = backward_jump_size(place, label.offset);
@@ -238,6 +242,7 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   } else {
     std::uint32_t entry = forward_target(facts.forward_jump_target);
     append_jump_mark(out_, entry, section, place, long_length);
+    ++jump_marks_;
     last_place_ = {entry + 1, section, place, long_length};
   }
   out_.append(jump_size_word(size));

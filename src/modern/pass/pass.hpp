@@ -161,6 +161,7 @@ class pass final : public statement_context, public directive_context, public ex
   // Each section's place, by the section table's index.
   std::vector<offset_bounds> section_offsets_;
   std::vector<jump_target> jump_targets_;
+  std::uint64_t jump_marks_ = 0;  // the forward jumps' marks written so far
   std::string jump_target_text_;  // a jump's target text while a size word goes before it
   bool data_sized_ = false;  // the data line being converted said its bytes
   // The alignments since the last byte or place of a section: the smallest

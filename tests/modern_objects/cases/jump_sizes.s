@@ -1,7 +1,7 @@
 # Jumps whose size the pass proves, at the edges of the short form's reach,
 # across alignment and across jumps that NASM settles: each must be gas's.
 	.text
-	jmp	.L1		# reaches past the next jump, whose size it waits on: NASM's
+	jmp	.L1		# reaches past the next jump: short once the copy has it short
 	jmp	.L2		# 125 bytes: short
 	.skip	124, 0x90
 .L1:
@@ -54,3 +54,21 @@ global_function:
 .L9:
 	.skip	3, 0x90
 	jmp	.L8		# so 127 bytes back: short
+# A chain settled on the copy from its end: each jump reaches exactly 127
+# bytes once the ones after it are short.
+	jne	.L10
+	jne	.L11
+	jne	.L12
+	.skip	121, 0x90
+.L12:
+	.skip	1, 0x90
+.L11:
+	.skip	1, 0x90
+.L10:
+	jmp	.L13		# 128 bytes on, the jump after it being near: near
+	jmp	.L14
+	.skip	123, 0x90
+.L13:
+	.skip	10, 0x90
+.L14:
+	ret

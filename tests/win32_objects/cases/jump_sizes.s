@@ -12,4 +12,19 @@ L2:
 	.skip	120, 0x90
 	jmp	_f
 	jmp	_f
+	jne	L10		# a chain the copy settles from its end: all short
+	jne	L11
+	jne	L12
+	.skip	121, 0x90
+L12:
+	.skip	1, 0x90
+L11:
+	.skip	1, 0x90
+L10:
+	jmp	L13		# near, with the jump after it near
+	jmp	L14
+	.skip	123, 0x90
+L13:
+	.skip	10, 0x90
+L14:
 	ret

@@ -9,6 +9,7 @@
 #include "modern/formats/format_registry.hpp"
 #include "modern/instruction/instruction_text.hpp"
 #include "modern/pass/jump_sizes.hpp"
+#include "modern/pass/jump_window.hpp"
 #include "support/modern_convert.hpp"
 #include "support/recording_context.hpp"
 
@@ -66,7 +67,8 @@ TEST(JumpSizes, UnknownLengthsBetweenLeaveTheJumpToNasm) {
   expect_jumps(ELF32, {
       // "int $0x80" may take 1 to 15 bytes as far as the table knows.
       {"\tjmp .L1\n" + skip(120) + "\tint $0x80\n.L1:\n", "jmp ?L1"},
-      // The first jump reaches 124 bytes and the second: it is left to NASM.
+      // The first jump reaches 124 bytes and the second: the pass leaves it
+      // to the copy.
       {"\tjmp .L1\n\tjmp .L2\n" + skip(124) + ".L1:\n" + skip(1) + ".L2:\n", "jmp short ?L2"},
       // After it, code padding of up to ten bytes is unsettled too.
       {"\tjmp .L1\n\tjmp .L2\n" + skip(124) + ".L1:\n" + skip(1) + ".L2:\n\tjmp .L3\n\t.p2align 4,,10\n" + skip(120) +
@@ -165,6 +167,7 @@ TEST(JumpSizes, AMarkIsReplacedOnlyWhole) {
       {"\x01" "0 1 200 200 5\x01", 15, "short "},
       {"\x01" "0 2 0 0 5\x01", 11, ""},  // a jump from another section
       {"\x01" "9 1 0 0 5\x01", 11, ""},  // no such target
+      {"\x01" "0 1 0 0 7\x01", 0, ""},   // no jump is 7 bytes long
       {"\x01" "0 1 x\x01", 0, ""},
       {"\x01" "0 1 0 0 5", 0, ""},
   };
@@ -172,10 +175,61 @@ TEST(JumpSizes, AMarkIsReplacedOnlyWhole) {
     std::string written;
     {
       sink out(written);
-      EXPECT_EQ(replace_jump_mark(c.text, targets, out), c.used) << c.text;
+      jump_window window(out, targets);
+      jump_mark mark;
+      EXPECT_EQ(read_jump_mark(c.text, mark), c.used) << c.text;
+      if (c.used != 0) window.mark(mark);
+      window.finish();
       out.flush();
     }
     EXPECT_EQ(written, c.written) << c.text;
+  }
+}
+
+// The jump lines of the text, in order.
+std::string jump_lines(const converted& result) {
+  std::string lines;
+  for (std::size_t at = 0; at < result.text.size();) {
+    std::size_t end = result.text.find('\n', at);
+    std::string line = result.text.substr(at, end - at);
+    if (line.starts_with("j")) lines += line + "\n";
+    at = end + 1;
+  }
+  return lines;
+}
+
+TEST(JumpSizes, TheCopySettlesJumpsAcrossTheJumpsItSized) {
+  struct window_case {
+    std::string gas;
+    std::string lines;
+  };
+  const window_case cases[] = {
+      // The second jump is short, so the first reaches 126 bytes, not 129.
+      {"\tjmp .L1\n\tjmp .L2\n" + skip(124) + ".L1:\n" + skip(1) + ".L2:\n",
+       "jmp short ?L1\njmp short ?L2\n"},
+      // A chain: each jump is settled only once the one after it is.
+      {"\tjne .L1\n\tjne .L2\n\tjne .L3\n" + skip(119) + ".L3:\n" + skip(1) + ".L2:\n" + skip(1) + ".L1:\n",
+       "jne short ?L1\njne short ?L2\njne short ?L3\n"},
+      // A near jump between pushes the label out of reach, or not.
+      {"\tjmp .L1\n\tjmp .L2\n" + skip(123) + ".L1:\n" + skip(10) + ".L2:\n",
+       "jmp near ?L1\njmp near ?L2\n"},
+      {"\tjmp .L1\n\tjmp .L2\n" + skip(119) + ".L1:\n" + skip(10) + ".L2:\n",
+       "jmp short ?L1\njmp near ?L2\n"},
+      // The jump between goes to a label after the first one's: still counted.
+      {"\tjmp .L1\n\tjmp .L2\n" + skip(120) + ".L1:\n" + skip(3) + ".L2:\n",
+       "jmp short ?L1\njmp short ?L2\n"},
+      // A jump left to NASM between keeps its doubt.
+      {"\tjmp .L1\n\tjmp .L2\n" + skip(124) + ".L1:\n" + skip(1) + "\tint $0x80\n.L2:\n",
+       "jmp ?L1\njmp ?L2\n"},
+      // A jump in another section lies between in the text only.
+      {"\tjmp .L1\n\t.section .text.b\n\tjmp .L2\n" + skip(130) + ".L2:\n\t.text\n\tjmp .L3\n" + skip(123) +
+           ".L1:\n\tint $0x80\n.L3:\n",
+       "jmp ?L1\njmp near ?L2\njmp ?L3\n"},
+  };
+  for (const window_case& c : cases) {
+    converted result = testing::convert_modern(c.gas, ELF32);
+    EXPECT_EQ(result.fatal_status, 0) << c.gas << result.messages;
+    EXPECT_EQ(jump_lines(result), c.lines) << c.gas;
   }
 }
 
