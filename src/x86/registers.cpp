@@ -1,10 +1,10 @@
 #include "x86/registers.hpp"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+#include "x86/packed_name.hpp"
 
 namespace quorvex::x86 {
 namespace {
@@ -19,8 +19,6 @@ constexpr std::uint64_t name_key(std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
   return key;
 }
-
-static_assert(std::endian::native == std::endian::little, "find_register packs a name with memcpy");
 
 constexpr int SLOT_BITS = 10;
 constexpr std::size_t SLOTS = std::size_t{1} << SLOT_BITS;
@@ -58,25 +56,11 @@ constexpr slot_table build() {
 
 constexpr slot_table SLOT_TABLE = build();
 
-std::uint64_t load(const char* text, std::size_t bytes) {
-  std::uint64_t value = 0;
-  std::memcpy(&value, text, bytes);
-  return value;
-}
-
-// name_key of a name of one to eight characters from loads of a fixed size,
-// overlapping where the length falls between: cheaper than a loop over it.
-std::uint64_t packed(const char* text, std::size_t size) {
-  if (size >= 4) return load(text, 4) | load(text + size - 4, 4) << (8 * (size - 4));
-  auto byte_at = [text](std::size_t at) { return load(text + at, 1) << (8 * at); };
-  return byte_at(0) | byte_at(size / 2) | byte_at(size - 1);
-}
-
 }  // namespace
 
 const register_row* find_register(std::string_view name, const machine& m) {
   if (name.empty() || name.size() > MAX_NAME) return nullptr;
-  std::uint64_t key = packed(name.data(), name.size());
+  std::uint64_t key = packed_name(name.data(), name.size());
   // Most names are in their first slot; a free slot ends the search.
   for (const slot* place = &SLOT_TABLE[first_slot(key)], *end = place + WINDOW; place < end && place->key != 0; ++place) {
     if (place->key == key) return has(place->row->on, m) ? place->row : nullptr;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 
 #include "modern/instruction/mnemonic_tables.hpp"
 #include "x86/mnemonic_rows.hpp"
+#include "x86/packed_name.hpp"
 
 namespace quorvex::modern {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 // character in the lowest byte of the first: one comparison of each tells two
 // words apart. No table word is longer.
 constexpr std::size_t MAX_WORD = 16;
-static_assert(std::endian::native == std::endian::little, "find_mnemonic packs a word with memcpy");
 
 struct word_key {
   std::uint64_t low = 0;
@@ -238,29 +236,13 @@ constexpr mnemonic_table build() {
 
 constexpr mnemonic_table TABLE = build();
 
-std::uint64_t load(const char* text, std::size_t bytes) {
-  std::uint64_t value = 0;
-  std::memcpy(&value, text, bytes);
-  return value;
-}
-
-// Up to eight characters as word_key packs them, zeros above: loads of a fixed
-// size, overlapping where the length falls between, cost less than a call to
-// memcpy of the length.
-std::uint64_t packed(const char* text, std::size_t size) {
-  if (size >= 4) return load(text, 4) | load(text + size - 4, 4) << (8 * (size - 4));
-  if (size == 0) return 0;
-  auto byte_at = [text](std::size_t at) { return load(text + at, 1) << (8 * at); };
-  return byte_at(0) | byte_at(size / 2) | byte_at(size - 1);
-}
-
 }  // namespace
 
 const mnemonic_facts* find_mnemonic(std::string_view word, const x86::machine& m) {
   if (word.empty() || word.size() > MAX_WORD) return nullptr;
   word_key key;
-  key.low = packed(word.data(), std::min<std::size_t>(word.size(), 8));
-  if (word.size() > 8) key.high = packed(word.data() + 8, word.size() - 8);
+  key.low = x86::packed_name(word.data(), std::min<std::size_t>(word.size(), 8));
+  if (word.size() > 8) key.high = x86::packed_name(word.data() + 8, word.size() - 8);
   for (std::size_t probe = 0; probe < SLOTS; ++probe) {
     const slot& place = TABLE.slots[(hash_of(key, MASK) + probe) & MASK];
     if (!place.taken()) return nullptr;
