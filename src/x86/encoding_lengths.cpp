@@ -17,11 +17,11 @@ constexpr std::size_t MAX_WORD = 16;
 constexpr const length_row* STEMS[] = {&CONDITIONAL_JUMP, &SET_ON_CONDITION, &MOVE_ON_CONDITION};
 static_assert((std::size(LENGTH_ROWS) + std::size(STEMS) * std::size(CONDITION_CODES)) * 2 < SLOTS);
 
-constexpr std::size_t hash_of(std::string_view word) {
-  std::size_t hash = 2166136261u;
-  for (char c : word) hash = ((hash ^ static_cast<unsigned char>(c)) * 16777619u) & 0xffffffffu;
+constexpr std::size_t hash_on(std::size_t hash, std::string_view piece) {
+  for (char c : piece) hash = ((hash ^ static_cast<unsigned char>(c)) * 16777619u) & 0xffffffffu;
   return hash;
 }
+constexpr std::size_t hash_of(std::string_view word) { return hash_on(2166136261u, word); }
 
 struct word_slot {
   std::array<char, MAX_WORD> word{};
@@ -60,20 +60,24 @@ constexpr word_table WORD_SLOTS = [] {
   return table;
 }();
 
-bool same(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
+// Whether a slot's word is stem then letter.
+bool same(std::string_view word, std::string_view stem, std::string_view letter) {
+  if (word.size() != stem.size() + letter.size()) return false;
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    if (word[i] != stem[i]) return false;
+  }
+  for (std::size_t i = 0; i < letter.size(); ++i) {
+    if (word[stem.size() + i] != letter[i]) return false;
   }
   return true;
 }
 
 }  // namespace
 
-const length_row* find_length_row(std::string_view nasm_word) {
-  for (std::size_t at = hash_of(nasm_word) & MASK; WORD_SLOTS.slots[at].size != 0; at = (at + 1) & MASK) {
+const length_row* find_length_row(std::string_view stem, std::string_view letter) {
+  for (std::size_t at = hash_on(hash_of(stem), letter) & MASK; WORD_SLOTS.slots[at].size != 0; at = (at + 1) & MASK) {
     const word_slot& slot = WORD_SLOTS.slots[at];
-    if (same(slot.view(), nasm_word)) return slot.row;
+    if (same(slot.view(), stem, letter)) return slot.row;
   }
   return nullptr;
 }

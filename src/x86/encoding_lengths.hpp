@@ -217,7 +217,8 @@ inline constexpr length_row CONDITIONAL_JUMP{"j", encoding::conditional, 1};
 inline constexpr length_row SET_ON_CONDITION{"set", encoding::modrm, 2};
 inline constexpr length_row MOVE_ON_CONDITION{"cmov", encoding::modrm, 2};
 
-// The row of a NASM word, or null.
-const length_row* find_length_row(std::string_view nasm_word);
+// The row of the NASM word stem then letter ("stos" "d"), or null: the
+// word is hashed in its pieces, never built.
+const length_row* find_length_row(std::string_view stem, std::string_view letter = {});
 
 }  // namespace quorvex::x86

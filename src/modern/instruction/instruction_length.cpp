@@ -335,7 +335,7 @@ length_bounds integer_length(const x86::length_row& row, const mnemonic_facts& f
 // A word the table does not name that works on vector registers: VEX (two
 // or three bytes, then the opcode) for a 'v' word, a legacy SSE opcode with
 // up to a prefix and a two-byte escape else; EVEX forms are not bounded.
-length_bounds vector_length(std::string_view nasm_word, std::span<const att_operand> ops, length_reader& read) {
+length_bounds vector_length(bool vex_word, std::span<const att_operand> ops, length_reader& read) {
   bool vector = false;
   for (const att_operand& op : ops) {
     if (op.kind == operand_kind::rounding || !op.decorations.empty()) return x86::ANY_INSTRUCTION;
@@ -350,7 +350,7 @@ length_bounds vector_length(std::string_view nasm_word, std::span<const att_oper
   }
   if (!vector) return x86::ANY_INSTRUCTION;
   length_bounds immediate = bytes(read.immediate() != nullptr ? 1 : 0);
-  if (nasm_word.starts_with('v')) {
+  if (vex_word) {
     // VEX takes two or three bytes before the opcode, EVEX (which some words
     // have alone) four, and EVEX scales an 8-bit displacement: a memory
     // operand is bounded by the architecture alone.
@@ -374,7 +374,7 @@ bool is_plain_name(std::string_view text) {
 
 }  // namespace
 
-written_instruction instruction_length(std::string_view nasm_word, const mnemonic_facts& facts, int prefixes,
+written_instruction instruction_length(std::string_view stem, std::string_view letter, const mnemonic_facts& facts, int prefixes,
                                        std::span<const att_operand> operands, statement_context& ctx) {
   written_instruction written;
   length_reader read(operands, ctx);
@@ -394,9 +394,10 @@ written_instruction instruction_length(std::string_view nasm_word, const mnemoni
     written.length = prefix_bytes + segment + bytes(size == 2 ? 2 : 1);
     return written;
   }
-  const x86::length_row* row = x86::find_length_row(nasm_word);
+  const x86::length_row* row = x86::find_length_row(stem, letter);
   if (row == nullptr) {
-    written.length = vector_length(nasm_word, operands, read);
+    bool vex_word = (stem.empty() ? letter : stem).starts_with('v');
+    written.length = vector_length(vex_word, operands, read);
     if (written.length != x86::ANY_INSTRUCTION) written.length = prefix_bytes + written.length;
     written.asked_names = read.asked_names();
     return written;

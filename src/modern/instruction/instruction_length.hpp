@@ -31,9 +31,9 @@ struct written_instruction {
 
 // The length bound of a statement: prefixes (each a byte; -1 for one that
 // changes the address size, which leaves the length unknown), then the
-// instruction NASM's word nasm_word names with its AT&T operands. Asks ctx
+// instruction NASM's word (stem then letter: "stos" "d") names with its AT&T operands. Asks ctx
 // whether a name in a displacement or an immediate has a value gas knows.
-written_instruction instruction_length(std::string_view nasm_word, const mnemonic_facts& facts, int prefixes,
+written_instruction instruction_length(std::string_view stem, std::string_view letter, const mnemonic_facts& facts, int prefixes,
                                        std::span<const att_operand> operands, statement_context& ctx);
 
 }  // namespace quorvex::modern

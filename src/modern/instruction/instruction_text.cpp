@@ -370,12 +370,8 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   const mnemonic_facts& known = facts != nullptr ? *facts : PLAIN_WORD;
   instruction_writer(statement, ctx, out).write(word, known, operands);
   // The length table names NASM's words: "pushfd", "movzx", "jne".
-  std::array<char, MAX_MNEMONIC> nasm_word;
   std::string_view nasm = known.nasm.empty() ? word.substr(0, word.size() - known.cut) : known.nasm;
-  std::size_t size = std::min(nasm.size() + known.nasm_letter.size(), nasm_word.size());
-  std::copy_n(nasm.begin(), std::min(nasm.size(), size), nasm_word.begin());
-  std::copy_n(known.nasm_letter.begin(), size - std::min(nasm.size(), size), nasm_word.begin() + nasm.size());
-  written = instruction_length({nasm_word.data(), size}, known, prefixes, {operands.items.data(), operands.count}, ctx);
+  written = instruction_length(nasm, known.nasm_letter, known, prefixes, {operands.items.data(), operands.count}, ctx);
   if (written.jump != jump_kind::none) {
     // A jump without prefixes is "WORD TARGET".
     written.target_at = static_cast<std::uint8_t>(out.view().substr(start).find(' ') + 1);
