@@ -32,9 +32,9 @@ using finish_hook = void (*)(directive_context& context);
 
 struct object_family {
   std::string_view name;      // "ELF", "COFF"
-  relocation_families member;  // the family's bit in a specifier's families column
+  relocation_families member;  // the family's bit in a suffix's families column
   // Whether '@' is a character of names, as in COFF's stdcall and fastcall
-  // decorations (_f@12, @f@8), rather than the start of a relocation specifier.
+  // decorations (_f@12, @f@8), rather than the start of a relocation suffix.
   bool at_sign_in_names;
   // The largest section alignment, as a power of two, and whose limit it is
   // (empty: NASM's output for the format, "NASM's elf32 output").
@@ -62,7 +62,7 @@ struct object_format {
   std::string_view name;                         // the word after -f, and NASM's -f argument
   const object_family* family;
   const x86::machine* machine;
-  std::span<const relocation_row> relocations;  // specifier -> what NASM writes, or why it cannot
+  std::span<const relocation_row> relocations;  // suffix -> what NASM writes, or why it cannot
 };
 
 }  // namespace quorvex::modern

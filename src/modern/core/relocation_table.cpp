@@ -7,17 +7,17 @@
 
 namespace quorvex::modern {
 
-const relocation_row* find_relocation(const object_format& format, relocation_specifier specifier) {
+const relocation_row* find_relocation(const object_format& format, relocation_kind suffix) {
   for (const relocation_row& row : format.relocations) {
-    if (row.specifier == specifier) return &row;
+    if (row.suffix == suffix) return &row;
   }
   return nullptr;
 }
 
-const relocation_row& writable_relocation(const object_format& format, relocation_specifier specifier,
+const relocation_row& writable_relocation(const object_format& format, relocation_kind suffix,
                                           bool branch_target, std::string_view expression) {
-  const relocation_row* row = find_relocation(format, specifier);
-  std::string_view word = specifier_word(specifier);
+  const relocation_row* row = find_relocation(format, suffix);
+  std::string_view word = suffix_word(suffix);
   if (row == nullptr) {
     std::string what = "a relocation suffix that ";
     what += format.name;

@@ -129,7 +129,7 @@ class parser {
 
   const node& at(int index) const { return nodes_[index]; }
   // What the format's rows write after the expression for its relocation
-  // specifier, if any; a lone _GLOBAL_OFFSET_TABLE_'s row outweighs a suffix.
+  // suffix, if any; a lone _GLOBAL_OFFSET_TABLE_'s row outweighs a suffix.
   std::string_view relocation_suffix() const {
     if (got_symbol_ != nullptr) return got_symbol_->nasm_suffix;
     return relocation_ != nullptr ? relocation_->nasm_suffix : std::string_view{};
@@ -287,13 +287,13 @@ class parser {
     if (at_ < text_.size() && text_[at_] == '@') {
       std::size_t suffix_start = ++at_;
       while (at_ < text_.size() && is_symbol_char(text_[at_])) ++at_;
-      relocation_specifier specifier = read_specifier(text_.substr(suffix_start, at_ - suffix_start), family());
-      if (specifier == relocation_specifier::none) refuse("an unknown relocation suffix", text_);
-      note_relocation(specifier);
+      relocation_kind suffix = read_suffix(text_.substr(suffix_start, at_ - suffix_start), family());
+      if (suffix == relocation_kind::none) refuse("an unknown relocation suffix", text_);
+      note_relocation(suffix);
     }
     if (name == ".") return add(leaf(node_kind::here, name));
     if (name == GOT_SYMBOL && relocation_ == nullptr) {
-      got_symbol_ = find_relocation(ctx_.format(), relocation_specifier::got_symbol);
+      got_symbol_ = find_relocation(ctx_.format(), relocation_kind::got_symbol);
     }
     ctx_.note_use(name);
     return add(leaf(node_kind::symbol, name));
@@ -301,19 +301,19 @@ class parser {
 
   relocation_families family() const { return ctx_.format().family->member; }
 
-  // A decorated name's last '@' word that gas reads as a relocation specifier
+  // A decorated name's last '@' word that gas reads as a relocation suffix
   // ("_x@GOTOFF", "_x@secrel32"): no compiler decorates a name so, and the
   // format's rows say what it is.
   void note_decoration(std::string_view name) {
     std::size_t at_sign = name.rfind('@');
     if (at_sign == std::string_view::npos) return;
-    relocation_specifier specifier = read_specifier(name.substr(at_sign + 1), family());
-    if (specifier != relocation_specifier::none) note_relocation(specifier);
+    relocation_kind suffix = read_suffix(name.substr(at_sign + 1), family());
+    if (suffix != relocation_kind::none) note_relocation(suffix);
   }
 
-  void note_relocation(relocation_specifier specifier) {
+  void note_relocation(relocation_kind suffix) {
     const relocation_row& row =
-        writable_relocation(ctx_.format(), specifier, place_ == expression_place::branch_target, text_);
+        writable_relocation(ctx_.format(), suffix, place_ == expression_place::branch_target, text_);
     if (relocation_ != nullptr) refuse("two relocation suffixes", text_);
     relocation_ = &row;
   }

@@ -20,7 +20,7 @@ enum class expression_place { alone, sum_term, branch_target };
 // Appends the NASM form of a gas expression: symbols through append_nasm_name (each noted with
 // ctx.note_use), '.' as '$', gas numbers (0x1f, 017 octal, 0b101, 'c' character constants) in
 // forms NASM reads the same, operators with gas's precedence made explicit, relocation suffixes
-// (sym@GOTOFF, @GOT, @PLT, @GOTPC, @TLSGD, @NTPOFF, ...) read into a specifier, and what the format's
+// (sym@GOTOFF, @GOT, @PLT, @GOTPC, @TLSGD, @NTPOFF, ...) read into a suffix, and what the format's
 // relocation rows write for it (NASM's wrt form).
 // Throws statement_error for what the format cannot express.
 void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,

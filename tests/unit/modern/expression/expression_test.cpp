@@ -152,8 +152,8 @@ TEST(ModernExpression, AFormatWithoutPicRelocationsNamesItself) {
   }
 }
 
-// gas reads the specifier the same way on every format; the format's rows say
-// what NASM writes or why it cannot, with the specifier's own spelling.
+// gas reads the suffix the same way on every format; the format's rows say
+// what NASM writes or why it cannot, with the suffix's own spelling.
 TEST(ModernExpression, EachFormatsRelocationRowsDecideWhatASpecifierBecomes) {
   struct relocation_case {
     const object_format& format;
