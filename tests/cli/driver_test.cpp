@@ -11,15 +11,6 @@
 namespace quorvex::testing {
 namespace {
 
-std::vector<std::string> files_in(const temp_dir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 struct failure_case {
   std::vector<std::string> args;
   int status;
@@ -76,7 +67,7 @@ TEST(CommandLine, RejectsBadCommandLinesAndNames) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, BANNER + c.err);
-    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"bin", "folder.s"}));
+    EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"bin", "folder.s"}));
   }
 }
 

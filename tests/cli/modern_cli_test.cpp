@@ -128,15 +128,6 @@ const rejected_case REJECTED[] = {
      "twice.s:48: WARNING: nasm: error: "},
 };
 
-std::vector<std::string> files_in(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

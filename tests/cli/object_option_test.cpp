@@ -52,15 +52,6 @@ const std::string WIN32_PROGRAM =
 // NASM rejects the second definition.
 const std::string TWICE = "\t.text\nf:\n\tret\nf:\n\tret\n";
 
-std::vector<std::string> files_in(const std::string& path) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A COFF header's time stamp (bytes 4 to 7) is the time NASM ran.
 std::string without_time_stamp(std::string object, const std::string& format) {
   if (format == "win32" && object.size() >= 8) object.replace(4, 4, 4, '\0');

@@ -42,4 +42,7 @@ tool_run run_quorvex(const std::vector<std::string>& args, const std::string& di
 // Puts the stand-in assembler into dir/bin as nasm and tasm; returns dir/bin.
 std::string install_standin(const temp_dir& dir);
 
+// The names in a directory, sorted.
+std::vector<std::string> files_in(const std::string& path);
+
 }  // namespace quorvex::testing
