@@ -17,32 +17,15 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "support/capture.hpp"
+#include "support/source_files.hpp"
 
 namespace quorvex {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path FUZZ_DIR = fs::path(QUORVEX_SOURCE_DIR) / "fuzz";
-
-// The files of every folder given that exists, in name order.
-std::vector<fs::path> files_in(std::initializer_list<const char*> folders) {
-  std::vector<fs::path> files;
-  for (const char* folder : folders) {
-    fs::path dir = FUZZ_DIR / folder;
-    if (!fs::is_directory(dir)) continue;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using quorvex::testing::FUZZ_DIR;
+using quorvex::testing::fuzz_files;
+using quorvex::testing::read_file;
 
 // 0 for a complete run, else the status of one of the fatal conditions.
 bool is_known_status(int status) { return status == 0 || status == 1 || status == 100 || status == 255; }
@@ -55,7 +38,7 @@ std::size_t folded_size(std::string_view text) {
 }
 
 TEST(FuzzRegressionTest, ConversionInputsEndCleanly) {
-  std::vector<fs::path> files = files_in({"corpus/convert", "regressions/convert"});
+  std::vector<fs::path> files = fuzz_files({"corpus/convert", "regressions/convert"});
   ASSERT_FALSE(files.empty()) << "no seeds under " << FUZZ_DIR;
   for (const fs::path& file : files) {
     std::string bytes = read_file(file);
@@ -75,7 +58,7 @@ TEST(FuzzRegressionTest, ConversionInputsEndCleanly) {
 }
 
 TEST(FuzzRegressionTest, ListingAndWorkInputsEndCleanly) {
-  std::vector<fs::path> files = files_in({"corpus/externs", "regressions/externs"});
+  std::vector<fs::path> files = fuzz_files({"corpus/externs", "regressions/externs"});
   ASSERT_FALSE(files.empty()) << "no seeds under " << FUZZ_DIR;
   for (const fs::path& file : files) {
     std::string bytes = read_file(file);

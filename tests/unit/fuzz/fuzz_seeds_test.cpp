@@ -17,34 +17,18 @@
 #include "modern/pass/convert_file.hpp"
 #include "modern/formats/format_registry.hpp"
 #include "support/capture.hpp"
+#include "support/source_files.hpp"
 
 namespace quorvex::modern {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path FUZZ_DIR = fs::path(QUORVEX_SOURCE_DIR) / "fuzz";
-
-std::vector<fs::path> conversion_seeds() {
-  std::vector<fs::path> files;
-  for (const char* folder : {"corpus/convert", "regressions/convert"}) {
-    fs::path dir = FUZZ_DIR / folder;
-    if (!fs::is_directory(dir)) continue;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using quorvex::testing::FUZZ_DIR;
+using quorvex::testing::fuzz_files;
+using quorvex::testing::read_file;
 
 TEST(ModernFuzzSeeds, EverySeedEndsCleanlyInEveryFormat) {
-  std::vector<fs::path> files = conversion_seeds();
+  std::vector<fs::path> files = fuzz_files({"corpus/convert", "regressions/convert"});
   ASSERT_TRUE(std::any_of(files.begin(), files.end(),
                           [](const fs::path& file) { return file.filename().string().starts_with("modern-"); }))
       << "no modern-* seeds under " << FUZZ_DIR;

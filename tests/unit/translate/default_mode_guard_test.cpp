@@ -21,6 +21,7 @@
 #include "fuzz/fuzz_input.hpp"
 #include "modern/instruction/mnemonic_tables.hpp"
 #include "support/capture.hpp"
+#include "support/source_files.hpp"
 #include "translate/instruction_tables.hpp"
 #include "translate/mnemonic_lookup.hpp"
 #include "x86/mnemonic_rows.hpp"
@@ -30,6 +31,7 @@ namespace quorvex {
 namespace {
 
 namespace fs = std::filesystem;
+using quorvex::testing::read_file;
 
 const fs::path ROOT = QUORVEX_SOURCE_DIR;
 const fs::path GUARDS = ROOT / "tests" / "guards";
@@ -37,11 +39,6 @@ const fs::path GUARDS = ROOT / "tests" / "guards";
 bool writing_guards() {
   const char* value = std::getenv("QUORVEX_WRITE_GUARDS");
   return value != nullptr && std::string_view(value) == "1";
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void write_file(const fs::path& path, const std::string& text) {
