@@ -16,7 +16,6 @@ import concurrent.futures
 import os
 import subprocess
 import sys
-import tarfile
 import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
@@ -36,10 +35,10 @@ EXTRACTED = ("zlib/", "libiberty/", "include/", "config/", "install-sh", "config
 
 
 def extract(folder):
-    with tarfile.open(TARBALL) as tar:
-        members = [m for m in tar.getmembers()
-                   if any(m.name.startswith(f"{TOP}/{part}") for part in EXTRACTED)]
-        tar.extractall(folder, members)
+    # tar reads the xz stream once; picking members from it in Python
+    # decompresses it again from the start for each one.
+    names = [f"{TOP}/{part.rstrip('/')}" for part in EXTRACTED]
+    subprocess.run(["tar", "-xJf", TARBALL, "-C", folder, *names], check=True)
     return os.path.join(folder, TOP)
 
 
