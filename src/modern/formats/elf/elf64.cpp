@@ -5,6 +5,6 @@
 
 namespace quorvex::modern {
 
-const object_format ELF64 = {"elf64", &ELF, &x86::X86_64, ELF64_RELOCATIONS};
+const object_format ELF64 = {"elf64", &ELF, &x86::X86_64, ELF64_RELOCATIONS, true};
 
 }  // namespace quorvex::modern
