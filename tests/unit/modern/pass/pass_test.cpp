@@ -392,7 +392,7 @@ TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
   converted result = convert("nop\nret /* to the end\n.long 1\n");
   EXPECT_EQ(result.fatal_status, 0);
   EXPECT_EQ(result.messages, "x.s:2: WARNING: a comment \"/*\" opened here runs to the end of the file\n");
-  EXPECT_EQ(result.text, "nop\nret\n");
+  EXPECT_EQ(result.text, "nop\nret ; to the end\n;.long 1\n");
   // A CR before the line end or a ';', or inside a string, keeps a dropped line whole.
   converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n.ident \"a\rb\"\r; ret\n");
   EXPECT_EQ(kept.fatal_status, 0) << kept.messages;
