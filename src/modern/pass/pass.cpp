@@ -502,7 +502,7 @@ void pass::place_comments(std::size_t last_start, std::span<const std::string_vi
   std::string_view last = out_.view().substr(last_start);
   auto line_ends = std::count(last.begin(), last.end(), '\n');
   // The copy under the declarations knows a PLT branch by the end of its line.
-  if (line_ends == 1 && !last.substr(0, last.size() - 1).ends_with(PLT_BRANCH_END)) {
+  if (line_ends == 1 && last.back() == '\n' && !last.substr(0, last.size() - 1).ends_with(PLT_BRANCH_END)) {
     out_.resize(out_.size() - 1);
     append_comments(comments, true, out_);
     out_ += '\n';
