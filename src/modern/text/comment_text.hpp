@@ -1,7 +1,8 @@
 // gas comments as NASM comments: ';' and the text as it was written, but for
-// the blanks at its end and the control characters, which become blanks
-// (NASM ends a line at none of them, and the pass's text marks its jumps with
-// one).
+// the blanks at its end and the control characters, which become blanks: a
+// comment holds nothing for NASM's reader to take for more than text, nor
+// for the copy under the declarations, which finds the pass's jump marks by
+// a control character.
 #pragma once
 
 #include <span>

@@ -155,6 +155,12 @@ bool statement_reader::at_statement_start() {
   return false;
 }
 
+void statement_reader::start_line_comment(std::size_t at) {
+  state_ = state::line_comment;
+  line_comment_start_ = at + 1;
+  commented_ = true;
+}
+
 void statement_reader::take_special(char ch, std::size_t at, std::size_t length) {
   // gas ends a statement at a NUL and reads what follows as the next one
   // (".ascii "a<NUL>b"" is an error there, a label is cut short).
@@ -163,16 +169,12 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
     case state::normal:
       if (ch == TEXT_MARK) throw statement_error{"a control character 0x01 outside a string, which gas does not take"};
       if (ch == '#') {
-        state_ = state::line_comment;
-        line_comment_start_ = at + 1;
-        commented_ = true;
+        start_line_comment(at);
       } else if (ch == '\r') {
         take_carriage_return();
       } else if (statement_comment_[static_cast<unsigned char>(ch)] && (at + 1 == length || text_[at + 1] != '*') &&
                  at_statement_start()) {
-        state_ = state::line_comment;
-        line_comment_start_ = at + 1;
-        commented_ = true;
+        start_line_comment(at);
       } else if (ch == ';') {
         end_statement();
       } else if (ch == '\'' && quote_just_closed_) {

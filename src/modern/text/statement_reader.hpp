@@ -80,6 +80,8 @@ class statement_reader {
   void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
   void end_statement();
+  // At the comment character at: the rest of the line is a comment.
+  void start_line_comment(std::size_t at);
   // At the end of a line that holds some of a comment: its comments, gathered.
   void gather_comments(std::size_t length);
   void forget_comments();
