@@ -61,6 +61,10 @@ const comment_case CASES[] = {
      "%line 0+1 c.s\n\n; dropped directive\n\n\n\nsection .text ; back\nret ;     end\n"},
     // CR LF line ends.
     {"win32", "\tnop # one\r\n/* two\r\n*/\r\n", "%line 0+1 c.s\nnop ; one\n; two\n;\n"},
+    // On x86-64 the copy ends a branch to another object with its PLT word:
+    // the branch's comment goes above it.
+    {"elf64", "\t.text\ng:\tjmp\tf # TAILCALL\n\tcall\tg # here\n",
+     "%line 0+1 c.s\n%line 2+0 c.s\n; TAILCALL\ng: jmp f wrt ..plt\n%line 3+0 c.s\n; here\ncall g\n"},
 };
 
 TEST(ModernComments, EachKindBecomesANasmCommentWhereItStood) {

@@ -219,6 +219,11 @@ class mending_copy {
 
 }  // namespace
 
+bool may_route_through_plt(std::string_view line) {
+  std::size_t name_start = 0;
+  return !branch_target(line, name_start).empty();
+}
+
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
                            const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps) {
   static char block[64 * 1024];

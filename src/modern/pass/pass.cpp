@@ -501,8 +501,11 @@ void pass::convert_commented_line(std::span<const std::string_view> statements,
 void pass::place_comments(std::size_t last_start, std::span<const std::string_view> comments) {
   std::string_view last = out_.view().substr(last_start);
   auto line_ends = std::count(last.begin(), last.end(), '\n');
-  // The copy under the declarations knows a PLT branch by the end of its line.
-  if (line_ends == 1 && last.back() == '\n' && !last.substr(0, last.size() - 1).ends_with(PLT_BRANCH_END)) {
+  // The copy under the declarations knows a PLT branch by the end of its
+  // line, and may end a plain branch with one.
+  std::string_view text = last.substr(0, last.size() - 1);
+  bool branch_end = text.ends_with(PLT_BRANCH_END) || (format_.branches_through_plt && may_route_through_plt(text));
+  if (line_ends == 1 && last.back() == '\n' && !branch_end) {
     out_.resize(out_.size() - 1);
     append_comments(comments, true, out_);
     out_ += '\n';
