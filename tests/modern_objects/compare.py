@@ -14,6 +14,9 @@ contents, relocations. A case may list its known differences in lines
 "# differs: elf32 ^CHECK PATTERN || reason" (tests/objects/expected.py); a
 listed entry that no longer matches a difference fails as stale.
 
+Every step runs in the case's directory, so that a case's .include and
+.incbin find their files (cases/included/) from there, as gas looks.
+
 Usage: compare.py CONVERTER CASE.s..."""
 
 import os
@@ -174,7 +177,7 @@ def main():
             steps = (["as", "--32", "-o", gas_object, gas_input], [converter, case, asm],
                      ["nasm", "-f", "elf32", "-o", nasm_object, asm])
             for step in steps:
-                run = subprocess.run(step, capture_output=True, text=True)
+                run = subprocess.run(step, capture_output=True, text=True, cwd=os.path.dirname(os.path.abspath(case)))
                 if run.returncode != 0:
                     print(f"{name}: {step[0]} failed\n{run.stderr}")
                     failed = True
