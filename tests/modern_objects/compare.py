@@ -161,7 +161,7 @@ def differences(gas, nasm):
 
 
 def main():
-    converter, cases = sys.argv[1], sys.argv[2:]
+    converter, cases = os.path.abspath(sys.argv[1]), [os.path.abspath(case) for case in sys.argv[2:]]
     failed = False
     with tempfile.TemporaryDirectory() as work:
         for case in cases:
@@ -177,7 +177,7 @@ def main():
             steps = (["as", "--32", "-o", gas_object, gas_input], [converter, case, asm],
                      ["nasm", "-f", "elf32", "-o", nasm_object, asm])
             for step in steps:
-                run = subprocess.run(step, capture_output=True, text=True, cwd=os.path.dirname(os.path.abspath(case)))
+                run = subprocess.run(step, capture_output=True, text=True, cwd=os.path.dirname(case))
                 if run.returncode != 0:
                     print(f"{name}: {step[0]} failed\n{run.stderr}")
                     failed = True
