@@ -565,6 +565,10 @@ void pass::include_file(std::string_view name) {
     throw statement_error{"files included more than " + std::to_string(MAX_INCLUDE_DEPTH) +
                           " deep, the tool's limit (a file that includes itself?)"};
   }
+  if (include_reads_ == MAX_INCLUDE_READS) {
+    throw statement_error{"more than " + std::to_string(MAX_INCLUDE_READS) + " files read by .include, the tool's limit"};
+  }
+  ++include_reads_;
   found_file found = find_file(name, include_directories_);
   std::uint32_t file = file_number(found.name);
   // The includer's line so far comes before the included lines; the rest of

@@ -61,6 +61,10 @@ class pass final : public statement_context, public directive_context, public ex
   // sign of a file that includes itself without end (gas stops only at its
   // limit of open files). Each level holds a line's room.
   static constexpr int MAX_INCLUDE_DEPTH = 100;
+  // The files .include reads in one run together (a .rept of an .include
+  // reads its file each time): each read makes a line's room afresh, so
+  // that a bomb ends soon.
+  static constexpr long MAX_INCLUDE_READS = 16384;
 
   // What the expansion asks of the pass (expansion_target).
   void convert_expanded(std::string_view statement) override { convert_statement(statement); }
@@ -143,6 +147,7 @@ class pass final : public statement_context, public directive_context, public ex
   std::vector<std::string> line_mark_names_;
   std::unordered_map<std::string, std::uint32_t> file_numbers_;
   int include_depth_ = 0;
+  long include_reads_ = 0;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
   // The line ends in out_, as labels and instructions write them; while none
   // but they wrote, finish_line need not search the text it has just stored
