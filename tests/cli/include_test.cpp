@@ -119,7 +119,7 @@ const include_case REFUSED[] = {
     {"no quotes", {{"x.s", "nop\n.include a.s\n"}}, {}, 255,
      {"FATAL: x.s:2: a file name in double quotes expected after \".include\""}, {}},
     {"text after the name", {{"x.s", "nop\n.include \"a.s\" 1\n"}, {"a.s", ""}}, {}, 255,
-     {"FATAL: x.s:2: text after the file name of \".include\""}, {}},
+     {"FATAL: x.s:2: text after the arguments of \".include\""}, {}},
     {"the tool's own refusal in an included file names its line",
      {{"x.s", "nop\n.include \"a.s\"\n"}, {"a.s", "nop\nnop\n.octa 1\n"}}, {}, 255,
      {"FATAL: a.s:3: \".octa\", a directive the mode does not translate"}, {}},
@@ -155,7 +155,8 @@ TEST(Include, MessagesNameTheIncludedFileAndItsLine) {
 TEST(Include, IncbinWritesAnAbsolutePathAndTheBytesGasTakes) {
   temp_dir dir;
   include_case c{"incbin",
-                 {{"x.s", ".data\nd: .incbin \"b.txt\", 1, 2\n.incbin \"b.txt\", 3\n.incbin \"b.txt\"\n"},
+                 {{"x.s", ".data\nd: .incbin \"b.txt\", 1, 2\n.incbin \"b.txt\", 3\n.incbin \"b.txt\"\n"
+                          ".bss\n.incbin \"b.txt\", 1\n"},
                   {"lib/b.txt", "wxyz"}},
                  {"-I", "lib", "-o", "x.o"}, 0, {}, {}};
   tool_run run = run_case(dir, c);
@@ -165,6 +166,7 @@ TEST(Include, IncbinWritesAnAbsolutePathAndTheBytesGasTakes) {
   EXPECT_NE(output.find("d: incbin \"" + path + "\",1,2\n"), std::string::npos) << output;
   EXPECT_NE(output.find("incbin \"" + path + "\",3,1\n"), std::string::npos) << output;
   EXPECT_NE(output.find("incbin \"" + path + "\",0,4\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("section .bss\nresb 3\n"), std::string::npos) << output;
   std::string object = dir.read("x.o");
   EXPECT_NE(object.find("xyzwxyz"), std::string::npos);
 }

@@ -51,6 +51,12 @@ std::string_view take_file_name(std::string_view& arguments, std::string_view di
   return name;
 }
 
+void refuse_text_after_arguments(std::string_view rest, std::string_view directive) {
+  for (char c : rest) {
+    if (c != ' ' && c != '\t') throw statement_error{"text after the arguments of \"" + std::string(directive) + '"'};
+  }
+}
+
 found_file find_file(std::string_view name, std::span<const std::string> directories) {
   std::string path(name);
   int fd = open_without_waiting(path);

@@ -25,6 +25,10 @@ struct found_file {
 // (NASM's %line cannot carry it).
 std::string_view take_file_name(std::string_view& arguments, std::string_view directive);
 
+// A statement_error unless rest, what follows a .include's or .incbin's
+// last argument, is blank.
+void refuse_text_after_arguments(std::string_view rest, std::string_view directive);
+
 // The file, opened for reading; a statement_error naming it when no
 // candidate opens or the one that opens is no regular file.
 found_file find_file(std::string_view name, std::span<const std::string> directories);
