@@ -70,6 +70,9 @@ const include_case FOUND[] = {
     {"the -I directories in their order",
      {{"x.s", ".data\n.include \"a.s\"\n"}, {"one/a.s", ".byte 1\n"}, {"two/a.s", ".byte 2\n"}},
      {"-I", "two/", "-I", "one"}, 0, {}, {"%line 0+1 two/a.s\ndb 2\n"}},
+    {"a name with a blank, which the %line mark quotes",
+     {{"x.s", ".data\n.include \"my part.s\"\n"}, {"my part.s", ".byte 1\n"}},
+     {}, 0, {}, {"%line 0+1 `my part.s`\ndb 1\n"}},
     {"nested, each found from the current directory as gas looks",
      {{"x.s", ".data\n.include \"lib/a.s\"\n.byte 3\n"}, {"lib/a.s", ".byte 1\n.include \"b.s\"\n"},
       {"b.s", ".byte 2\n"}},
@@ -80,9 +83,6 @@ const include_case FOUND[] = {
     {"an include in a macro, read at each call, and the rest of its line after it",
      {{"x.s", ".data\n.macro m\n.include \"a.s\"; .byte 5\n.endm\nm\nm\n"}, {"a.s", ".byte 1\n"}},
      {}, 0, {}, {"%line 0+1 a.s\ndb 1\n%line 4+1 x.s\ndb 5\n%line 0+1 a.s\ndb 1\n%line 5+1 x.s\ndb 5\n"}},
-    {"a conditional that ends in the includer, as gas allows",
-     {{"x.s", ".data\n.include \"a.s\"\n.byte 2\n.endif\n"}, {"a.s", ".if 0\n.byte 1\n"}},
-     {}, 0, {}, {"section .data\n"}},
     {"a file that includes itself a bounded number of times",
      {{"x.s", ".data\n.include \"r.s\"\n"},
       {"r.s", ".byte 1\n.ifndef again\nagain:\n.include \"r.s\"\n.endif\n.byte 2\n"}},
@@ -93,14 +93,19 @@ TEST(Include, ReadsTheFileGasFindsInPlace) {
   for (const include_case& c : FOUND) expect_case(c);
 }
 
-// The conditional case above writes no byte in a branch gas skips.
-TEST(Include, ConditionalsAndMacrosGoOnAcrossFiles) {
+// A conditional opened in an included file and closed in the includer: no
+// byte of the branch gas skips, on either side.
+TEST(Include, ConditionalsGoOnAcrossFiles) {
   temp_dir dir;
-  tool_run run = run_case(dir, FOUND[7]);
+  include_case c{"across files",
+                 {{"x.s", ".data\n.include \"a.s\"\n.byte 2\n.endif\n.byte 3\n"}, {"a.s", ".if 0\n.byte 1\n"}},
+                 {}, 0, {}, {}};
+  tool_run run = run_case(dir, c);
   ASSERT_EQ(run.status, 0) << run.err;
   std::string output = dir.read("x.asm");
   EXPECT_EQ(output.find("db 1"), std::string::npos) << output;
   EXPECT_EQ(output.find("db 2"), std::string::npos) << output;
+  EXPECT_NE(output.find("db 3"), std::string::npos) << output;
 }
 
 const include_case REFUSED[] = {
