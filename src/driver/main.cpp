@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "base/removal_on_signal.hpp"
@@ -42,14 +43,21 @@ constexpr option LONG_OPTIONS[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// What the -f modes take besides the format: the object to keep (-o) and
+// the directories .include and .incbin look in (-I).
+struct modern_options {
+  std::string object_name;
+  std::vector<std::string> include_directories;
+};
+
 // Reads the options into the settings and the format (null: the default
 // mode), and the input name's index.
-request read_options(int argc, char** argv, const modern::object_format*& format, std::string& object_name,
+request read_options(int argc, char** argv, const modern::object_format*& format, modern_options& modern,
                      int& input_index) {
   opterr = 0;
   int option;
   // "+": stop at the first argument that is not an option, as POSIX getopt does.
-  while ((option = getopt_long(argc, argv, "+d:rtf:o:", LONG_OPTIONS, nullptr)) != -1) {
+  while ((option = getopt_long(argc, argv, "+d:rtf:o:I:", LONG_OPTIONS, nullptr)) != -1) {
     switch (option) {
       case 'h':
         return request::help;
@@ -69,8 +77,12 @@ request read_options(int argc, char** argv, const modern::object_format*& format
         if (format == nullptr) return request::usage;
         break;
       case 'o':
-        object_name = optarg;
-        if (object_name.empty()) return request::usage;
+        modern.object_name = optarg;
+        if (modern.object_name.empty()) return request::usage;
+        break;
+      case 'I':
+        if (*optarg == '\0') return request::usage;
+        modern.include_directories.emplace_back(optarg);
         break;
       default:
         return request::usage;
@@ -78,8 +90,8 @@ request read_options(int argc, char** argv, const modern::object_format*& format
   }
   // The formats are NASM's own; TASM has none of them.
   if (format != nullptr && tasm_mode != 0) return request::usage;
-  // Only the -f modes assemble what they write.
-  if (format == nullptr && !object_name.empty()) return request::usage;
+  // Only the -f modes assemble what they write and read .include.
+  if (format == nullptr && (!modern.object_name.empty() || !modern.include_directories.empty())) return request::usage;
   if (optind >= argc) return request::usage;
   // An option after the file name would be lost: say so rather than run without it.
   for (int later = optind + 1; later < argc; ++later) {
@@ -99,9 +111,9 @@ std::string output_name_for(const char* input_name) {
 int run(int argc, char** argv) {
   std::fputs(BANNER, stderr);
   const modern::object_format* format = nullptr;
-  std::string object_name;
+  modern_options modern;
   int input_index = 0;
-  switch (read_options(argc, argv, format, object_name, input_index)) {
+  switch (read_options(argc, argv, format, modern, input_index)) {
     case request::help:
       usage();
       return 0;
@@ -120,7 +132,9 @@ int run(int argc, char** argv) {
     return -1;
   }
   std::string output_name = output_name_for(input_name);
-  if (format != nullptr) return run_modern(*format, input_name, output_name, object_name);
+  if (format != nullptr) {
+    return run_modern(*format, input_name, output_name, modern.object_name, modern.include_directories);
+  }
   return run_classic(input_name, output_name);
 }
 

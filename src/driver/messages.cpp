@@ -25,6 +25,7 @@ void usage() {
   std::fputs(
       "\n"
       "\t-o object\twith -f: keep the object NASM makes of the output as object\n"
+      "\t-I dir\t\twith -f: look for .include and .incbin files in dir too (repeatable)\n"
       "\t--help\t\tshow this text\n"
       "\t--version\tshow the version\n",
       console_stream);

@@ -100,11 +100,12 @@ void copy_text_mending_branches(const scratch_file& text, std::FILE* file, const
 
 // The pass's text, written through a stream of its own onto the scratch file.
 void convert_text(const modern::object_format& format, std::FILE* input, const char* input_name,
-                  const scratch_file& text, modern::conversion_result& result) {
+                  std::span<const std::string> include_directories, const scratch_file& text,
+                  modern::conversion_result& result) {
   file_handle writing(stream_on(text, "w", "writing"));
   source in(input, input_name);
   sink out(writing.get(), text.name().c_str());
-  result = modern::convert_file(in, out, format, input_name);
+  result = modern::convert_file(in, out, format, input_name, include_directories);
   out.flush();
   close_or_throw(writing, text.name().c_str());
 }
@@ -116,7 +117,7 @@ void convert_text(const modern::object_format& format, std::FILE* input, const c
 // check it (accepting it, rejecting it, or missing). A kept object takes its
 // place only when NASM accepted the text, after the output.
 int run_modern(const modern::object_format& format, const char* input_name, const std::string& output_name,
-               const std::string& object_name) {
+               const std::string& object_name, std::span<const std::string> include_directories) {
   // The input first: a missing one is reported before anything is made.
   file_handle input(open_or_throw(input_name, "r"));
   if (!object_name.empty()) check_distinct_object(input.get(), input_name, output_name, object_name);
@@ -138,7 +139,7 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
                static_cast<int>(format.name.size()), format.name.data());
   // The text waits on the scratch file while the pass learns the declarations that go above it.
   modern::conversion_result result;
-  convert_text(format, input.get(), input_name, text, result);
+  convert_text(format, input.get(), input_name, include_directories, text, result);
   write_head(output.get(), output_name, result);
   if (result.plain_plt_branch_targets.empty() && result.jump_targets.empty()) {
     copy_text(text, output.get(), output_name);

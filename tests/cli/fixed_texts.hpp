@@ -21,6 +21,7 @@ inline const std::string USAGE =
     "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
     "\t-f format\tread today's compiler output for a NASM object format: elf32, win32, elf64\n"
     "\t-o object\twith -f: keep the object NASM makes of the output as object\n"
+    "\t-I dir\t\twith -f: look for .include and .incbin files in dir too (repeatable)\n"
     "\t--help\t\tshow this text\n"
     "\t--version\tshow the version\n";
 

@@ -36,8 +36,11 @@ void expect_refused(const refusal_case& c) {
 // Directives that would change the object and that neither mode translates,
 // a directive gas does not know, and gas's own stops.
 const refusal_case DIRECTIVES[] = {
-    {"elf32", ".include \"y.s\"\n", "\".include\", which reads another file"},
-    {"win32", ".incbin \"y.bin\"\n", "\".incbin\", which reads another file"},
+    {"elf32", ".intel_syntax noprefix\nmov eax, 1\n", "\".intel_syntax\", which makes what follows Intel syntax"},
+    {"win32", "\t.intel_syntax\n", "\".intel_syntax\", which makes what follows Intel syntax"},
+    {"elf32", ".att_syntax noprefix\n", "\".att_syntax noprefix\", registers without '%'"},
+    {"elf32", ".code16\nmovw $1, %ax\n", "\".code16\", which makes what follows 16-bit code"},
+    {"win32", ".code16gcc\n", "\".code16gcc\", 16-bit code with 32-bit stack operations"},
     {"elf32", ".altmacro\n", "\".altmacro\", gas's other macro syntax, which the mode does not expand"},
     {"win32", "x: .rept 3\nnop\n.endr\n", "\".rept\", after a label on its line"},
     {"elf32", "x: .if 0\nnop\n.endif\n", "\".if\", after a label on its line"},

@@ -220,6 +220,8 @@ TEST_F(ObjectOption, WithoutAFormatOrWithoutANameShowsTheUsage) {
       {"-f", "elf32", "-o", "", "hello.s"},
       {"-f", "elf32", "hello.s", "-o", "hello.o"},
       {"-f", "elf32", "-o"},
+      {"-I", "lib", "hello.s"},
+      {"-f", "elf32", "-I", "", "hello.s"},
   };
   dir_.write("hello.s", ELF_PROGRAM);
   for (const auto& args : CASES) {

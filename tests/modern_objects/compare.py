@@ -14,6 +14,9 @@ contents, relocations. A case may list its known differences in lines
 "# differs: elf32 ^CHECK PATTERN || reason" (tests/objects/expected.py); a
 listed entry that no longer matches a difference fails as stale.
 
+Every step runs in the case's directory, so that a case's .include and
+.incbin find their files (cases/included/) from there, as gas looks.
+
 Usage: compare.py CONVERTER CASE.s..."""
 
 import os
@@ -158,7 +161,7 @@ def differences(gas, nasm):
 
 
 def main():
-    converter, cases = sys.argv[1], sys.argv[2:]
+    converter, cases = os.path.abspath(sys.argv[1]), [os.path.abspath(case) for case in sys.argv[2:]]
     failed = False
     with tempfile.TemporaryDirectory() as work:
         for case in cases:
@@ -174,7 +177,7 @@ def main():
             steps = (["as", "--32", "-o", gas_object, gas_input], [converter, case, asm],
                      ["nasm", "-f", "elf32", "-o", nasm_object, asm])
             for step in steps:
-                run = subprocess.run(step, capture_output=True, text=True)
+                run = subprocess.run(step, capture_output=True, text=True, cwd=os.path.dirname(case))
                 if run.returncode != 0:
                     print(f"{name}: {step[0]} failed\n{run.stderr}")
                     failed = True

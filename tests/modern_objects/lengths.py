@@ -33,15 +33,28 @@ def listing_bytes(gas, path, work):
     listing = os.path.join(work, "listing")
     # This GNU as does not know clang's address-significance tables, which hold no bytes.
     gas_input = os.path.join(work, "gas.s")
-    with open(path, encoding="latin-1") as f, open(gas_input, "w", encoding="latin-1") as to:
-        to.write(re.sub(r"^\s*\.addrsig.*$", "", f.read(), flags=re.M))
+    with open(path, encoding="latin-1") as f:
+        text = re.sub(r"^\s*\.addrsig.*$", "", f.read(), flags=re.M)
+    with open(gas_input, "w", encoding="latin-1") as to:
+        to.write(text)
+    source_lines = text.split("\n")
+    # From the case's directory, where its .include and .incbin find their files.
     subprocess.run(gas + ["-aln=" + listing, "-o", os.path.join(work, "gas.o"), gas_input], check=True,
-                   capture_output=True)
+                   capture_output=True, cwd=os.path.dirname(os.path.abspath(path)))
     counts = {}
+    own = False  # the last numbered line is one of path's, not of a file it includes
     with open(listing, errors="replace") as f:
         for line in f:
-            m = FIRST_LINE.match(line) or ("\t" not in line and MORE_LINE.match(line))
+            m = FIRST_LINE.match(line)
             if m:
+                number = int(m.group(1))
+                listed = line.rstrip("\n").split("\t", 1)[1] if "\t" in line else ""
+                own = number <= len(source_lines) and listed == source_lines[number - 1]
+            elif not ("\t" not in line and MORE_LINE.match(line)):
+                continue
+            else:
+                m = MORE_LINE.match(line)
+            if own:
                 number = int(m.group(1))
                 counts[number] = counts.get(number, "") + m.groups()[-1]
     return counts

@@ -45,8 +45,10 @@ def compare_case(tool, case, folder, known):
     stem = os.path.splitext(os.path.basename(case))[0]
     shutil.copy(case, os.path.join(folder, stem + ".s"))
     listed = for_target(read_case_entries(case, run_e2e.OBJECT_KINDS), "win32")
-    run([GAS, "-o", stem + ".gas.o", stem + ".s"], folder)
-    said = run([tool, "-f", "win32", stem + ".s"], folder)
+    # The case's own directory after the copy's, for the files it includes.
+    includes = ["-I", os.path.dirname(os.path.abspath(case))]
+    run([GAS, *includes, "-o", stem + ".gas.o", stem + ".s"], folder)
+    said = run([tool, "-f", "win32", *includes, stem + ".s"], folder)
     run(["nasm", "-f", "win32", "-o", stem + ".nasm.o", stem + ".asm"], folder)
     failures = [f"the tool warned: {line}" for line in said.splitlines() if "WARNING" in line]
     paths = (os.path.join(folder, stem + ".gas.o"), os.path.join(folder, stem + ".nasm.o"))

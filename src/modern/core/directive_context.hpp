@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,11 @@ class directive_context {
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas
   // puts these after everything else in .bss, so the text ends with them.
   virtual void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) = 0;
+  // The directories after the current one where .include and .incbin look (-I).
+  virtual std::span<const std::string> include_directories() const = 0;
+  // Reads the file .include names here, as if its lines stood in place of the
+  // statement; its messages name it and its lines.
+  virtual void include_file(std::string_view name) = 0;
 
  protected:
   explicit directive_context(const object_format& format)

@@ -23,6 +23,7 @@ enum class directive_effect : std::uint8_t {
   section,  // changes the current section (also inside a dropped section)
   dropped,  // nothing NASM writes: counted for the summary comment
   refused,  // the run stops with a FATAL (or only a warning, as gas's .warning), in any section
+  input,    // reads another file in place (.include), in any section
 };
 
 // A handler gets the text after the directive's name, blanks cut, and the

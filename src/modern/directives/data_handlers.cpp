@@ -1,10 +1,13 @@
 // The directives that write bytes: integers, strings, room, fills, floats,
-// LEB128 numbers and alignment.
+// LEB128 numbers, alignment and another file's bytes (.incbin).
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "base/scratch_link.hpp"
+#include "modern/core/include_search.hpp"
 #include "modern/text/arguments.hpp"
+#include "modern/text/gas_characters.hpp"
 #include "modern/text/decimal.hpp"
 #include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
@@ -35,6 +38,23 @@ bool in_nobits(directive_context& p) { return p.sections().current().attributes.
 std::string_view required(std::string_view argument, std::string_view what) {
   if (argument.empty()) throw statement_error{"a missing " + std::string(what)};
   return argument;
+}
+
+// A path in one of NASM's strings: double quotes take it as it stands,
+// backquotes (where '\\' escapes) one with a double quote.
+void append_path_string(std::string_view path, nasm_text& out) {
+  if (path.find('"') == std::string_view::npos) {
+    out += '"';
+    out += path;
+    out += '"';
+    return;
+  }
+  out += '`';
+  for (char c : path) {
+    if (c == '`' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '`';
 }
 
 }  // namespace
@@ -243,6 +263,42 @@ void alignment(directive_context& p, std::string_view arguments, int unit) {
     else p.append_value(fill, fill_text);
     append_data_alignment(out, lines, fill_text.view());
   }
+}
+
+void include_binary(directive_context& p, std::string_view arguments, int) {
+  std::string_view rest = arguments;
+  std::string_view name = take_file_name(rest, ".incbin");
+  rest = without_leading_blanks(rest);
+  std::int64_t skip = 0;
+  std::int64_t count = 0;
+  if (rest.starts_with(',')) {
+    rest.remove_prefix(1);
+    skip = p.absolute_value(next_argument(rest), "a .incbin skip");
+    if (!rest.empty()) {
+      count = p.absolute_value(next_argument(rest), "a .incbin count");
+      if (count == 0) p.warn(".incbin count zero, ignoring `" + std::string(name) + "'");
+    }
+  }
+  refuse_text_after_arguments(rest, ".incbin");
+  found_file found = find_file(name, p.include_directories());
+  // gas's test and words; a zero count takes the rest of the file.
+  if (count == 0) count = found.size - skip;
+  if (skip < 0 || count < 0 || skip > found.size || count > found.size - skip) {
+    throw statement_error{"skip (" + std::to_string(skip) + ") or count (" + std::to_string(count) +
+                          ") invalid for file size (" + std::to_string(found.size) + ")"};
+  }
+  p.add_data_bytes(count);
+  nasm_text& out = p.out();
+  // gas makes room of the file's length in a section without contents.
+  if (in_nobits(p)) {
+    out += "resb " + std::to_string(count) + '\n';
+    return;
+  }
+  // Absolute: NASM runs elsewhere (the check with -o in a scratch directory,
+  // the user wherever the output goes).
+  out += "incbin ";
+  append_path_string(absolute_name(found.name), out);
+  out += ',' + std::to_string(skip) + ',' + std::to_string(count) + '\n';
 }
 
 }  // namespace quorvex::modern

@@ -63,8 +63,22 @@ void warning_directive(directive_context& p, std::string_view arguments, int unu
 // .fail VALUE: gas's error below 500, its warning from 500 on.
 void fail_directive(directive_context& p, std::string_view arguments, int unused);
 
+// .include "FILE": the file read in place (directive_context::include_file).
+void include_source(directive_context& p, std::string_view arguments, int unused);
+// .incbin "FILE"[,SKIP[,COUNT]]: NASM's incbin of the file gas finds.
+void include_binary(directive_context& p, std::string_view arguments, int unused);
+// .att_syntax [prefix]: the syntax the mode reads, so nothing to do.
+void att_syntax(directive_context& p, std::string_view arguments, int unused);
+
 // Why a directive is refused, a refused row's parameter.
-enum refusal_reason : int { reads_another_file, alternate_macro_syntax, after_label, not_translated };
+enum refusal_reason : int {
+  alternate_macro_syntax,
+  after_label,
+  intel_syntax,
+  sixteen_bit_code,
+  sixteen_bit_code_with_32_bit_stack,
+  not_translated
+};
 // A directive the mode does not translate: fatal, with the reason.
 void refused_directive(directive_context& p, std::string_view arguments, int reason);
 

@@ -28,9 +28,11 @@ std::string message_text(const directive_context& p, std::string_view arguments)
 
 // The words after the name in a refusal, by the row's reason.
 constexpr std::string_view REFUSAL_WORDS[] = {
-    "which reads another file (the mode converts its one input file)",
     "gas's other macro syntax, which the mode does not expand",
     "after a label on its line, where the mode does not read macros, repetitions and conditionals",
+    "which makes what follows Intel syntax; the tool reads AT&T syntax only",
+    "which makes what follows 16-bit code; the -f modes convert 32-bit code only",
+    "16-bit code with 32-bit stack operations, which NASM has no spelling of",
     "a directive the mode does not translate",
 };
 static_assert(std::size(REFUSAL_WORDS) == not_translated + 1);

@@ -20,7 +20,6 @@ inline constexpr directive_row untranslated(std::string_view name, int reason = 
 // Directives that may write bytes, define symbols or change the section or
 // the mode, and that neither format translates, as gas's manual lists them.
 inline constexpr std::array SHARED_REFUSED_ROWS = {
-    untranslated(".include", reads_another_file), untranslated(".incbin", reads_another_file),
     // The expansion (src/modern/expansion) reads these where a statement
     // starts; after a label on its line one reaches the pass.
     untranslated(".macro", after_label), untranslated(".endm", after_label), untranslated(".exitm", after_label),
@@ -62,10 +61,12 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
     untranslated(".offset"), untranslated(".sect"), untranslated(".sect.s"), untranslated(".section.s"),
     untranslated(".line"), untranslated(".linefile"),
     // The mode of the input: instruction set, syntax, checks, the input's end.
-    untranslated(".arch"), untranslated(".att_syntax"), untranslated(".intel_mnemonic"),
+    untranslated(".arch"), untranslated(".intel_mnemonic"),
     untranslated(".att_mnemonic"), untranslated(".allow_index_reg"), untranslated(".disallow_index_reg"),
     untranslated(".sse_check"), untranslated(".operand_check"), untranslated(".mri"), untranslated("..mri"),
     untranslated(".end"), untranslated(".print"),
+    untranslated(".intel_syntax", intel_syntax), untranslated(".code16", sixteen_bit_code),
+    untranslated(".code16gcc", sixteen_bit_code_with_32_bit_stack),
     // gas's own stops and warnings.
     row(".err", directive_effect::refused, stop_directive, stop_err),
     row(".abort", directive_effect::refused, stop_directive, stop_abort),
@@ -104,13 +105,12 @@ constexpr std::array<directive_row, 50> common_rows(shared_dropped_kinds kinds) 
       drop(".addrsig", kinds.addrsig, true),
       row(".align", data, alignment, in_bytes),
       row(".ascii", data, string_data, unterminated),
+      row(".att_syntax", symbol, att_syntax),
       row(".asciz", data, string_data, zero_terminated),
       row(".balign", data, alignment, in_bytes),
       row(".bss", section, standard_section_switch, bss_section),
       row(".byte", data, integer_data, 1),
       drop(".cfi_", kinds.cfi, true),
-      row(".code16", symbol, not_expressible),
-      row(".code16gcc", symbol, not_expressible),
       row(".code32", symbol, code_width, 32),
       row(".code64", symbol, code_width, 64),
       row(".data", section, standard_section_switch, data_section),
@@ -123,8 +123,9 @@ constexpr std::array<directive_row, 50> common_rows(shared_dropped_kinds kinds) 
       row(".global", symbol, symbol_list, make_global),
       row(".globl", symbol, symbol_list, make_global),
       drop(".ident", kinds.ident),
+      row(".incbin", data, include_binary),
+      row(".include", input, include_source),
       row(".int", data, integer_data, 4),
-      row(".intel_syntax", symbol, not_expressible),
       row(".lcomm", symbol, local_common_symbol),
       drop(".loc", kinds.loc),
       drop(".loc_mark_labels", kinds.loc),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,9 @@ struct conversion_result {
 // Converts the whole input into text (everything below the declarations).
 // Each warning goes to msg_stream as "INPUT:LINE: WARNING: ...". Throws
 // fatal_error (status 255, message naming the line) for a statement that
-// cannot be written correctly.
-conversion_result convert_file(source& in, sink& text, const object_format& format, std::string_view input_name);
+// cannot be written correctly. .include and .incbin look for a file in the
+// current directory, then in include_directories (-I), in order.
+conversion_result convert_file(source& in, sink& text, const object_format& format, std::string_view input_name,
+                               std::span<const std::string> include_directories = {});
 
 }  // namespace quorvex::modern

@@ -10,8 +10,10 @@
 #include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/expression/expression.hpp"
+#include "modern/core/include_search.hpp"
 #include "modern/text/comment_text.hpp"
 #include "modern/text/gas_characters.hpp"
+#include "modern/text/input_place.hpp"
 #include "modern/text/line_mark_name.hpp"
 #include "modern/text/names.hpp"
 #include "modern/pass/own_section_branches.hpp"
@@ -82,12 +84,23 @@ const directive_row* pass::find_directive(std::string_view name) const {
   return nullptr;
 }
 
-pass::pass(sink& text, const object_format& format, std::string_view input_name)
+pass::pass(sink& text, const object_format& format, std::string_view input_name,
+           std::span<const std::string> include_directories)
     : directive_context(format),
       text_(text),
       directive_starts_(index_directives(format.family->directives)),
-      input_name_(input_name),
-      line_mark_name_(line_mark_name(input_name)) {}
+      include_directories_(include_directories) {
+  file_number(std::string(input_name));
+}
+
+std::uint32_t pass::file_number(const std::string& shown_name) {
+  auto [at, added] = file_numbers_.try_emplace(shown_name, static_cast<std::uint32_t>(file_names_.size()));
+  if (added) {
+    line_mark_names_.push_back(line_mark_name(shown_name));
+    file_names_.push_back(shown_name);
+  }
+  return at->second;
+}
 
 void pass::note_use(std::string_view gas_name) {
   last_used_ = gas_name;
@@ -106,8 +119,9 @@ void pass::note_plt_branch() {
   }
 }
 
-void pass::warn_at(long line, std::string_view what) const {
-  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(input_name_.size()), input_name_.data(), line,
+void pass::warn_at(long place, std::string_view what) const {
+  const std::string& name = file_names_[place_file(place)];
+  std::fprintf(msg_stream, "%.*s:%ld: WARNING: %.*s\n", static_cast<int>(name.size()), name.data(), place_line(place),
                static_cast<int>(what.size()), what.data());
 }
 
@@ -405,7 +419,9 @@ void pass::convert_directive(std::string_view name, std::string_view arguments) 
     }
     return drop_line(row->parameter);
   }
-  if (row->effect == directive_effect::refused) return row->handler(*this, arguments, row->parameter);
+  if (row->effect == directive_effect::refused || row->effect == directive_effect::input) {
+    return row->handler(*this, arguments, row->parameter);
+  }
   // Inside a dropped section its bytes go; what a line says about symbols
   // (.hidden f, .set alias, f after the debug sections) stays.
   if (sections_.current().dropped && row->effect == directive_effect::data) {
@@ -522,15 +538,16 @@ void pass::place_comments(std::size_t last_start, std::span<const std::string_vi
   out_line_ends_counted_ = false;
 }
 
-void pass::write_line_mark(long line, int step) {
+void pass::write_line_mark(long place, int step) {
   // NASM counts the %line line itself as the first number: "%line 4+1" makes
   // the next line 5, "%line 5+0" makes every next line 5.
   text_.write("%line ");
-  text_.write_int(line - step);
+  text_.write_int(place_line(place) - step);
   text_.put('+');
   text_.write_int(step);
   text_.put(' ');
-  text_.write(line_mark_name_.data(), line_mark_name_.size());
+  const std::string& name = line_mark_names_[place_file(place)];
+  text_.write(name.data(), name.size());
   text_.put('\n');
 }
 
@@ -558,32 +575,67 @@ void pass::finish_line(long line) {
   label_line_end_ = std::string::npos;
 }
 
+void pass::read_file(source& in, std::uint32_t file) {
+  statement_reader reader(in, format_.family->statement_comments);
+  const statement_reader* outer = reader_;
+  reader_ = &reader;
+  for (;;) {
+    line_ = input_place(file, reader.line_number() + 1);
+    if (!reader.next_line()) break;
+    line_ = input_place(file, reader.line_number());
+    if (reader.comments().empty()) [[likely]] {
+      for (std::string_view statement : reader.statements()) take_statement(statement);
+    } else {
+      convert_commented_line(reader.statements(), reader.comments());
+    }
+    finish_line(line_);
+  }
+  if (long opened = reader.open_comment_line()) {
+    warn_at(input_place(file, opened), "a comment \"/*\" opened here runs to the end of the file");
+  }
+  reader_ = outer;
+}
+
+void pass::include_file(std::string_view name) {
+  if (include_depth_ == MAX_INCLUDE_DEPTH) {
+    throw statement_error{"files included more than " + std::to_string(MAX_INCLUDE_DEPTH) +
+                          " deep, the tool's limit (a file that includes itself?)"};
+  }
+  if (include_reads_ == MAX_INCLUDE_READS) {
+    throw statement_error{"more than " + std::to_string(MAX_INCLUDE_READS) + " files read by .include, the tool's limit"};
+  }
+  ++include_reads_;
+  found_file found = find_file(name, include_directories_);
+  std::uint32_t file = file_number(found.name);
+  // The includer's line so far comes before the included lines; the rest of
+  // it after them, under a %line of its own.
+  long place = line_;
+  finish_line(place);
+  std::string_view statement = statement_;
+  bool counting = counting_references_;
+  counting_references_ = true;
+  ++include_depth_;
+  source in(found.file.get(), file_names_[file].c_str());
+  read_file(in, file);
+  --include_depth_;
+  counting_references_ = counting;
+  statement_ = statement;
+  line_ = place;
+}
+
 conversion_result pass::run(source& in) {
   text_.write(out_.data(), out_.size());  // the sections every object has
   out_.clear();
-  write_line_mark(1, 1);
-  statement_reader reader(in, format_.family->statement_comments);
-  reader_ = &reader;
+  write_line_mark(input_place(0, 1), 1);
   try {
-    for (;;) {
-      line_ = reader.line_number() + 1;
-      if (!reader.next_line()) break;
-      line_ = reader.line_number();
-      if (reader.comments().empty()) [[likely]] {
-        for (std::string_view statement : reader.statements()) take_statement(statement);
-      } else {
-        convert_commented_line(reader.statements(), reader.comments());
-      }
-      finish_line(line_);
-    }
-    if (long opened = reader.open_comment_line()) warn_at(opened, "a comment \"/*\" opened here runs to the end of the file");
+    read_file(in, 0);
     finish_input();
   } catch (const statement_error& error) {
     reader_ = nullptr;
     std::string message = "FATAL: ";
-    message += input_name_;
+    message += file_names_[place_file(line_)];
     message += ':';
-    message += std::to_string(line_);
+    message += std::to_string(place_line(line_));
     message += ": ";
     message += error.reason;
     message += '\n';

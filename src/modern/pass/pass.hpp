@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <span>
 #include <utility>
@@ -30,7 +31,10 @@ namespace quorvex::modern {
 
 class pass final : public statement_context, public directive_context, public expansion_target {
  public:
-  pass(sink& text, const object_format& format, std::string_view input_name);
+  // include_directories: where .include and .incbin look after the current
+  // directory (-I), in order.
+  pass(sink& text, const object_format& format, std::string_view input_name,
+       std::span<const std::string> include_directories = {});
 
   void note_use(std::string_view gas_name) override;
   const object_format& format() const override { return format_; }
@@ -50,6 +54,17 @@ class pass final : public statement_context, public directive_context, public ex
   std::string padding_label() override;
   void add_data_bytes(std::int64_t bytes) override;
   void add_alignment(std::int64_t boundary, std::int64_t most) override;
+  std::span<const std::string> include_directories() const override { return include_directories_; }
+  void include_file(std::string_view name) override;
+
+  // Files included in files included ... deeper than this are refused: the
+  // sign of a file that includes itself without end (gas stops only at its
+  // limit of open files). Each level holds a line's room.
+  static constexpr int MAX_INCLUDE_DEPTH = 100;
+  // The files .include reads in one run together (a .rept of an .include
+  // reads its file each time): each read makes a line's room afresh, so
+  // that a bomb ends soon.
+  static constexpr long MAX_INCLUDE_READS = 16384;
 
   // What the expansion asks of the pass (expansion_target).
   void convert_expanded(std::string_view statement) override { convert_statement(statement); }
@@ -73,6 +88,10 @@ class pass final : public statement_context, public directive_context, public ex
   // own above it; none in a branch not taken or a section dropped.
   void convert_commented_line(std::span<const std::string_view> statements, std::span<const std::string_view> comments);
   void place_comments(std::size_t last_start, std::span<const std::string_view> comments);
+  // Converts every line of one input file, number file of the files read.
+  void read_file(source& in, std::uint32_t file);
+  // The number of the file a name shows, numbered when first read.
+  std::uint32_t file_number(const std::string& shown_name);
   void convert_directive(std::string_view name, std::string_view arguments);
   // For each character after a directive's '.' (0 for a name without one, 256
   // past the last), the first of the family's directive rows whose name has
@@ -134,8 +153,14 @@ class pass final : public statement_context, public directive_context, public ex
 
   sink& text_;
   directive_index directive_starts_;
-  std::string_view input_name_;
-  std::string line_mark_name_;  // input_name_ as NASM's %line reads it back
+  std::span<const std::string> include_directories_;
+  // The files read, by number (input_place.hpp): each as messages name it and
+  // as NASM's %line reads it back. A deque, so that names stay where they are.
+  std::deque<std::string> file_names_;
+  std::vector<std::string> line_mark_names_;
+  std::unordered_map<std::string, std::uint32_t> file_numbers_;
+  int include_depth_ = 0;
+  long include_reads_ = 0;
   std::size_t label_line_end_ = std::string::npos;  // where out_ ended after the last label
   // The line ends in out_, as labels and instructions write them; while none
   // but they wrote, finish_line need not search the text it has just stored
