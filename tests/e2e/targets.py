@@ -38,6 +38,10 @@ class Config:
     name: str
     compile: tuple  # the compiler and its flags, for -S and for -c
     link: tuple     # the linker driver and its flags
+    libraries: tuple = ()  # at the end of the link, after every object
+    # /proc/cpuinfo's flags a program of these flags needs to run; where one
+    # is missing the objects are still compared, the programs not run.
+    cpu_flags: tuple = ()
 
 
 @dataclass(frozen=True)
@@ -61,6 +65,10 @@ class Target:
     optional: bool
     configs: tuple
     shared_library: SharedLibrary = None  # None: programs with a lib/ do not run
+    # The folders of programs under tests/e2e: c/ holds those every target
+    # builds, a machine's own folder those only its compilers take.
+    program_folders: tuple = ("c",)
+    expected: str = "expected_differences.txt"  # its listed differences, beside run_e2e.py
 
 
 def _elf_configs():
@@ -90,10 +98,45 @@ def _win32_configs():
     return tuple(configs)
 
 
+# x86-64 ELF: each optimisation in both code models, with and without -g;
+# the build styles once in the default model. -march=haswell's AVX2, BMI2
+# and FMA, and AVX-512 (EVEX, zmm and mask registers), are what the
+# compilers write for today's machines.
+ELF64_OPTIMISATIONS = {
+    "-O0": (("-O0",), ()),
+    "-O2": (("-O2",), ()),
+    "-O3 haswell": (("-O3", "-march=haswell"), ("avx2", "bmi2", "fma")),
+}
+ELF64_STYLES = (
+    ("-Os", ("-Os",), ()),
+    ("-O2 skylake-avx512", ("-O2", "-march=skylake-avx512"), ("avx512f", "avx512bw", "avx512dq", "avx512vl")),
+    ("-O2 -fstack-protector-strong -fcf-protection=full",
+     ("-O2", "-fstack-protector-strong", "-fcf-protection=full"), ()),
+)
+
+
+def _elf64_configs():
+    compilers = {"gcc": ("gcc",), "clang": ("clang",)}
+    code_models = {"pie": ((), ()), "no-pie": (("-fno-pie",), ("-no-pie",))}
+    debug = {"": (), "-g": ("-g",)}
+    configs = []
+    for (cc, cc_argv), (opt, (opt_flags, cpu)), (model, (model_cc, model_link)), (dbg, dbg_flags) in \
+            itertools.product(compilers.items(), ELF64_OPTIMISATIONS.items(), code_models.items(), debug.items()):
+        name = " ".join(word for word in (cc, opt, model, dbg) if word)
+        configs.append(Config(name, (*cc_argv, *opt_flags, *model_cc, *dbg_flags),
+                              ("gcc", *model_link, "-pthread"), ("-lm",), cpu))
+    for (cc, cc_argv), (style, style_flags, cpu) in itertools.product(compilers.items(), ELF64_STYLES):
+        configs.append(Config(f"{cc} {style}", (*cc_argv, *style_flags), ("gcc", "-pthread"), ("-lm",), cpu))
+    return tuple(configs)
+
+
+# $ORIGIN: the program finds the library in its own folder.
+ELF_SHARED_LIBRARY = SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")
+
 TARGETS = {
-    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(),
-                    # $ORIGIN: the program finds the library in its own folder.
-                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")),
+    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(), ELF_SHARED_LIBRARY),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
+    "elf64": Target("elf64", ("as", "--64"), "objdump", (), True, _elf64_configs(), ELF_SHARED_LIBRARY,
+                    ("c", "c_x86_64"), "expected_differences_elf64.txt"),
 }
