@@ -24,7 +24,7 @@ inline void silence_messages() {
 // bits 2 and 3 the mode: 0 the default mode, 1 to 3 a modern format by its
 // name, which has no TASM. The names stay with their selectors whatever order
 // the registry lists its formats in, so that every seed keeps its format.
-inline constexpr std::string_view FORMAT_SELECTORS[4] = {{}, "elf32", "win32", "elf32"};
+inline constexpr std::string_view FORMAT_SELECTORS[4] = {{}, "elf32", "win32", "elf64"};
 
 struct run_mode {
   int tasm;

@@ -67,7 +67,7 @@ inline constexpr size_letter_row SIZE_LETTER_ROWS[] = {
     {"cmpxchg", letter_family::integer, {"bwl", "bwlq"}}, {"in", letter_family::integer, {"bwl", "bwl"}},
     {"out", letter_family::integer, {"bwl", "bwl"}}, {"crc32", letter_family::integer, {"bwl", "bwlq"}},
     {"push", letter_family::integer, {"wl", "wq"}}, {"pop", letter_family::integer, {"wl", "wq"}},
-    {"lea", letter_family::integer, {"wl", "wlq"}}, {"bt", letter_family::integer, {"wl", "wlq"}},
+    {"movabs", letter_family::integer, {"", "bwlq"}}, {"lea", letter_family::integer, {"wl", "wlq"}}, {"bt", letter_family::integer, {"wl", "wlq"}},
     {"bts", letter_family::integer, {"wl", "wlq"}}, {"btr", letter_family::integer, {"wl", "wlq"}},
     {"btc", letter_family::integer, {"wl", "wlq"}}, {"bsf", letter_family::integer, {"wl", "wlq"}},
     {"bsr", letter_family::integer, {"wl", "wlq"}}, {"shld", letter_family::integer, {"wl", "wlq"}},

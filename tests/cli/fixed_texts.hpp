@@ -19,7 +19,7 @@ inline const std::string USAGE =
     "\t-r\t\tstatus messages on standard output (the banner stays on standard error)\n"
     "\t-d level\tsets debug_level to level\n"
     "\t-t\t\tuse TASM syntax instead of the default NASM syntax\n"
-    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32\n"
+    "\t-f format\tread today's compiler output for a NASM object format: elf32, win32, elf64\n"
     "\t-o object\twith -f: keep the object NASM makes of the output as object\n"
     "\t--help\t\tshow this text\n"
     "\t--version\tshow the version\n";

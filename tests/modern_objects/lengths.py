@@ -5,7 +5,7 @@ assembly at a few options), the bytes gas's listing shows for the line must
 lie within the bound quorvex gives its statements. Prints the share of lines
 whose bound is exact.
 
-Usage: lengths.py PRINT_LENGTHS [--elf32|--win32] CASE.s... [--programs DIR]"""
+Usage: lengths.py PRINT_LENGTHS [--elf32|--win32|--elf64] CASE.s... [--programs DIR]"""
 
 import os
 import re
@@ -14,9 +14,13 @@ import subprocess
 import sys
 import tempfile
 
-GAS = {"elf32": ["as", "--32"], "win32": ["i686-w64-mingw32-as"]}
-COMPILERS = {"elf32": [["gcc", "-m32"], ["clang", "-m32"]], "win32": [["i686-w64-mingw32-gcc"]]}
+GAS = {"elf32": ["as", "--32"], "win32": ["i686-w64-mingw32-as"], "elf64": ["as", "--64"]}
+COMPILERS = {"elf32": [["gcc", "-m32"], ["clang", "-m32"]], "win32": [["i686-w64-mingw32-gcc"]],
+             "elf64": [["gcc"], ["clang"]]}
 OPTIONS = [["-O0"], ["-O2"], ["-Os"], ["-O2", "-fPIC"]]
+# x86-64 code is also read with the wider instruction sets compilers pick.
+MORE_OPTIONS = {"elf64": [["-O3", "-march=haswell"], ["-O2", "-march=skylake-avx512"], ["-O2", "-fno-pie"],
+                          ["-O2", "-fcf-protection=full"]]}
 FIRST_LINE = re.compile(r"^\s*(\d+) ([0-9a-f]{4,8}) ([0-9A-F]+)")
 MORE_LINE = re.compile(r"^\s*(\d+)\s+([0-9A-F]+)\s*$")
 LABEL = re.compile(r"^\s*(?:[A-Za-z_.$@][\w.$@]*|\d+)\s*:")
@@ -99,7 +103,7 @@ def compiled_programs(form, directory, work):
     for compiler in COMPILERS[form]:
         if shutil.which(compiler[0]) is None:
             continue
-        for options in OPTIONS:
+        for options in OPTIONS + MORE_OPTIONS.get(form, []):
             if form == "win32" and "-fPIC" in options:
                 continue
             for source in sources:
@@ -107,18 +111,20 @@ def compiled_programs(form, directory, work):
                                  os.path.basename(source)[:-2]]) + ".s"
                 out = os.path.join(work, name)
                 run = subprocess.run(compiler + options + ["-S", "-o", out, source], capture_output=True)
-                if run.returncode == 0:
+                # A program whose inline assembly is 32-bit code compiles for x86-64 and does not assemble.
+                if run.returncode == 0 and subprocess.run(GAS[form] + ["-o", os.devnull, out],
+                                                          capture_output=True).returncode == 0:
                     yield out
 
 
 def main(argv):
     tool = argv[1]
     form = "elf32"
-    cases = {"elf32": [], "win32": []}
+    cases = {"elf32": [], "win32": [], "elf64": []}
     programs = None
     args = iter(argv[2:])
     for arg in args:
-        if arg in ("--elf32", "--win32"):
+        if arg in ("--elf32", "--win32", "--elf64"):
             form = arg[2:]
         elif arg == "--programs":
             programs = next(args)

@@ -63,6 +63,9 @@ struct object_format {
   const object_family* family;
   const x86::machine* machine;
   std::span<const relocation_row> relocations;  // suffix -> what NASM writes, or why it cannot
+  // gas makes a call or jump to a symbol of another object or section a PLT
+  // reference even without "@PLT" (x86-64's R_X86_64_PLT32).
+  bool branches_through_plt = false;
 };
 
 }  // namespace quorvex::modern

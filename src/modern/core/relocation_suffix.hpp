@@ -25,6 +25,12 @@ enum class relocation_kind : std::uint8_t {
   tlscall,
   size,
   secrel32,
+  // x86-64's own: the GOT slot from here, its thread-pointer offset, the
+  // local-dynamic module, a PLT entry from the GOT.
+  gotpcrel,
+  gottpoff,
+  tlsld,
+  pltoff,
   // No '@' word: the name _GLOBAL_OFFSET_TABLE_ itself, which gas turns into
   // a GOT-relative-to-here reference (`addl $_GLOBAL_OFFSET_TABLE_, %ebx`).
   got_symbol,
@@ -59,6 +65,10 @@ inline constexpr suffix_spelling SUFFIX_SPELLINGS[] = {
     {"TLSCALL", relocation_kind::tlscall, every_family},
     {"SIZE", relocation_kind::size, every_family},
     {"SECREL32", relocation_kind::secrel32, coff_family},
+    {"GOTPCREL", relocation_kind::gotpcrel, every_family},
+    {"GOTTPOFF", relocation_kind::gottpoff, every_family},
+    {"TLSLD", relocation_kind::tlsld, every_family},
+    {"PLTOFF", relocation_kind::pltoff, every_family},
 };
 
 // The symbol that stands for relocation_kind::got_symbol.

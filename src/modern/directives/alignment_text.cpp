@@ -90,19 +90,29 @@ void append_code_alignment(nasm_text& out, const alignment_lines& lines, const x
   out += " equ ";
   append_padding_length(out, lines);
   out += '\n';
-  // What follows a jump over the rest: the padding less the jump's two bytes.
+  // What follows a jump over the rest: the padding less the jump's two bytes,
+  // or five for a near one, which only a padding of near_jump_from can need.
   std::string rest(pad_label);
   std::optional<x86::long_padding_row> jumping = x86::long_padding(m);
   if (jumping && most > jumping->jump_over_above) {
-    std::string above = std::to_string(jumping->jump_over_above);
-    out += "times ";
-    out += pad_label;
-    out += " > " + above + " db ";
+    std::string label(pad_label);
+    std::string short_jump = label + " > " + std::to_string(jumping->jump_over_above);
+    std::string near;
+    if (most >= jumping->near_jump_from) {
+      near = "(" + label + " >= " + std::to_string(jumping->near_jump_from) + ")";
+      short_jump = "(" + short_jump + ") * (1 - " + near + ")";
+    }
+    out += "times " + short_jump + " db ";
     append_byte(out, jumping->short_jump);
-    out += ", ";
-    out += pad_label;
-    out += " - 2\n";
-    rest = "(" + rest + " - 2 * (" + rest + " > " + above + "))";
+    out += ", " + label + " - 2\n";
+    rest = "(" + label + " - 2 * (" + short_jump + ")";
+    if (!near.empty()) {
+      out += "times " + near + " db ";
+      append_byte(out, jumping->near_jump);
+      out += "\ntimes " + near + " dd " + label + " - 5\n";
+      rest += " - 5 * " + near;
+    }
+    rest += ")";
   }
   // The longest no-op as often as it fits, then the one of what is left.
   int longest = x86::longest_no_op(m);

@@ -72,5 +72,8 @@ void refused_directive(directive_context& p, std::string_view arguments, int rea
 void no_effect(directive_context& p, std::string_view arguments, int unused);
 // A directive with no NASM equivalent that would change the object: fatal.
 void not_expressible(directive_context& p, std::string_view arguments, int unused);
+// .code32, .code64: nothing to write on the machine whose code is that wide
+// (the parameter), fatal on the other.
+void code_width(directive_context& p, std::string_view arguments, int bits);
 
 }  // namespace quorvex::modern

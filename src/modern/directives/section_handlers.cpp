@@ -60,4 +60,8 @@ void not_expressible(directive_context& p, std::string_view, int) {
                         "\", which NASM cannot express"};
 }
 
+void code_width(directive_context& p, std::string_view arguments, int bits) {
+  if (p.format().machine->bits != bits) not_expressible(p, arguments, bits);
+}
+
 }  // namespace quorvex::modern

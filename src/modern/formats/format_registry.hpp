@@ -11,8 +11,9 @@ namespace quorvex::modern {
 
 extern const object_format ELF32;
 extern const object_format WIN32;
+extern const object_format ELF64;
 
-inline const std::array<const object_format*, 2> ALL_FORMATS = {&ELF32, &WIN32};
+inline const std::array<const object_format*, 3> ALL_FORMATS = {&ELF32, &WIN32, &ELF64};
 
 // The format whose name is name, or null.
 inline const object_format* format_named(std::string_view name) {

@@ -62,7 +62,7 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
     untranslated(".offset"), untranslated(".sect"), untranslated(".sect.s"), untranslated(".section.s"),
     untranslated(".line"), untranslated(".linefile"),
     // The mode of the input: instruction set, syntax, checks, the input's end.
-    untranslated(".code64"), untranslated(".arch"), untranslated(".att_syntax"), untranslated(".intel_mnemonic"),
+    untranslated(".arch"), untranslated(".att_syntax"), untranslated(".intel_mnemonic"),
     untranslated(".att_mnemonic"), untranslated(".allow_index_reg"), untranslated(".disallow_index_reg"),
     untranslated(".sse_check"), untranslated(".operand_check"), untranslated(".mri"), untranslated("..mri"),
     untranslated(".end"), untranslated(".print"),
@@ -95,7 +95,7 @@ struct shared_dropped_kinds {
 };
 
 // Directives that write, define or switch alike on every family.
-constexpr std::array<directive_row, 49> common_rows(shared_dropped_kinds kinds) {
+constexpr std::array<directive_row, 50> common_rows(shared_dropped_kinds kinds) {
   using enum directive_effect;
   return {
       row(".2byte", data, integer_data, 2),
@@ -111,7 +111,8 @@ constexpr std::array<directive_row, 49> common_rows(shared_dropped_kinds kinds) 
       drop(".cfi_", kinds.cfi, true),
       row(".code16", symbol, not_expressible),
       row(".code16gcc", symbol, not_expressible),
-      row(".code32", symbol, no_effect),
+      row(".code32", symbol, code_width, 32),
+      row(".code64", symbol, code_width, 64),
       row(".data", section, standard_section_switch, data_section),
       row(".double", data, float_data, 8),
       row(".equ", symbol, set_symbol),

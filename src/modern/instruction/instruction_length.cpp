@@ -28,10 +28,24 @@ int general32_number(std::string_view name) {
   return -1;
 }
 
+// The number of a base or index register in an address of the machine's own
+// width (REX's bit included), or -1: a narrower one takes an address-size
+// prefix, which the bounds leave unknown.
+int address_register_number(std::string_view name, const x86::machine& m) {
+  if (m.bits == 32) return general32_number(name);
+  const x86::register_row* row = x86::find_register(name, m);
+  return row != nullptr && row->kind == x86::register_class::gp64 ? row->number : -1;
+}
+
+// "sym(%rip)": ModRM and a 32-bit displacement, no SIB.
+bool is_rip_relative(const att_operand& op) {
+  return op.kind == operand_kind::memory && op.base.length == 3 && op.base.view() == "rip";
+}
+
 bool is_register(const att_operand& op) { return op.kind == operand_kind::reg; }
 
 // What a register operand is, as far as an instruction's length goes.
-enum class length_class : std::uint8_t { none, general8, general16, general32, segment, x87, vector, mask, other };
+enum class length_class : std::uint8_t { none, general8, general16, general32, general64, segment, x87, vector, mask, other };
 
 length_class length_class_of(const att_operand& op) {
   if (!is_register(op) || op.reg_row == nullptr) return length_class::none;
@@ -40,6 +54,7 @@ length_class length_class_of(const att_operand& op) {
     case x86::register_class::gp8_rex: return length_class::general8;
     case x86::register_class::gp16: return length_class::general16;
     case x86::register_class::gp32: return length_class::general32;
+    case x86::register_class::gp64: return length_class::general64;
     case x86::register_class::segment: return length_class::segment;
     case x86::register_class::x87: return length_class::x87;
     case x86::register_class::mmx:
@@ -53,8 +68,9 @@ length_class length_class_of(const att_operand& op) {
 bool is_memory(const att_operand& op) { return op.kind == operand_kind::memory || op.kind == operand_kind::bare; }
 bool is_immediate(const att_operand& op) { return op.kind == operand_kind::immediate; }
 bool is_general(const att_operand& op) {
-  return is_register(op) && (length_class_of(op) == length_class::general8 || length_class_of(op) == length_class::general16 ||
-                             length_class_of(op) == length_class::general32);
+  length_class kind = length_class_of(op);
+  return kind == length_class::general8 || kind == length_class::general16 || kind == length_class::general32 ||
+         kind == length_class::general64;
 }
 // al, ax, eax: the general registers numbered 0.
 bool is_accumulator(const att_operand& op) { return is_general(op) && op.reg_row->number == 0; }
@@ -64,13 +80,17 @@ int register_bytes(const att_operand& op) {
     case length_class::general8: return 1;
     case length_class::general16: return 2;
     case length_class::general32: return 4;
+    case length_class::general64: return 8;
     default: return 0;
   }
 }
 
 class length_reader {
  public:
-  length_reader(std::span<const att_operand> operands, statement_context& ctx) : operands_(operands), ctx_(ctx) {}
+  length_reader(std::span<const att_operand> operands, statement_context& ctx)
+      : operands_(operands), ctx_(ctx), machine_(*ctx.format().machine) {}
+
+  const x86::machine& machine() const { return machine_; }
 
   bool asked_names() const { return asked_names_; }
   bool unknown() const { return unknown_; }
@@ -104,10 +124,14 @@ class length_reader {
     if (is_register(op)) return bytes(1);
     x86::memory_form form;
     form.displacement = value_of(op.expression);
+    if (is_rip_relative(op)) return bytes(5);
     if (op.kind == operand_kind::memory) {
-      if (!op.base.empty()) form.base = general32_number(op.base);
-      if (!op.index.empty()) form.index = general32_number(op.index);
+      if (!op.base.empty()) form.base = address_register_number(op.base, machine_);
+      if (!op.index.empty()) form.index = address_register_number(op.index, machine_);
       if ((!op.base.empty() && form.base < 0) || (!op.index.empty() && form.index < 0)) unknown_ = true;
+      // REX's bit of a register does not change the ModRM and SIB rules.
+      if (form.base >= 0) form.base &= 7;
+      if (form.index >= 0) form.index &= 7;
       // gas writes "(,%eax,1)" as it stands or as a base; the shorter is a base's.
       if (form.base < 0 && form.index >= 0 && std::string_view(op.scale) == "1") {
         x86::memory_form as_base = form;
@@ -116,6 +140,8 @@ class length_reader {
         return {x86::memory_length(as_base).least, x86::memory_length(form).most};
       }
     }
+    // An absolute address in 64-bit code takes a SIB (ModRM alone would be %rip's).
+    if (machine_.bits == 64 && form.base < 0 && form.index < 0) return bytes(6);
     return x86::memory_length(form);
   }
 
@@ -149,6 +175,7 @@ class length_reader {
  private:
   std::span<const att_operand> operands_;
   statement_context& ctx_;
+  const x86::machine& machine_;
   bool asked_names_ = false;
   bool unknown_ = false;
 };
@@ -214,6 +241,12 @@ length_bounds integer_length(const x86::length_row& row, const mnemonic_facts& f
       const att_operand& to = ops[1];
       if (is_immediate(from)) {
         int full = std::min(size, 4);
+        if (is_general(to) && size == 8) {
+          // The sign-extended form (ModRM, 32 bits), or gas's whole 64 bits for a number beyond them.
+          value_form value = read.value_of(from.expression);
+          bool whole = value.size == value_size::constant && (value.value < INT32_MIN || value.value > INT32_MAX);
+          return bytes(whole ? 9 : 6);
+        }
         if (is_general(to)) return operand_prefix + bytes(1 + full);
         if (!is_memory(to)) break;
         return operand_prefix + bytes(1 + full) + read.rm(to) + read.segment(to);
@@ -222,7 +255,10 @@ length_bounds integer_length(const x86::length_row& row, const mnemonic_facts& f
         return is_accumulator(reg) && (mem.kind == operand_kind::bare ||
                                        (mem.kind == operand_kind::memory && mem.base.empty() && mem.index.empty()));
       };
-      if ((is_register(from) && is_memory(to) && moffs(from, to)) || (is_memory(from) && is_register(to) && moffs(to, from))) {
+      // x86-64's moffs forms take a 64-bit address (movabs); gas writes a ModRM for the rest.
+      bool has_moffs = read.machine().bits == 32;
+      if (has_moffs && ((is_register(from) && is_memory(to) && moffs(from, to)) ||
+                        (is_memory(from) && is_register(to) && moffs(to, from)))) {
         const att_operand& mem = is_memory(from) ? from : to;
         return operand_prefix + bytes(5) + read.segment(mem);
       }
@@ -267,7 +303,8 @@ length_bounds integer_length(const x86::length_row& row, const mnemonic_facts& f
       return operand_prefix + bytes(row.bytes + (imm != nullptr ? 1 : 0)) + read.rm(ops[n - 1]) + read.segment(ops[n - 1]);
     case encoding::increment:
       if (n != 1 || imm != nullptr) break;
-      if (is_general(ops[0]) && size != 1) return operand_prefix + bytes(1);
+      // 40+r and 48+r are REX prefixes in 64-bit code, which has only the ModRM form.
+      if (is_general(ops[0]) && size != 1 && read.machine().bits == 32) return operand_prefix + bytes(1);
       return operand_prefix + bytes(1) + read.rm_of_any();
     case encoding::exchange:
       if (n != 2 || imm != nullptr) break;
@@ -362,6 +399,52 @@ length_bounds vector_length(bool vex_word, std::span<const att_operand> ops, len
   return length_bounds{2, 4} + read.rm_of_any() + immediate;
 }
 
+// A REX prefix, which only x86-64 code has: for a 64-bit operation (wide),
+// for registers 8 to 15 (REX's bit of the number) in an operand or an
+// address, and for spl, bpl, sil and dil. VEX words carry these bits in
+// their own prefix, whose length vector_length bounds.
+length_bounds rex_prefix(std::span<const att_operand> ops, const x86::machine& m, bool wide) {
+  if (m.bits != 64) return bytes(0);
+  if (wide) return bytes(1);
+  for (const att_operand& op : ops) {
+    if (is_register(op) && op.reg_row != nullptr) {
+      if (op.reg_row->number >= 8 || op.reg_row->kind == x86::register_class::gp8_rex) return bytes(1);
+    } else if (op.kind == operand_kind::memory) {
+      if (address_register_number(op.base, m) >= 8 || address_register_number(op.index, m) >= 8) return bytes(1);
+    }
+  }
+  return bytes(0);
+}
+
+bool names_general64(std::span<const att_operand> ops) {
+  return std::any_of(ops.begin(), ops.end(), [](const att_operand& op) { return length_class_of(op) == length_class::general64; });
+}
+
+// Whether a row's operation is 64 bits wide, which REX.W says: the operand
+// size of the forms that have one (push, pop and branches are 64 bits
+// without it), a 64-bit register of the others, an SSE conversion's q.
+bool is_wide(const x86::length_row& row, const mnemonic_facts& facts, std::span<const att_operand> ops) {
+  switch (row.form) {
+    case encoding::arithmetic:
+    case encoding::test:
+    case encoding::move:
+    case encoding::modrm:
+    case encoding::bit_test:
+    case encoding::group3:
+    case encoding::multiply:
+    case encoding::shift:
+    case encoding::double_shift:
+    case encoding::increment:
+    case encoding::exchange:
+      return operation_size(facts, ops) == 8;
+    case encoding::fixed:
+    case encoding::sse:
+      return names_general64(ops) || (facts.family == x86::letter_family::sse_integer && facts.size == 8);
+    default:
+      return false;
+  }
+}
+
 bool is_numeric_reference(std::string_view text) {
   if (text.size() < 2 || (text.back() != 'f' && text.back() != 'b')) return false;
   return std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
@@ -391,14 +474,20 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
       std::string_view name = op.kind == operand_kind::memory ? op.segment.view() : std::string_view{};
       if (!name.empty() && name != "es" && name != "ds") segment = bytes(1);
     }
-    written.length = prefix_bytes + segment + bytes(size == 2 ? 2 : 1);
+    // A 16-bit one takes the operand-size prefix, a 64-bit one REX.W.
+    written.length = prefix_bytes + segment + bytes(size == 2 || size == 8 ? 2 : 1);
     return written;
   }
   const x86::length_row* row = x86::find_length_row(stem, letter);
   if (row == nullptr) {
     bool vex_word = (stem.empty() ? letter : stem).starts_with('v');
     written.length = vector_length(vex_word, operands, read);
-    if (written.length != x86::ANY_INSTRUCTION) written.length = prefix_bytes + written.length;
+    if (written.length != x86::ANY_INSTRUCTION) {
+      bool wide = names_general64(operands) || (facts.family == x86::letter_family::sse_integer && facts.size == 8);
+      length_bounds rex = vex_word ? bytes(0) : rex_prefix(operands, read.machine(), wide);
+      written.length = prefix_bytes + written.length + rex;
+    }
+    if (read.unknown()) written.length = x86::ANY_INSTRUCTION;
     written.asked_names = read.asked_names();
     return written;
   }
@@ -430,7 +519,8 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
       }
       if (row->form == encoding::call || row->form == encoding::jump) {
         if (!target.indirect || target.kind == operand_kind::immediate) return written;
-        written.length = prefix_bytes + bytes(1) + read.rm(target) + read.segment(target);
+        written.length = prefix_bytes + bytes(1) + read.rm(target) + read.segment(target) +
+                         rex_prefix(operands, read.machine(), false);
         written.asked_names = read.asked_names();
         if (read.unknown()) written.length = x86::ANY_INSTRUCTION;
       }
@@ -443,7 +533,7 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
   length_bounds length = integer_length(*row, facts, operands, read, unknown);
   written.asked_names = read.asked_names();
   if (unknown || read.unknown() || length == x86::ANY_INSTRUCTION) return written;
-  written.length = prefix_bytes + length;
+  written.length = prefix_bytes + length + rex_prefix(operands, read.machine(), is_wide(*row, facts, operands));
   return written;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "modern/expression/expression.hpp"
+#include "modern/text/arguments.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "modern/instruction/instruction_length.hpp"
 #include "modern/instruction/mnemonic_facts.hpp"
@@ -148,6 +149,23 @@ int register_size(const att_operand& op) {
   }
 }
 
+bool is_vector_register(const att_operand& op) {
+  if (op.kind != operand_kind::reg || op.reg_row == nullptr) return false;
+  x86::register_class kind = op.reg_row->kind;
+  return kind == x86::register_class::mmx || kind == x86::register_class::xmm;
+}
+
+// The size word NASM needs on the immediate of a move into a 64-bit register
+// to keep gas's form: gas sign-extends 32 bits where the value fits them (or
+// is a name, which the linker fits) and NASM would shorten a number to a
+// 32-bit move or widen a name to a 64-bit one; a number beyond 32 bits gas
+// moves whole.
+std::string_view sign_extended_immediate(std::string_view expression) {
+  std::optional<std::int64_t> number = plain_integer(expression);
+  if (number && (*number < INT32_MIN || *number > INT32_MAX)) return "strict qword ";
+  return "strict dword ";
+}
+
 // The facts of a word no table names: written as it stands.
 constexpr mnemonic_facts PLAIN_WORD{};
 
@@ -176,6 +194,20 @@ class instruction_writer {
         operands.items[0].reg_row != nullptr && operands.items[0].reg_row->kind == x86::register_class::segment) {
       // NASM ignores a size word on a segment register: "pushw %ds" is 66 1E only as "o16 push ds".
       out_ += "o16 ";
+    }
+    // x86-64's "movq" between a general register or memory and an MMX or
+    // SSE register is NASM's movq, not its mov.
+    if (facts.size == 8 && nasm == "mov" &&
+        std::any_of(operands.items.begin(), operands.items.begin() + static_cast<std::ptrdiff_t>(operands.count),
+                    is_vector_register)) {
+      nasm = "movq";
+    }
+    immediate_word_ = {};
+    if (facts.has(BIT_WIDE)) {
+      immediate_word_ = "strict qword ";
+    } else if (nasm == "mov" && operands.count == 2 && operands.items[0].kind == operand_kind::immediate &&
+               operands.items[1].kind == operand_kind::reg && register_size(operands.items[1]) == 8) {
+      immediate_word_ = sign_extended_immediate(operands.items[0].expression);
     }
     out_.append(nasm);
     if (!facts.nasm_letter.empty()) out_.append(facts.nasm_letter);
@@ -273,6 +305,7 @@ class instruction_writer {
           to.append(size_keyword(facts.size));
           to += ' ';
         }
+        to.append(immediate_word_);
         append_expression(op.expression, ctx_, to);
         return;
       case operand_kind::rounding:
@@ -292,7 +325,7 @@ class instruction_writer {
       append_memory(op, {}, ctx_, to);
       return;
     }
-    append_memory(op, size_keyword(memory_size), ctx_, to);
+    append_memory(op, size_keyword(memory_size), ctx_, to, facts.has(BIT_WIDE));
   }
 
   // What AT&T leaves out and NASM needs: the count of a one-operand shift, the
@@ -335,6 +368,7 @@ class instruction_writer {
   std::string_view statement_;
   statement_context& ctx_;
   nasm_text& out_;
+  std::string_view immediate_word_;  // before the immediate: gas's width where NASM would pick another
 };
 
 }  // namespace

@@ -131,6 +131,10 @@ constexpr mnemonic_facts facts_of(const x86::machine& m, std::string_view base) 
   if (is_one_of<OWN_MEMORY_SIZE>(base)) facts.bits |= BIT_OWN_MEMORY_SIZE;
   if (is_one_of<UNSIZED_MEMORY>(base)) facts.bits |= BIT_UNSIZED_MEMORY;
   if (base == "push" || base == "pop") facts.bits |= BIT_STACK;
+  if (is_one_of<WIDE_MOVES>(base)) {
+    facts.nasm = "mov";
+    facts.bits |= BIT_WIDE;
+  }
   return facts;
 }
 
@@ -149,6 +153,7 @@ constexpr mnemonic_facts with_letter(mnemonic_facts facts, std::string_view base
     facts.nasm_letter = facts.size == 1 ? lettered.byte_letter
                         : facts.size == 2 ? lettered.word_letter
                         : facts.size == 4 ? lettered.dword_letter
+                        : facts.size == 8 ? lettered.qword_letter
                                           : std::string_view{};
   }
   if (base == "push" && facts.size != 0) facts.bits |= BIT_SIZED_IMMEDIATE;
@@ -178,6 +183,7 @@ constexpr void add_words_of(mnemonic_table& table, const x86::machine& m) {
     table.add({{prefix.att, {}, {}}}, facts, m);
   }
   for (const extending_move& move : EXTENDING_MOVES) {
+    if (!x86::has(move.on, m)) continue;
     mnemonic_facts facts;
     facts.nasm = move.nasm;
     facts.size = static_cast<std::uint8_t>(move.destination_size);
@@ -215,7 +221,11 @@ constexpr void add_words_of(mnemonic_table& table, const x86::machine& m) {
     jump.bits = BIT_DIRECT_BRANCH;
     table.add({{"j", code, {}}}, jump, m);
   }
-  for (std::size_t r = 0; r < bases.size(); ++r) table.add({{x86::SIZE_LETTER_ROWS[r].base, {}, {}}}, bases[r], m);
+  // A base with no letters on a machine is no word of it (pusha on x86-64).
+  for (std::size_t r = 0; r < bases.size(); ++r) {
+    if (x86::letters_on(x86::SIZE_LETTER_ROWS[r], m).empty()) continue;
+    table.add({{x86::SIZE_LETTER_ROWS[r].base, {}, {}}}, bases[r], m);
+  }
   add_whole_words<x86::SIGN_EXTENSIONS>(table, m);
   add_whole_words<WORD_RENAMES>(table, m);
   add_whole_words<LETTERED_RENAMES>(table, m);

@@ -28,6 +28,7 @@ enum mnemonic_bit : std::uint16_t {
   BIT_REVERSED_X87 = 1u << 12,     // AT&T's reversed x87 register forms
   BIT_REVERSED_POPS = 1u << 13,    // ... and the popping form, always reversed
   BIT_STACK = 1u << 14,            // push, pop: a segment register's size is a prefix
+  BIT_WIDE = 1u << 15,             // movabs: a 64-bit immediate or address
 };
 
 struct mnemonic_facts {

@@ -35,38 +35,53 @@ inline constexpr prefixed_letter PREFIXED_LETTERS[] = {{"ret", "w", "o16 ret"}, 
 inline constexpr word_rename BARE_OPERANDS[] = {{"fnstsw", "ax"}, {"fstsw", "ax"}};
 
 // Bases whose size letter NASM spells as part of the mnemonic: "pushfl" is
-// "pushfd", "movsb" is "movsb", "lretl" is "retf" with no letter at all.
+// "pushfd", "movsq" is "movsq", "lretl" is "retf" with no letter at all.
 struct lettered_rename {
   std::string_view att;  // the base, without its letter
   std::string_view nasm;
   std::string_view byte_letter;
   std::string_view word_letter;
   std::string_view dword_letter;
+  std::string_view qword_letter;
   bool string = false;  // a string instruction: its AT&T operands are implied in NASM
+  x86::machines on = x86::on_both;
 };
 
 inline constexpr lettered_rename LETTERED_RENAMES[] = {
-    {"movs", "movs", "b", "w", "d", true}, {"stos", "stos", "b", "w", "d", true}, {"lods", "lods", "b", "w", "d", true},
-    {"scas", "scas", "b", "w", "d", true}, {"cmps", "cmps", "b", "w", "d", true}, {"ins", "ins", "b", "w", "d", true},
-    {"outs", "outs", "b", "w", "d", true}, {"pushf", "pushf", "", "w", "d"}, {"popf", "popf", "", "w", "d"},
-    {"pusha", "pusha", "", "w", "d"}, {"popa", "popa", "", "w", "d"}, {"iret", "iret", "", "w", "d"},
-    {"lret", "retf", "", "", ""},    {"lcall", "call", "", "", ""},    {"ljmp", "jmp", "", "", ""},
+    {"movs", "movs", "b", "w", "d", "q", true}, {"stos", "stos", "b", "w", "d", "q", true},
+    {"lods", "lods", "b", "w", "d", "q", true}, {"scas", "scas", "b", "w", "d", "q", true},
+    {"cmps", "cmps", "b", "w", "d", "q", true}, {"ins", "ins", "b", "w", "d", "", true},
+    {"outs", "outs", "b", "w", "d", "", true},  {"pushf", "pushf", "", "w", "d", "q"},
+    {"popf", "popf", "", "w", "d", "q"},        {"pusha", "pusha", "", "w", "d", "", false, x86::on_i386},
+    {"popa", "popa", "", "w", "d", "", false, x86::on_i386},        {"iret", "iret", "", "w", "d", "q"},
+    {"lret", "retf", "", "", "", ""},           {"lcall", "call", "", "", "", ""},
+    {"ljmp", "jmp", "", "", "", ""},
 };
 
-// Zero- and sign-extending moves: NASM's word and the two sizes AT&T's letters name.
+// Zero- and sign-extending moves: NASM's word and the two sizes AT&T's letters
+// name, on the machines that have them.
 struct extending_move {
   std::string_view att;
   std::string_view nasm;
   int source_size;
   int destination_size;
+  x86::machines on = x86::on_both;
 };
 
 inline constexpr extending_move EXTENDING_MOVES[] = {
     {"movzbw", "movzx", 1, 2}, {"movzbl", "movzx", 1, 4}, {"movzwl", "movzx", 2, 4},
     {"movsbw", "movsx", 1, 2}, {"movsbl", "movsx", 1, 4}, {"movswl", "movsx", 2, 4},
+    {"movzbq", "movzx", 1, 8, x86::on_x86_64}, {"movzwq", "movzx", 2, 8, x86::on_x86_64},
+    {"movsbq", "movsx", 1, 8, x86::on_x86_64}, {"movswq", "movsx", 2, 8, x86::on_x86_64},
+    {"movslq", "movsxd", 4, 8, x86::on_x86_64},
     // gas's Intel words with the source's letter: the register names the destination.
     {"movzxb", "movzx", 1, 0}, {"movzxw", "movzx", 2, 0}, {"movsxb", "movsx", 1, 0}, {"movsxw", "movsx", 2, 0},
+    {"movsxl", "movsxd", 4, 0, x86::on_x86_64},
 };
+
+// The move of a 64-bit immediate or of a 64-bit address (movabs): NASM's mov
+// with "qword" on the immediate or inside the address.
+inline constexpr std::string_view WIDE_MOVES[] = {"movabs"};
 
 // Words whose bare operand is a place to go, not memory.
 inline constexpr std::string_view DIRECT_BRANCHES[] = {

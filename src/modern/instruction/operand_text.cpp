@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "modern/expression/expression.hpp"
+#include "modern/text/arguments.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "x86/registers.hpp"
 
@@ -189,13 +190,32 @@ bool nosplit_needs_one_term(std::string_view scale, std::string_view displacemen
   return length != displacement.size();  // not a lone name
 }
 
-void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out) {
+// "sym(%rip)": NASM's "[rel sym]" counts from the instruction's end as gas
+// does. A number alone has no NASM spelling: NASM has no %rip register, and
+// "rel" on a number is an absolute address.
+void append_rip_relative(const att_operand& op, statement_context& ctx, nasm_text& out) {
+  if (!op.index.empty()) refuse("an index beside %rip", op.index);
+  std::string_view displacement = op.expression;
+  if (displacement.empty() || plain_integer(displacement)) refuse("a number relative to %rip", "(%rip)");
+  out += "[rel ";
+  if (!op.segment.empty()) {
+    out.append(op.segment);
+    out += ':';
+  }
+  append_expression(displacement, ctx, out);
+  out += ']';
+  if (!op.decorations.view().empty()) append_decorations(op.decorations, out);
+}
+
+void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out, bool wide) {
   // A broadcast names its element count; NASM takes the width from the register.
   if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
     out.append(keyword);
     out += ' ';
   }
+  if (op.base.length == 3 && op.base.view() == "rip") return append_rip_relative(op, ctx, out);
   out += '[';
+  if (wide) out += "qword ";
   // gas makes a scaled index with no base an index with a 32-bit displacement;
   // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
   if (op.base.empty() && !op.index.empty()) out += "nosplit ";

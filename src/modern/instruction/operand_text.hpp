@@ -92,8 +92,11 @@ void read_operand(std::string_view text, const operand_marks& marks, const x86::
 void append_register(const att_operand& op, nasm_text& out);
 
 // Appends a memory operand: "[seg:base+index*scale+disp]" with the size word
-// before it when size_keyword is not empty, the decorations after it.
-void append_memory(const att_operand& op, std::string_view size_keyword, statement_context& ctx, nasm_text& out);
+// before it when size_keyword is not empty, the decorations after it; a
+// 64-bit address when wide ("[qword sym]", movabs's); "[rel disp]" for a
+// displacement from %rip.
+void append_memory(const att_operand& op, std::string_view size_keyword, statement_context& ctx, nasm_text& out,
+                   bool wide = false);
 
 // Appends AVX-512 decorations without the '%' of the mask register.
 void append_decorations(std::string_view decorations, nasm_text& out);

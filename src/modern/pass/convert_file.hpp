@@ -20,10 +20,14 @@ struct dropped_lines {
   long lines;
 };
 
-// A symbol a label defines, in NASM's spelling, and the section of the label as gas names it.
+// A symbol a label defines, in NASM's spelling, and the section of the label
+// as gas names it. through_plt: a branch to it written without a suffix goes
+// through the PLT from every section but that one (empty: a symbol the file
+// does not define), as gas writes R_X86_64_PLT32 for it.
 struct plain_branch_target {
   std::string nasm_name;
   std::string section;
+  bool through_plt = false;
   auto operator<=>(const plain_branch_target&) const = default;
 };
 
@@ -34,7 +38,9 @@ struct conversion_result {
   // What was dropped, in a fixed order, kinds with no line left out.
   std::vector<dropped_lines> dropped;
   // The symbols whose branches "NAME wrt ..plt" in their label's section the
-  // text must write plain (pass/own_section_branches.hpp), sorted. Mostly none.
+  // text must write plain, and on a format whose branches to other objects go
+  // through the PLT, those whose plain branches must say so
+  // (pass/own_section_branches.hpp), sorted. Mostly none.
   std::vector<plain_branch_target> plain_plt_branch_targets;
   // The places of the targets the text's forward jump marks name, by the
   // marks' entry numbers (pass/jump_sizes.hpp).

@@ -24,16 +24,18 @@ bool has_near_form(std::string_view mnemonic) {
 }
 
 // The target of a branch line "[LABEL: ]MNEMONIC NAME" (cut before " wrt ..plt"),
-// and where it starts; empty when the line is no such branch.
+// and where it starts; empty when the line is no such branch. A forward
+// jump's mark may stand between the mnemonic's blank and the name.
 std::string_view branch_target(std::string_view branch, std::size_t& name_start) {
   if (branch.starts_with(';')) return {};  // a kept line in a comment
-  std::size_t space = branch.rfind(' ');
+  std::size_t mark = branch.find(TEXT_MARK);
+  std::size_t space = mark == std::string_view::npos ? branch.rfind(' ') : branch.rfind(' ', mark);
   if (space == std::string_view::npos || space == 0) return {};
   std::string_view before = branch.substr(0, space);
   std::size_t previous = before.rfind(' ');
   std::string_view mnemonic = previous == std::string_view::npos ? before : before.substr(previous + 1);
   if (!has_near_form(mnemonic)) return {};
-  name_start = space + 1;
+  name_start = mark == std::string_view::npos ? space + 1 : branch.rfind(TEXT_MARK) + 1;
   return branch.substr(name_start);
 }
 
@@ -128,12 +130,18 @@ class branch_mender {
       std::string_view branch = line.substr(0, line.size() - PLT_BRANCH_END.size());
       std::size_t name_start = 0;
       std::string_view name = branch_target(branch, name_start);
-      auto target = std::lower_bound(targets_.begin(), targets_.end(), name,
-                                     [](const plain_branch_target& t, std::string_view n) { return t.nasm_name < n; });
-      if (!name.empty() && target != targets_.end() && target->nasm_name == name && target->section == section_) {
+      if (!name.empty() && find(name, [this](const plain_branch_target& t) { return !t.through_plt && t.section == section_; })) {
         out_.write(branch.data(), name_start);
         out_.write("near ");
         out_.write(name.data(), name.size());
+        return;
+      }
+    } else if (line.size() <= LONGEST_BRANCH_LINE) {
+      std::size_t name_start = 0;
+      std::string_view name = branch_target(line, name_start);
+      if (!name.empty() && find(name, [this](const plain_branch_target& t) { return t.through_plt && t.section != section_; })) {
+        out_.write(line.data(), line.size());
+        out_.write(PLT_BRANCH_END);
         return;
       }
     }
@@ -141,6 +149,18 @@ class branch_mender {
   }
 
  private:
+  // Whether a target named name holds what wanted asks of it.
+  template <class Wanted>
+  bool find(std::string_view name, Wanted wanted) const {
+    auto target = std::lower_bound(targets_.begin(), targets_.end(), name,
+                                   [](const plain_branch_target& t, std::string_view n) { return t.nasm_name < n; });
+    for (; target != targets_.end() && target->nasm_name == name; ++target) {
+      if (wanted(*target)) return true;
+    }
+    return false;
+  }
+
+
   mark_writer& out_;
   const std::vector<plain_branch_target>& targets_;
   std::string section_ = ".text";  // the text starts in .text

@@ -558,8 +558,15 @@ conversion_result pass::run(source& in) {
   symbols_.append_declarations(result.declarations);
   result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
   symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {
-    if (!facts.plt_branch_in_own_section) return;
-    result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
+    if (facts.plt_branch_in_own_section) {
+      result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name});
+    }
+    if (!format_.branches_through_plt) return;
+    if (facts.used && !facts.defined) {
+      result.plain_plt_branch_targets.push_back({nasm_name(name), {}, true});
+    } else if (facts.global && facts.label_section != 0) {
+      result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name, true});
+    }
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
   result.jump_targets = std::move(jump_targets_);

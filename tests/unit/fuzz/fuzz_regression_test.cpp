@@ -92,7 +92,8 @@ TEST(FuzzRegressionTest, ListingAndWorkInputsEndCleanly) {
 }
 
 // The seeds' mode digits keep their format by name, whatever the registry's
-// order: '0' to '3' the default mode, '4' to '7' elf32, '8' and '9' win32.
+// order: '0' to '3' the default mode, '4' to '7' elf32, '8' and '9' win32,
+// '<' elf64.
 TEST(FuzzRegressionTest, ModeBytesPickFormatsByName) {
   struct mode_case {
     char first;
@@ -100,7 +101,7 @@ TEST(FuzzRegressionTest, ModeBytesPickFormatsByName) {
     int tasm;
   };
   constexpr mode_case CASES[] = {{'0', "", 0}, {'1', "", 1}, {'3', "", 1},     {'4', "elf32", 0}, {'5', "elf32", 0},
-                                 {'7', "elf32", 0}, {'8', "win32", 0}, {'9', "win32", 0}, {'<', "elf32", 0}};
+                                 {'7', "elf32", 0}, {'8', "win32", 0}, {'9', "win32", 0}, {'<', "elf64", 0}};
   for (const mode_case& c : CASES) {
     SCOPED_TRACE(std::string(1, c.first));
     fuzzing::run_mode mode = fuzzing::mode_from(static_cast<std::uint8_t>(c.first));

@@ -226,6 +226,10 @@ TEST(ModernInstruction, TheMnemonicTableAgreesWithTheSizeLetters) {
         EXPECT_EQ(facts->family, row.family) << word;
       }
       const mnemonic_facts* whole = find_mnemonic(row.base, *m);
+      if (x86::letters_on(row, *m).empty()) {
+        EXPECT_EQ(whole, nullptr) << row.base;  // no word of this machine: pusha on x86-64, movabs on i386
+        continue;
+      }
       ASSERT_NE(whole, nullptr) << row.base;
       EXPECT_EQ(whole->cut, 0) << row.base;
       EXPECT_EQ(whole->size, 0) << row.base;
