@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds quorvex and converts the bundled examples with the real NASM:
-# examples/hello.s in the default mode, and examples/hello_elf32.s (what
-# "gcc -m32 -O2 -S" writes for a small C program) with -f elf32, which NASM
-# then assembles and gcc links and runs.
+# examples/hello.s in the default mode, examples/hello_elf32.s (what
+# "gcc -m32 -O2 -S" writes for a small C program) with -f elf32 and
+# examples/hello_elf64.s (the same by "gcc -O2 -S" for x86-64) with -f elf64,
+# which NASM then assembles and gcc links and runs.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -24,3 +25,10 @@ nasm -f elf32 -o hello_elf32.o hello_elf32.asm
 gcc -m32 -o hello_elf32 hello_elf32.o
 echo "---- examples/hello_elf32, assembled by NASM and linked ----"
 ./hello_elf32
+
+../build/example/quorvex -f elf64 -o hello_elf64.o hello_elf64.s
+echo "---- examples/hello_elf64.asm (from the %line mark on), its object kept by -o ----"
+sed -n '/^%line/,$p' hello_elf64.asm
+gcc -o hello_elf64 hello_elf64.o
+echo "---- examples/hello_elf64, assembled by NASM in the check and linked ----"
+./hello_elf64

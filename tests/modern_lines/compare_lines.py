@@ -1,10 +1,11 @@
 """Instruction lines of the modern modes against the real assemblers.
 
-The lines are the table in lines.txt and every instruction statement GCC and
-clang write for the C files in c/ under the option sets below. Each AT&T line
-goes to GNU as (as --32) after the label qvx_line_N, its translation to NASM
-(nasm -f elf32) after the same label; the bytes between a label and the next,
-and the relocations in them (type, symbol, in-place addend), must agree.
+The lines are the table in lines.txt (lines64.txt for --format elf64) and
+every instruction statement GCC and clang write for the C files in c/ under
+the option sets below. Each AT&T line goes to GNU as (as --32, or --64)
+after the label qvx_line_N, its translation to NASM (nasm -f elf32, or elf64)
+after the same label; the bytes between a label and the next, and the
+relocations in them (type, symbol, RELA's addend), must agree.
 
 A line that differs is expected only when expected_differences.txt lists it
 (the format of tests/objects/expected.py): the pattern is searched in "KIND
@@ -42,6 +43,9 @@ OPTION_SETS = [
     ["-Os"],
 ]
 PIC_SETS = [["-fpie"], ["-fno-pie"], ["-fpic"]]
+# Per format: the table, gas's machine option and the compilers' one.
+FORMATS = {"elf32": ("lines.txt", "--32", ["-m32"]), "elf64": ("lines64.txt", "--64", [])}
+FORMAT = "elf32"
 COMPILERS = ["gcc", "clang"]
 KINDS = ("bytes", "relocation", "refused", "nasm-rejects")
 
@@ -75,7 +79,7 @@ def compile_one(job):
     if shutil.which(compiler) is None:
         return []
     out = os.path.join(out_dir, f"{compiler}-{os.path.basename(source)}-{'_'.join(options)}.s")
-    result = subprocess.run([compiler, "-m32", "-S", "-w", *options, source, "-o", out],
+    result = subprocess.run([compiler, *FORMATS[FORMAT][2], "-S", "-w", *options, source, "-o", out],
                             capture_output=True, text=True)
     if result.returncode != 0:
         raise SystemExit(f"{compiler} {' '.join(options)} {source}: {result.stderr}")
@@ -111,7 +115,7 @@ def run_gas(lines, ids, directory):
             for i in kept:
                 f.write(f"{LABEL}{i}:\n\t{lines[i]}\n")
             f.write(f"{LABEL}end:\n")
-        result = subprocess.run(["as", "--32", source, "-o", obj], capture_output=True, text=True)
+        result = subprocess.run(["as", FORMATS[FORMAT][1], source, "-o", obj], capture_output=True, text=True)
         if result.returncode == 0:
             return obj, kept
         bad = error_lines(result.stderr, source)
@@ -130,7 +134,7 @@ def run_nasm(tool, lines, ids, directory):
     with open(listing, "w", encoding="utf-8") as f:
         for i in ids:
             f.write(lines[i] + "\n")
-    subprocess.run([tool, listing, asm], check=True)
+    subprocess.run([tool, listing, asm, FORMAT], check=True)
     text = open(asm, encoding="utf-8").read().splitlines()
     refused = {}
     owner = {}
@@ -143,7 +147,7 @@ def run_nasm(tool, lines, ids, directory):
         owner[number] = current
     rejected = set()
     for _ in range(4):
-        result = subprocess.run(["nasm", "-f", "elf32", asm, "-o", obj], capture_output=True, text=True)
+        result = subprocess.run(["nasm", "-f", FORMAT, asm, "-o", obj], capture_output=True, text=True)
         if result.returncode == 0:
             return obj, refused, rejected
         bad = error_lines(result.stderr, asm)
@@ -179,7 +183,7 @@ def line_pieces(path, gas_names):
                 symbol = r.symbol.name
                 if gas_names and symbol.startswith("."):
                     symbol = "?" + symbol[1:]
-                found.append((r.offset - start, r.type.name, symbol))
+                found.append((r.offset - start, r.type.name, symbol, r.addend))
         pieces[int(name[len(LABEL):])] = (text[start:end], tuple(found))
     return pieces
 
@@ -213,20 +217,23 @@ def compare_chunk(args):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tool", required=True)
+    parser.add_argument("--format", choices=sorted(FORMATS), default="elf32")
     parser.add_argument("--show", type=int, default=60, help="unexpected lines to print")
     parser.add_argument("--skipped", action="store_true", help="print the lines gas rejects alone")
     args = parser.parse_args()
+    global FORMAT
+    FORMAT = args.format
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
         work = tempfile.mkdtemp(prefix="qvx-harvest-")
         try:
-            lines = read_table(os.path.join(HERE, "lines.txt")) + harvest(pool, work)
+            lines = read_table(os.path.join(HERE, FORMATS[FORMAT][0])) + harvest(pool, work)
         finally:
             shutil.rmtree(work, ignore_errors=True)
         lines = list(dict.fromkeys(lines))
         chunks = [(args.tool, lines, list(range(at, min(at + CHUNK, len(lines)))))
                   for at in range(0, len(lines), CHUNK)]
         outcomes = [o for chunk in pool.map(compare_chunk, chunks) for o in chunk]
-    expected = for_target(read_expected(os.path.join(HERE, "expected_differences.txt"), KINDS), "elf32")
+    expected = for_target(read_expected(os.path.join(HERE, "expected_differences.txt"), KINDS), FORMAT)
     unexpected, used = [], set()
     skipped = [i for i, kind, _ in outcomes if kind == "gas-rejects"]
     for i, kind, detail in outcomes:

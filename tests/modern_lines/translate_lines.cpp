@@ -1,4 +1,5 @@
-// Reads AT&T instruction lines and writes a NASM unit that holds the
+// Reads AT&T instruction lines and writes a NASM unit (for the format named
+// by the third argument, elf32 without one) that holds the
 // translation of each after the label qvx_line_N (N from 0), with an extern for
 // every name used and not defined. A line may hold several statements split by
 // ';', and labels ("name:") among them. A line the translation refuses becomes
@@ -17,11 +18,12 @@ namespace {
 
 class line_context final : public quorvex::modern::statement_context {
  public:
+  explicit line_context(const quorvex::modern::object_format& format) : format_(format) {}
   void note_use(std::string_view gas_name) override {
     std::string name(gas_name);
     if (seen_.insert(name).second) used_.push_back(std::move(name));
   }
-  const quorvex::modern::object_format& format() const override { return quorvex::modern::ELF32; }
+  const quorvex::modern::object_format& format() const override { return format_; }
   std::string equated_name(std::string_view nasm_expression) override {
     std::string name = "??equ" + std::to_string(equ_lines_.size() + 1);
     equ_lines_.push_back(name + " equ " + std::string(nasm_expression));
@@ -33,6 +35,7 @@ class line_context final : public quorvex::modern::statement_context {
   const std::vector<std::string>& used() const { return used_; }
 
  private:
+  const quorvex::modern::object_format& format_;
   std::unordered_set<std::string> seen_;
   std::unordered_set<std::string> defined_;
   std::vector<std::string> used_;
@@ -42,8 +45,10 @@ class line_context final : public quorvex::modern::statement_context {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: translate_lines LINES OUTPUT.asm\n";
+  const quorvex::modern::object_format* format = argc == 4 ? quorvex::modern::format_named(argv[3]) : nullptr;
+  if (argc == 3) format = &quorvex::modern::ELF32;
+  if (format == nullptr) {
+    std::cerr << "usage: translate_lines LINES OUTPUT.asm [FORMAT]\n";
     return 1;
   }
   std::ifstream in(argv[1]);
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ": cannot open\n";
     return 1;
   }
-  line_context ctx;
+  line_context ctx(*format);
   std::string body;
   std::string line;
   for (long n = 0; std::getline(in, line); ++n) {

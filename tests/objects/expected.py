@@ -3,7 +3,7 @@ reason, one a line,
 
     elf32  ^section \\.eh_frame: only in gas$  ||  why NASM's object differs here
 
-"--" lines are remarks. The target is elf32, win32, elf64 or "any" (each target that reads the file). The pattern is
+"--" lines are remarks. The target is elf32, win32, elf64 or "any". The pattern is
 a Python regular expression searched in the suite's difference lines; it
 starts with "^" and the first word of the lines it matches, their kind, one
 of the words the suite's lines begin with. An entry of the target under test

@@ -66,6 +66,8 @@ struct object_format {
   // gas makes a call or jump to a symbol of another object or section a PLT
   // reference even without "@PLT" (x86-64's R_X86_64_PLT32).
   bool branches_through_plt = false;
+  // A line NASM needs above the declarations of every file of the format, or empty.
+  std::string_view preamble = {};
 };
 
 }  // namespace quorvex::modern

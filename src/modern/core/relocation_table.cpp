@@ -40,6 +40,13 @@ const relocation_row& writable_relocation(const object_format& format, relocatio
     what += " relocation";
     refuse(what, expression);
   }
+  if (row->outcome == relocation_outcome::untyped_symbol) {
+    std::string what = "@";
+    what += word;
+    what += " on a symbol NASM cannot type as thread-local, so the linker refuses its ";
+    what += row->relocation;
+    refuse(what, expression);
+  }
   if (row->branch_only && !branch_target) {
     std::string what = "@";
     what += word;

@@ -18,6 +18,7 @@ enum class relocation_outcome : std::uint8_t {
   written,             // nasm_suffix follows the expression
   no_nasm_relocation,  // NASM has no such relocation on any format
   not_in_output,       // NASM's output for this format has none
+  untyped_symbol,      // NASM writes it, but cannot type the symbol as the linker needs
 };
 
 struct relocation_row {

@@ -384,6 +384,7 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   const mnemonic_facts* facts = find_mnemonic(word, machine);
   int prefixes = 0;
   while (facts != nullptr && facts->has(BIT_PREFIX)) {
+    if (facts->nasm.empty()) refuse("a prefix NASM has no word for", word);
     out.append(facts->nasm);
     // A prefix that changes the address size changes the memory operand's
     // bytes; more prefixes than an instruction holds leave it unknown too.

@@ -106,6 +106,8 @@ inline constexpr word_rename PREFIXES[] = {
     // NASM 2.16 has no notrack; it is the DS segment prefix byte, 3E.
     {"notrack", "ds"},  {"bnd", "bnd"},     {"cs", "cs"},       {"ds", "ds"},
     {"es", "es"},       {"fs", "fs"},       {"gs", "gs"},       {"ss", "ss"},
+    // NASM has no word for a REX prefix of its own (x86-64's "rex64" before a call).
+    {"rex64", ""},
 };
 
 // The word a row stands for: the row itself, or its AT&T field.

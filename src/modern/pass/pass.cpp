@@ -555,6 +555,7 @@ conversion_result pass::run(source& in) {
   }
   reader_ = nullptr;
   conversion_result result;
+  if (!format_.preamble.empty()) result.declarations.emplace_back(format_.preamble);
   symbols_.append_declarations(result.declarations);
   result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
   symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {

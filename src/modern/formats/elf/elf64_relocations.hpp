@@ -14,10 +14,10 @@ inline constexpr relocation_row ELF64_RELOCATIONS[] = {
     // The large model's 64-bit GOT offsets.
     {relocation_kind::got, relocation_outcome::written, " wrt ..got", "R_X86_64_GOT64"},
     {relocation_kind::gotoff, relocation_outcome::written, " wrt ..gotoff", "R_X86_64_GOTOFF64"},
-    // NASM types no extern as thread-local, so an initial-exec load of one
-    // makes an object the linker refuses; a name defined here is checked where
-    // it is written.
-    {relocation_kind::gottpoff, relocation_outcome::written, " wrt ..gottpoff", "R_X86_64_GOTTPOFF"},
+    // NASM's "wrt ..gottpoff" leaves an extern untyped ("extern x:tls" too), and
+    // the linker refuses a TLS reference to a symbol that is not TLS. Compilers
+    // write initial-exec loads for externs alone.
+    {relocation_kind::gottpoff, relocation_outcome::untyped_symbol, {}, "R_X86_64_GOTTPOFF"},
     {relocation_kind::tpoff, relocation_outcome::no_nasm_relocation, {}, "R_X86_64_TPOFF32"},
     {relocation_kind::tlsgd, relocation_outcome::no_nasm_relocation, {}, "R_X86_64_TLSGD"},
     {relocation_kind::tlsld, relocation_outcome::no_nasm_relocation, {}, "R_X86_64_TLSLD"},

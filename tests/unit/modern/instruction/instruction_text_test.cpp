@@ -200,6 +200,77 @@ TEST(ModernInstruction, EachLineTranslatesAsTheTableSays) {
   }
 }
 
+// x86-64's spellings: the rows where NASM's obvious spelling is another
+// instruction (a shorter or longer move, an absolute address for %rip) and
+// the words of its own. tests/modern_lines/lines64.txt holds them against
+// the assemblers' bytes.
+constexpr instruction_case X86_64_INSTRUCTIONS[] = {
+    {"movq %rax, %rbx", "mov rbx, rax"},
+    {"movl %r8d, %eax", "mov eax, r8d"},
+    {"movb %sil, %r11b", "mov r11b, sil"},
+    {"movq $0x7fffffff, %rax", "mov rax, strict dword 0x7fffffff"},
+    {"movq $-1, %rax", "mov rax, strict dword -1"},
+    {"movq $0x80000000, %rax", "mov rax, strict qword 0x80000000"},
+    {"movq $foo, %rax", "mov rax, strict dword foo"},
+    {"movq $foo, (%rdi)", "mov qword [rdi], foo"},
+    {"movl $5, %eax", "mov eax, 5"},
+    {"movabsq $5, %rax", "mov rax, strict qword 5"},
+    {"movabsl foo, %eax", "mov eax, [qword foo]"},
+    {"movabsq %rax, foo", "mov [qword foo], rax"},
+    {"movq foo(%rip), %rax", "mov rax, [rel foo]"},
+    {"movl $1, foo+8(%rip)", "mov dword [rel foo+8], 1"},
+    {"leaq .LC0(%rip), %rdi", "lea rdi, [rel ?LC0]"},
+    {"movq foo@GOTPCREL(%rip), %rax", "mov rax, [rel foo wrt ..got]"},
+    {"movl %fs:foo(%rip), %eax", "mov eax, [rel fs:foo]"},
+    {"leaq 0(,%rax,2), %rdx", "lea rdx, [nosplit rax*2+0]"},
+    {"movslq %eax, %rdx", "movsxd rdx, eax"},
+    {"movzbq (%rdi), %rax", "movzx rax, byte [rdi]"},
+    {"movswq %ax, %r8", "movsx r8, ax"},
+    {"cltq", "cdqe"},
+    {"cqto", "cqo"},
+    {"pushq %r12", "push r12"},
+    {"pushq 8(%rsp)", "push qword [rsp+8]"},
+    {"pushq $5", "push qword 5"},
+    {"pushfq", "pushfq"},
+    {"rep stosq", "rep stosq"},
+    {"movq %xmm0, %rax", "movq rax, xmm0"},
+    {"movq (%rax), %xmm1", "movq xmm1, [rax]"},
+    {"cvtsi2sdq %rax, %xmm0", "cvtsi2sd xmm0, rax"},
+    {"call *%rax", "call rax"},
+    {"jmp *(%rdx,%rax,8)", "jmp [rdx+rax*8]"},
+    {"call foo@PLT", "call foo wrt ..plt"},
+    {"notrack jmp *%rax", "ds jmp rax"},
+    {"vmulps %zmm3, %zmm1, %zmm0 {%k1} {z}", "vmulps zmm0{k1} {z}, zmm1, zmm3"},
+};
+
+TEST(ModernInstruction, EachX86_64LineTranslatesAsTheTableSays) {
+  for (const instruction_case& c : X86_64_INSTRUCTIONS) {
+    recording_context ctx(ELF64);
+    EXPECT_EQ(translate(c.att, ctx), c.nasm) << c.att;
+  }
+}
+
+// What 64-bit code cannot take: a number from %rip, a REX
+// prefix alone, the thread-local relocations NASM's elf64 output lacks.
+TEST(ModernInstruction, RefusesX86_64FormsNasmCannotWrite) {
+  constexpr std::pair<std::string_view, std::string_view> CASES[] = {
+      {"movl 8(%rip), %eax", "a number relative to %rip"},
+      {"rex64", "a prefix NASM has no word for"},
+      {"movl %fs:x@tpoff, %eax", "NASM has no R_X86_64_TPOFF32"},
+      {"movq x@gottpoff(%rip), %rax", "cannot type as thread-local"},
+      {"movabsq $f@PLTOFF, %rax", "NASM has no R_X86_64_PLTOFF64"},
+  };
+  for (const auto& [att, reason] : CASES) {
+    recording_context ctx(ELF64);
+    try {
+      translate(att, ctx);
+      ADD_FAILURE() << att << " was translated";
+    } catch (const statement_error& error) {
+      EXPECT_NE(error.reason.find(reason), std::string::npos) << att << ": " << error.reason;
+    }
+  }
+}
+
 // A word no table names is written as it stands, lower-cased, up to the
 // longest a statement reads.
 TEST(ModernInstruction, ReadsAMnemonicOfTwentyFourLettersAndRefusesALongerOne) {
