@@ -131,8 +131,8 @@ ELF64_STYLES = (
 ELF_SHARED_LIBRARY = SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")
 
 TARGETS = {
-    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(("-m32",), OPTIMISATIONS, BUILD_STYLES),
-                    ELF_SHARED_LIBRARY),
+    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False,
+                    _elf_configs(("-m32",), OPTIMISATIONS, BUILD_STYLES), ELF_SHARED_LIBRARY),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
     "elf64": Target("elf64", ("as", "--64"), "objdump", (), True,
