@@ -97,7 +97,7 @@ done
 
 # NASM on the output of a large real C file: the SQLite amalgamation, one
 # file of C that gcc -m32 -O2 -S makes into some 366,000 lines, converted with
-# -f elf32. NASM's passes (-Ov), wall time and peak memory at its default
+# -f elf32, and gcc -O2 -S for x86-64, converted with -f elf64. NASM's passes (-Ov), wall time and peak memory at its default
 # optimisation and at -O1 on the same text, beside gas on the input.
 # BENCH_NASM=0 leaves it out; the source is fetched once into BENCH_CACHE.
 [ "${BENCH_NASM:-1}" = 0 ] && exit 0
@@ -131,4 +131,11 @@ measure "as --32 on sqlite3.s" as --32 -o sqlite3-gas.o sqlite3.s
 measure "quorvex -f elf32 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf32 sqlite3.s
 measure "nasm -Ov -f elf32 on sqlite3.asm" nasm -Ov -f elf32 -o sqlite3.o sqlite3.asm
 measure "nasm -O1 -f elf32 on sqlite3.asm" nasm -O1 -f elf32 -o sqlite3-O1.o sqlite3.asm
+# The same for x86-64: gcc -O2 -S and -f elf64.
+gcc -O2 -S -o "$scratch/sqlite3-64.s" "$cache/sqlite3.c"
+echo "gcc -O2 -S (x86-64): $(wc -l <"$scratch/sqlite3-64.s") lines"
+measure "as --64 on sqlite3-64.s" as --64 -o sqlite3-64-gas.o sqlite3-64.s
+measure "quorvex -f elf64 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf64 sqlite3-64.s
+measure "nasm -Ov -f elf64 on sqlite3-64.asm" nasm -Ov -f elf64 -o sqlite3-64.o sqlite3-64.asm
+measure "nasm -O1 -f elf64 on sqlite3-64.asm" nasm -O1 -f elf64 -o sqlite3-64-O1.o sqlite3-64.asm
 echo "(targets: at most 4 passes, time and memory within 1.5 times those of -O1)"

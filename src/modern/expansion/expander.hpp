@@ -34,6 +34,8 @@ class expander {
     return plain_ && !(statement.size() > 1 && statement.front() == '.' &&
                        EXPANSION_SECOND_CHARACTERS[static_cast<unsigned char>(statement[1])]);
   }
+  // Whether the input here is assembled: no branch around it is one not taken.
+  bool assembling() const { return conditions_.live(); }
   // A statement of the input line line (with passes false, or any).
   void take(std::string_view statement, long line);
   // The arguments of a .set, .equ or .equiv the pass converted: a name with

@@ -152,8 +152,9 @@ class branch_mender {
   // Whether a target named name holds what wanted asks of it.
   template <class Wanted>
   bool find(std::string_view name, Wanted wanted) const {
-    auto target = std::lower_bound(targets_.begin(), targets_.end(), name,
-                                   [](const plain_branch_target& t, std::string_view n) { return t.nasm_name < n; });
+    auto target = std::lower_bound(targets_.begin(), targets_.end(), name, [](const plain_branch_target& t, std::string_view n) {
+      return std::string_view(t.nasm_name).compare(n) < 0;
+    });
     for (; target != targets_.end() && target->nasm_name == name; ++target) {
       if (wanted(*target)) return true;
     }
@@ -217,6 +218,11 @@ class mending_copy {
 };
 
 }  // namespace
+
+bool may_route_through_plt(std::string_view line) {
+  std::size_t name_start = 0;
+  return !branch_target(line, name_start).empty();
+}
 
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
                            const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps) {

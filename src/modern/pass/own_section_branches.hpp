@@ -22,6 +22,11 @@ namespace quorvex::modern {
 // How the pass ends a branch through the PLT.
 inline constexpr std::string_view PLT_BRANCH_END = " wrt ..plt";
 
+// Whether the copy may write " wrt ..plt" after the end of line, a branch
+// "[LABEL: ]MNEMONIC NAME" (on a format whose branches go through the PLT):
+// a comment must not stand there.
+bool may_route_through_plt(std::string_view line);
+
 // Copies text (from its current place to its end; text_name names it in the
 // message of a failed read) to out, byte for byte but for each line
 // "... NAME wrt ..plt" in the section of a target of that NAME, which becomes

@@ -10,6 +10,7 @@
 #include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/expression/expression.hpp"
+#include "modern/text/comment_text.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "modern/text/line_mark_name.hpp"
 #include "modern/text/names.hpp"
@@ -484,6 +485,43 @@ void pass::convert_statement(std::string_view statement) {
   ++out_line_ends_;
 }
 
+void pass::convert_commented_line(std::span<const std::string_view> statements,
+                                  std::span<const std::string_view> comments) {
+  bool assembled_before = expander_.assembling();
+  std::size_t last_start = out_.size();
+  for (std::size_t at = 0; at < statements.size(); ++at) {
+    if (at + 1 == statements.size()) last_start = out_.size();
+    take_statement(statements[at]);
+  }
+  // A .if, .else or .endif line is in the branch it opens or the one it ends.
+  if (!(assembled_before || expander_.assembling()) || sections_.current().dropped) return;
+  place_comments(last_start, comments);
+}
+
+void pass::place_comments(std::size_t last_start, std::span<const std::string_view> comments) {
+  std::string_view last = out_.view().substr(last_start);
+  auto line_ends = std::count(last.begin(), last.end(), '\n');
+  // The copy under the declarations knows a PLT branch by the end of its
+  // line, and may end a plain branch with one.
+  std::string_view text = last.substr(0, last.size() - 1);
+  bool branch_end = text.ends_with(PLT_BRANCH_END) || (format_.branches_through_plt && may_route_through_plt(text));
+  if (line_ends == 1 && last.back() == '\n' && !branch_end) {
+    out_.resize(out_.size() - 1);
+    append_comments(comments, true, out_);
+    out_ += '\n';
+    return;
+  }
+  nasm_text& line = comment_line_;
+  line.clear();
+  if (!append_comments(comments, false, line)) return;
+  line += '\n';
+  // Above the NASM line the statement's text starts in: a label's line that
+  // the statement went on.
+  std::size_t above = line_ends == 0 ? out_.size() : out_.view().substr(0, last_start).rfind('\n') + 1;
+  out_.insert(above, line.view());
+  out_line_ends_counted_ = false;
+}
+
 void pass::write_line_mark(long line, int step) {
   // NASM counts the %line line itself as the first number: "%line 4+1" makes
   // the next line 5, "%line 5+0" makes every next line 5.
@@ -531,12 +569,10 @@ conversion_result pass::run(source& in) {
       line_ = reader.line_number() + 1;
       if (!reader.next_line()) break;
       line_ = reader.line_number();
-      for (std::string_view statement : reader.statements()) {
-        if (expander_.passes(statement)) {
-          convert_statement(statement);
-        } else {
-          expander_.take(statement, line_);
-        }
+      if (reader.comments().empty()) [[likely]] {
+        for (std::string_view statement : reader.statements()) take_statement(statement);
+      } else {
+        convert_commented_line(reader.statements(), reader.comments());
       }
       finish_line(line_);
     }

@@ -60,6 +60,19 @@ class pass final : public statement_context, public directive_context, public ex
 
  private:
   void convert_statement(std::string_view statement);
+  // A statement of the input, through the expansion.
+  void take_statement(std::string_view statement) {
+    if (expander_.passes(statement)) {
+      convert_statement(statement);
+    } else {
+      expander_.take(statement, line_);
+    }
+  }
+  // The statements of a line with comments, and its comments: after the
+  // last statement's text where that is one line, else on a line of their
+  // own above it; none in a branch not taken or a section dropped.
+  void convert_commented_line(std::span<const std::string_view> statements, std::span<const std::string_view> comments);
+  void place_comments(std::size_t last_start, std::span<const std::string_view> comments);
   void convert_directive(std::string_view name, std::string_view arguments);
   // For each character after a directive's '.' (0 for a name without one, 256
   // past the last), the first of the family's directive rows whose name has
@@ -164,6 +177,7 @@ class pass final : public statement_context, public directive_context, public ex
   std::uint64_t jump_marks_ = 0;  // the forward jumps' marks written so far
   std::string jump_target_text_;  // a jump's target text while a size word goes before it
   bool data_sized_ = false;  // the data line being converted said its bytes
+  nasm_text comment_line_;   // the comments of a line, while they go above its text
   // The alignments since the last byte or place of a section: the smallest
   // boundary and the most padding they add together (boundary 0: none).
   struct padding_run {

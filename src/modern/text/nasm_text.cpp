@@ -16,6 +16,13 @@ void nasm_text::erase(std::size_t at, std::size_t count) {
   size_ -= count;
 }
 
+void nasm_text::insert(std::size_t at, std::string_view text) {
+  if (text.size() > capacity_ - size_) grow(text.size());
+  std::memmove(data_.get() + at + text.size(), data_.get() + at, size_ - at);
+  std::memcpy(data_.get() + at, text.data(), text.size());
+  size_ += text.size();
+}
+
 int nasm_text::line_ends_up_to_two() const {
   int count = 0;
 #if defined(__SSE2__)

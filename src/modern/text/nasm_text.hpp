@@ -39,6 +39,8 @@ class nasm_text {
   }
   // Takes count characters out from at on (fewer where the text ends first).
   void erase(std::size_t at, std::size_t count);
+  // Puts text before the character at at (at most size()).
+  void insert(std::size_t at, std::string_view text);
   // The line ends in the text, counted up to two.
   int line_ends_up_to_two() const;
 

@@ -58,6 +58,25 @@ std::size_t first_special(const char* text, std::size_t length) {
 #endif
 }
 
+// What gcc writes around inline assembly and what a preprocessor writes for
+// each file it enters, which gas reads as switches and line numbers, not as
+// comments: "APP", "NO_APP", and a number, then a quoted file name or nothing
+// (' 12 "x.c" 2', ' 0 "" 2').
+constexpr std::string_view PREPROCESSING_SWITCHES[] = {"APP", "NO_APP"};
+
+bool is_gas_mark(std::string_view comment) {
+  for (std::string_view word : PREPROCESSING_SWITCHES) {
+    if (comment == word) return true;
+  }
+  std::size_t at = 0;
+  while (at < comment.size() && is_edge_blank(comment[at])) ++at;
+  std::size_t digits = at;
+  while (at < comment.size() && is_digit(comment[at])) ++at;
+  if (at == digits) return false;
+  while (at < comment.size() && is_edge_blank(comment[at])) ++at;
+  return at == comment.size() || comment[at] == '"';
+}
+
 }  // namespace
 
 void statement_reader::too_long() { throw statement_error{"a line longer than a mebibyte"}; }
@@ -136,6 +155,12 @@ bool statement_reader::at_statement_start() {
   return false;
 }
 
+void statement_reader::start_line_comment(std::size_t at) {
+  state_ = state::line_comment;
+  line_comment_start_ = at + 1;
+  commented_ = true;
+}
+
 void statement_reader::take_special(char ch, std::size_t at, std::size_t length) {
   // gas ends a statement at a NUL and reads what follows as the next one
   // (".ascii "a<NUL>b"" is an error there, a label is cut short).
@@ -144,12 +169,12 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
     case state::normal:
       if (ch == TEXT_MARK) throw statement_error{"a control character 0x01 outside a string, which gas does not take"};
       if (ch == '#') {
-        state_ = state::line_comment;
+        start_line_comment(at);
       } else if (ch == '\r') {
         take_carriage_return();
       } else if (statement_comment_[static_cast<unsigned char>(ch)] && (at + 1 == length || text_[at + 1] != '*') &&
                  at_statement_start()) {
-        state_ = state::line_comment;
+        start_line_comment(at);
       } else if (ch == ';') {
         end_statement();
       } else if (ch == '\'' && quote_just_closed_) {
@@ -159,6 +184,7 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
         state_ = state::block_comment;
         star_in_comment_ = false;
         comment_line_ = line_number_;
+        commented_ = true;
       } else {
         if (ch == '"') state_ = state::string;
         if (ch == '\'') state_ = state::quote;
@@ -187,7 +213,14 @@ void statement_reader::take_special(char ch, std::size_t at, std::size_t length)
       put(ch);
       break;
     case state::block_comment:
-      if (star_in_comment_ && ch == '/') state_ = state::normal;
+      if (star_in_comment_ && ch == '/') {
+        state_ = state::normal;
+        // The '*' of "*/", unless it ended the line before.
+        if (comment_text_.size() > (comment_ends_.empty() ? 0 : comment_ends_.back())) comment_text_.pop_back();
+        comment_ends_.push_back(comment_text_.size());
+      } else {
+        comment_text_ += ch;
+      }
       star_in_comment_ = ch == '*';
       break;
     case state::line_comment:
@@ -207,6 +240,29 @@ void statement_reader::take_from(std::size_t at, std::size_t length) {
   }
 }
 
+void statement_reader::forget_comments() {
+  commented_ = false;
+  comment_text_.clear();
+  comment_ends_.clear();
+  comments_.clear();
+}
+
+void statement_reader::gather_comments(std::size_t length) {
+  // A comment to the line's end is still in place: the statement's text is
+  // kept before it.
+  if (state_ == state::line_comment) comment_text_.append(text_.get() + line_comment_start_, length - line_comment_start_);
+  if (state_ == state::line_comment || state_ == state::block_comment) comment_ends_.push_back(comment_text_.size());
+  std::size_t start = 0;
+  for (std::size_t end : comment_ends_) {
+    comments_.emplace_back(comment_text_.data() + start, end - start);
+    start = end;
+  }
+  // A mark stands on a line of its own.
+  if (statements_.empty() && comments_.size() == 1 && state_ == state::line_comment && is_gas_mark(comments_[0])) {
+    comments_.clear();
+  }
+}
+
 bool statement_reader::next_line() {
   source::line line = in_.take_line(text_.get(), LINE_ROOM);
   if (line.stop == source::line_stop::input_end && line.length == 0) return false;
@@ -217,12 +273,18 @@ bool statement_reader::next_line() {
   prefix_start_ = NO_STATEMENT;
   slash_before_ = false;
   quote_just_closed_ = false;
+  if (commented_) [[unlikely]] forget_comments();
   // A '#' comment ends with its line; a "/*" comment and nothing else runs on.
-  if (state_ != state::block_comment) state_ = state::normal;
+  if (state_ == state::block_comment) [[unlikely]] {
+    commented_ = true;
+  } else {
+    state_ = state::normal;
+  }
   // Most lines hold no special character: the line is the statement, as it was read.
   size_ = state_ == state::normal ? first_special(text_.get(), line.length) : 0;
   take_from(size_, line.length);
   end_statement();
+  if (commented_) [[unlikely]] gather_comments(line.length);
   return true;
 }
 

@@ -1,9 +1,9 @@
 // Splits gas input into lines and each line into statements: comments cut
 // ("/* */" also across lines, '#' to the end of the line, and the target's
-// statement comment characters where a statement starts, after its labels),
-// ';' between statements, strings and character constants kept whole ("a;b#c"
-// is data). A CR that ends no line is a blank to gas outside strings, and
-// becomes one.
+// statement comment characters where a statement starts, after its labels)
+// and kept beside them, ';' between statements, strings and character
+// constants kept whole ("a;b#c" is data). A CR that ends no line is a blank to
+// gas outside strings, and becomes one.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,12 @@ class statement_reader {
   // Its statements, blanks around them cut, empty ones left out; valid until
   // the next call.
   std::span<const std::string_view> statements() const { return statements_; }
+  // Its comments, in the order they came, as written between their marks
+  // ("#" or "/*" and "*/"); a "/*" comment gives one on each line it spans.
+  // gas's own marks in comment form are none: the preprocessing switches
+  // "#APP" and "#NO_APP", and a line number '# 12 "file.c"'. Valid until the
+  // next call.
+  std::span<const std::string_view> comments() const { return comments_; }
   // Whether a statement of statements(), or the end of one, goes on past a
   // CR: gas reads one line there, where a text made for a reader of CR line
   // ends meant two.
@@ -73,6 +80,11 @@ class statement_reader {
   void put(char c) { text_[size_++] = c; }
   [[noreturn]] static void too_long();
   void end_statement();
+  // At the comment character at: the rest of the line is a comment.
+  void start_line_comment(std::size_t at);
+  // At the end of a line that holds some of a comment: its comments, gathered.
+  void gather_comments(std::size_t length);
+  void forget_comments();
 
   source& in_;
   std::array<bool, 256> statement_comment_{};
@@ -86,6 +98,14 @@ class statement_reader {
   std::size_t size_ = 0;
   std::size_t statement_start_ = 0;
   std::vector<std::string_view> statements_;
+  // The line's comments: their text one after another, where each ends, and
+  // the views of them. The statement's text is kept in place over the line's,
+  // so a comment's text is copied out as it is read.
+  bool commented_ = false;  // the line holds some of a comment
+  std::size_t line_comment_start_ = 0;  // where the text of a comment to the line's end starts
+  std::string comment_text_;
+  std::vector<std::size_t> comment_ends_;
+  std::vector<std::string_view> comments_;
   // For a '/' and a CR: the statement they were last counted for, how far its
   // text is blanks and labels (and whether it goes on past them), and how far
   // it is blanks.

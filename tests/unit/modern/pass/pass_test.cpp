@@ -93,6 +93,38 @@ TEST(ModernStatements, CommentsSeparatorsAndStringsSplitAsGasReadsThem) {
   for (const split_case& c : cases) EXPECT_EQ(statements_of(c.text), c.statements) << c.text;
 }
 
+std::vector<std::string> comments_of(std::string_view text) {
+  source in(text.data(), text.size());
+  statement_reader reader(in, ELF32.family->statement_comments);
+  std::vector<std::string> all;
+  while (reader.next_line()) {
+    for (std::string_view comment : reader.comments()) all.emplace_back(comment);
+    all.emplace_back("|");  // a line end
+  }
+  return all;
+}
+
+TEST(ModernStatements, CommentsAreKeptAsWrittenButGasOwnMarks) {
+  struct comment_case {
+    std::string_view text;
+    std::vector<std::string> comments;
+  };
+  const comment_case cases[] = {
+      {"nop # a ; b /* c */\n", {" a ; b /* c */", "|"}},
+      {"/**/ nop /* x */ ; ret #y\n", {"", " x ", "y", "|"}},
+      {"a: / after a label\n\t/ b\n", {" after a label", "|", " b", "|"}},
+      {"nop /* one\n\n two */ ret\n", {" one", "|", "", "|", " two ", "|"}},
+      // The '*' of a "*/" that a line end splits stays with its line.
+      {"/* a *\n/ nop\n", {" a *", "|", "", "|"}},
+      {".ascii \"#/*\" # c\n.byte '#, '/ # d\n", {" c", "|", " d", "|"}},
+      {"nop\r\n# e \r\n", {"|", " e ", "|"}},
+      // gas's switches and line numbers; others that look like them are comments.
+      {"#APP\n# 12 \"x.c\" 1\n # 0 \"\" 2\n# 7\n/NO_APP\n", {"|", "|", "|", "|", "|"}},
+      {"# APP\n# 2 bytes\nnop # 12 \"x.c\"\n/* 3 */ # 4\n", {" APP", "|", " 2 bytes", "|", " 12 \"x.c\"", "|", " 3 ", " 4", "|"}},
+  };
+  for (const comment_case& c : cases) EXPECT_EQ(comments_of(c.text), c.comments) << c.text;
+}
+
 TEST(ModernData, BytesAreThoseGasWrites) {
   expect_texts({
       {".data\n.byte 1, -1, 'a\n", "section .data\ndb 1, -1, 97\n"},
@@ -392,7 +424,7 @@ TEST(ModernMessages, ACommentOpenAtTheEndIsToldWithItsLine) {
   converted result = convert("nop\nret /* to the end\n.long 1\n");
   EXPECT_EQ(result.fatal_status, 0);
   EXPECT_EQ(result.messages, "x.s:2: WARNING: a comment \"/*\" opened here runs to the end of the file\n");
-  EXPECT_EQ(result.text, "nop\nret\n");
+  EXPECT_EQ(result.text, "nop\nret ; to the end\n;.long 1\n");
   // A CR before the line end or a ';', or inside a string, keeps a dropped line whole.
   converted kept = convert(".ident \"x\" \r\r\nmovl\r$2,%ebx\r\n.ident \"a\rb\"\r; ret\n");
   EXPECT_EQ(kept.fatal_status, 0) << kept.messages;
