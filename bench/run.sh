@@ -50,26 +50,50 @@ echo
 report_peak bench.s small.s "default mode" "target within 1024"
 report_peak bench-elf.s small-elf.s "-f elf32" "its names grow with this input" -f elf32
 
+# double_up FILE MIB: FILE doubled until it holds at least MIB MiB.
+double_up() {
+  while [ "$(wc -c <"$1")" -lt $(($2 * 1048576)) ]; do
+    cat "$1" "$1" >"$scratch/double.s"
+    mv "$scratch/double.s" "$1"
+  done
+}
+
 # Real compiler output: the elf32 seeds (mode byte 4 to 7) without their mode
 # byte, doubled up to size.
 for seed in fuzz/corpus/convert/modern-*; do
   case $(head -c 1 "$seed") in [4-7]) tail -c +2 "$seed" ;; esac
 done >"$scratch/real-small.s"
 cp "$scratch/real-small.s" "$scratch/real.s"
-while [ "$(wc -c <"$scratch/real-small.s")" -lt 1048576 ]; do
-  cat "$scratch/real-small.s" "$scratch/real-small.s" >"$scratch/double.s"
-  mv "$scratch/double.s" "$scratch/real-small.s"
-done
-while [ "$(wc -c <"$scratch/real.s")" -lt $((mib * 1048576)) ]; do
-  cat "$scratch/real.s" "$scratch/real.s" >"$scratch/double.s"
-  mv "$scratch/double.s" "$scratch/real.s"
-done
+double_up "$scratch/real-small.s" 1
+double_up "$scratch/real.s" "$mib"
 echo
 echo "real compiler output (GCC and clang -m32 -S, the elf32 seeds repeated):"
 "$bench" --input "$scratch/real.s"
 echo
 report_peak real.s real-small.s "default mode" "target within 1024"
 report_peak real.s real-small.s "-f elf32" "target within 1024: the same names" -f elf32
+
+# The -f elf64 pass beside the -f elf32 pass on the same C: the files of
+# tests/e2e/c by gcc -O2 -S for x86-64 and for i386 (-m32), each set doubled
+# up to 8 MiB; but tls.c, whose thread-local forms both modes refuse, and a
+# file with an alias (.set), which repeated would give a symbol two values.
+echo
+echo "the e2e programs by gcc -O2 -S, x86-64 and -m32, each repeated to 8 MiB or more:"
+for format in elf64 elf32; do
+  machine=64
+  [ "$format" = elf32 ] && machine=32
+  for source in tests/e2e/c/*.c tests/e2e/c/*/*.c tests/e2e/c/*/lib/*.c; do
+    [ "${source##*/}" = tls.c ] && continue
+    folder=$(dirname "$source")
+    gcc "-m$machine" -O2 -I "$folder" -I "$(dirname "$folder")" -S -o "$scratch/program.s" "$source"
+    grep -q '^[[:space:]]*\.set' "$scratch/program.s" || cat "$scratch/program.s"
+  done >"$scratch/programs-$format.s"
+  double_up "$scratch/programs-$format.s" 8
+  bytes=$(wc -c <"$scratch/programs-$format.s")
+  seconds=$("$bench" --format-pass-only "$format" "$scratch/programs-$format.s")
+  awk -v f="$format" -v s="$seconds" -v b="$bytes" \
+    'BEGIN { printf "  %s pass:      %8.3f s  %8.1f MiB/s  (%.1f MiB)\n", f, s, b / 1048576 / s, b / 1048576 }'
+done
 
 # NASM on the output of a large real C file: the SQLite amalgamation, one
 # file of C that gcc -m32 -O2 -S makes into some 366,000 lines, converted with

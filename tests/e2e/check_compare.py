@@ -46,6 +46,8 @@ ELF64_BASE = """\
 f:	call g
 	movl x(%rip), %eax
 	ret
+	.globl caller
+caller:	call f
 	.data
 x:	.quad g+8
 """
@@ -100,6 +102,10 @@ ELF64_CASES = (
     ("a PC-relative addend in the entry", "movl x(%rip)", "movl x+4(%rip)",
      r"^reloc \.text\+0x7: gas R_X86_64_PC32 \.data-0x4 \| nasm R_X86_64_PC32 \.data$"),
     ("a relocation's type", ".quad g+8", ".quad g+8-.", r"^reloc \.data\+0x0: gas R_X86_64_64 g\+0x8 \| nasm R_X86_64_PC64 g\+0x8$"),
+    ("a call resolved in the section", "caller:\tcall f", "caller:\t.byte 0xe8\n\t.long f-.-4",
+     r"^reloc \.text\+0xd: gas R_X86_64_PLT32 f-0x4 \| nasm resolves it in the section$"),
+    ("a call resolved elsewhere", "caller:\tcall f", "caller:\t.byte 0xe8\n\t.long f-.-3",
+     r"^reloc \.text\+0xd: only in gas R_X86_64_PLT32 f-0x4$"),
 )
 
 FORMATS = (

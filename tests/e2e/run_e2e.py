@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""End-to-end proof of quorvex's -f modes on the C programs under c/ (a .c file
-is a program; a folder is a program of several files, and the files of its
-lib/ folder, where the target builds shared libraries, a shared library that
-the program is linked with).
+"""End-to-end proof of quorvex's -f modes on the C programs under c/, and for
+x86-64 also under c_x86_64/ (a .c file is a program; a folder is a program of
+several files, and the files of its lib/ folder, where the target builds
+shared libraries, a shared library that the program is linked with).
 
 programs: each program is built natively (compile, link) and through the
 tool (-S, quorvex -f TARGET, nasm -f TARGET, link), in every configuration of
 the target; both are run and their standard output and exit status compared.
-Outputs that differ fail but for a difference listed in expected_differences.txt.
+Outputs that differ fail but for a difference listed in expected_differences.txt
+(expected_differences_elf64.txt for elf64). A configuration whose programs
+need a processor feature this machine lacks (AVX-512) is compiled and its
+objects compared, but its programs are not run.
 
 objects: each .s of those builds is assembled by GNU as and, converted, by
 NASM; sections, relocations and global symbols of the two objects must agree
@@ -20,6 +23,7 @@ import argparse
 import collections
 import concurrent.futures
 import dataclasses
+import functools
 import os
 import re
 import shutil
@@ -38,8 +42,6 @@ from steps import (Refusal, StepError, compile_sources, convert, describe_status
 from targets import TARGETS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPUS = os.path.join(HERE, "c")
-EXPECTED = os.path.join(HERE, "expected_differences.txt")
 # The kinds of line each part of a run writes, the first words of the patterns
 # in expected_differences.txt.
 OBJECT_KINDS = ("section", "reloc", "symbol", "refused")
@@ -79,16 +81,28 @@ def c_files(folder):
 def find_programs(target):
     """Program name -> Program: those the target can build."""
     programs = {}
-    for entry in sorted(os.listdir(CORPUS)):
-        path = os.path.join(CORPUS, entry)
-        if entry.endswith(".c"):
-            programs[entry[:-2]] = Program((path,), (), CORPUS)
-        elif os.path.isdir(path):
-            library = c_files(os.path.join(path, "lib"))
-            if library and target.shared_library is None:
-                continue
-            programs[entry] = Program(c_files(path), library, path)
+    for corpus in (os.path.join(HERE, folder) for folder in target.program_folders):
+        for entry in sorted(os.listdir(corpus)):
+            path = os.path.join(corpus, entry)
+            if entry.endswith(".c"):
+                programs[entry[:-2]] = Program((path,), (), corpus)
+            elif os.path.isdir(path):
+                library = c_files(os.path.join(path, "lib"))
+                if library and target.shared_library is None:
+                    continue
+                programs[entry] = Program(c_files(path), library, path)
     return programs
+
+
+@functools.cache
+def cpu_flags():
+    """The processor's feature flags, as /proc/cpuinfo names them."""
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as info:
+            line = next((line for line in info if line.startswith("flags")), "")
+    except OSError:
+        return frozenset()
+    return frozenset(line.partition(":")[2].split())
 
 
 def library_config(target, config):
@@ -137,8 +151,13 @@ def refusal_line(program, assembly, refusal):
     return f"refused {program}/{os.path.basename(assembly)}: {refusal.fatal}"
 
 
+def expected_file(target_name):
+    return TARGETS[target_name].expected
+
+
 def expected_entries(target_name):
-    return for_target(read_expected(EXPECTED, (*OBJECT_KINDS, "output")), target_name)
+    path = os.path.join(HERE, expected_file(target_name))
+    return for_target(read_expected(path, (*OBJECT_KINDS, "output")), target_name)
 
 
 def judged(label, difference, entries, unlisted_note=""):
@@ -340,6 +359,10 @@ def main():
     if not configs:
         parser.error(f"no configuration matches {args.config!r}; there are: "
                      + ", ".join(c.name for c in target.configs))
+    not_run = []
+    if args.part == "programs":
+        not_run = [i for i in configs if not set(target.configs[i].cpu_flags) <= cpu_flags()]
+        configs = [i for i in configs if i not in not_run]
     if args.keep:
         args.keep = os.path.abspath(args.keep)
         os.makedirs(args.keep, exist_ok=True)
@@ -368,13 +391,18 @@ def main():
                 else:
                     causes[cause_of(message.splitlines()[0])] += 1
 
-    full_run = not args.program and not args.config
+    full_run = not args.program and not args.config and not not_run
     kinds_written = PROGRAM_KINDS if args.part == "programs" else OBJECT_KINDS
     if full_run:
+        listed = expected_file(args.target)
         for entry in stale(expected_entries(args.target), used, kinds_written):
-            failures.append(f"expected_differences.txt:{entry.line}")
-            print(f"FAIL {title}: stale entry at expected_differences.txt:{entry.line} "
+            failures.append(f"{listed}:{entry.line}")
+            print(f"FAIL {title}: stale entry at {listed}:{entry.line} "
                   f"matches no difference: {entry.pattern.pattern}")
+    for index in not_run:
+        config = target.configs[index]
+        lacking = ", ".join(sorted(set(config.cpu_flags) - cpu_flags()))
+        print(f"{title}: NOT RUN [{config.name}]: the processor lacks {lacking}; its objects are still compared")
     if causes:
         print(f"\n{title}: the most frequent causes (numbers shown as #):")
         for cause, count in causes.most_common(25):

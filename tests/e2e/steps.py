@@ -104,9 +104,10 @@ def convert(tool, target, assembly, folder):
 
 
 def link(config, objects, folder, name, after=()):
-    """Links objects (and then the words of after) into folder/name."""
-    run_step("link", [*config.link, "-o", name, *(os.path.relpath(o, folder) for o in objects), *after],
-             folder)
+    """Links objects (and then the words of after and the configuration's
+    libraries) into folder/name."""
+    run_step("link", [*config.link, "-o", name, *(os.path.relpath(o, folder) for o in objects), *after,
+                      *config.libraries], folder)
     return os.path.join(folder, name)
 
 

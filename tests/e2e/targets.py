@@ -28,6 +28,13 @@ BUILD_STYLES = (
      ("-O2", "-ffunction-sections", "-fdata-sections"), ("-Wl,--gc-sections",)),
 )
 
+# What a -march asks of the processor that runs the program, in the words
+# of /proc/cpuinfo.
+MARCH_CPU_FLAGS = {
+    "-march=haswell": ("avx2", "bmi2", "fma"),
+    "-march=skylake-avx512": ("avx512f", "avx512bw", "avx512dq", "avx512vl"),
+}
+
 # mingw links the stack protector's library only when the link is told of it,
 # and statically, so that Wine needs no libssp DLL beside the program.
 MINGW_LINK_FOR = {"-fstack-protector-strong": ("-fstack-protector-strong", "-static")}
@@ -38,6 +45,10 @@ class Config:
     name: str
     compile: tuple  # the compiler and its flags, for -S and for -c
     link: tuple     # the linker driver and its flags
+    libraries: tuple = ()  # at the end of the link, after every object
+    # /proc/cpuinfo's flags a program of these flags needs to run; where one
+    # is missing the objects are still compared, the programs not run.
+    cpu_flags: tuple = ()
 
 
 @dataclass(frozen=True)
@@ -61,20 +72,33 @@ class Target:
     optional: bool
     configs: tuple
     shared_library: SharedLibrary = None  # None: programs with a lib/ do not run
+    # The folders of programs under tests/e2e: c/ holds those every target
+    # builds, a machine's own folder those only its compilers take.
+    program_folders: tuple = ("c",)
+    expected: str = "expected_differences.txt"  # its listed differences, beside run_e2e.py
 
 
-def _elf_configs():
-    compilers = {"gcc": ("gcc", "-m32"), "clang": ("clang", "-m32")}
+def _needs(flags):
+    """The processor flags a program compiled with these flags needs."""
+    return tuple(cpu for flag in flags for cpu in MARCH_CPU_FLAGS.get(flag, ()))
+
+
+def _elf_configs(machine, optimisations, styles, libraries=()):
+    """Each optimisation in both code models, with and without -g, and each
+    build style in the default model; machine: the flag that picks the
+    compilers' and the linker's machine, if any."""
+    compilers = {"gcc": ("gcc", *machine), "clang": ("clang", *machine)}
     code_models = {"pie": ((), ()), "no-pie": (("-fno-pie",), ("-no-pie",))}
     debug = {"": (), "-g": ("-g",)}
     configs = []
     for (cc, cc_argv), (opt, opt_flags), (model, (model_cc, model_link)), (dbg, dbg_flags) in \
-            itertools.product(compilers.items(), OPTIMISATIONS.items(), code_models.items(), debug.items()):
+            itertools.product(compilers.items(), optimisations.items(), code_models.items(), debug.items()):
         name = " ".join(word for word in (cc, opt, model, dbg) if word)
         configs.append(Config(name, (*cc_argv, *opt_flags, *model_cc, *dbg_flags),
-                              ("gcc", "-m32", *model_link, "-pthread")))
-    for (cc, cc_argv), (style, style_flags, style_link) in itertools.product(compilers.items(), BUILD_STYLES):
-        configs.append(Config(f"{cc} {style}", (*cc_argv, *style_flags), ("gcc", "-m32", *style_link, "-pthread")))
+                              ("gcc", *machine, *model_link, "-pthread"), libraries, _needs(opt_flags)))
+    for (cc, cc_argv), (style, style_flags, style_link) in itertools.product(compilers.items(), styles):
+        configs.append(Config(f"{cc} {style}", (*cc_argv, *style_flags),
+                              ("gcc", *machine, *style_link, "-pthread"), libraries, _needs(style_flags)))
     return tuple(configs)
 
 
@@ -86,14 +110,32 @@ def _win32_configs():
     for (cc, cc_argv), (opt, opt_flags, opt_link) in itertools.product(compilers.items(), flags):
         mingw_link = tuple(word for flag in opt_flags for word in MINGW_LINK_FOR.get(flag, ()))
         configs.append(Config(f"{cc} {opt}", (*cc_argv, *opt_flags),
-                              ("i686-w64-mingw32-gcc", *opt_link, *mingw_link)))
+                              ("i686-w64-mingw32-gcc", *opt_link, *mingw_link), cpu_flags=_needs(opt_flags)))
     return tuple(configs)
 
 
+# x86-64 ELF: fewer optimisations and styles than i386 (the same programs
+# and more), and AVX-512, EVEX-encoded with zmm and mask registers.
+ELF64_OPTIMISATIONS = {
+    "-O0": ("-O0",),
+    "-O2": ("-O2",),
+    "-O3 haswell": ("-O3", "-march=haswell"),
+}
+ELF64_STYLES = (
+    *(style for style in BUILD_STYLES if style[0] in ("-Os", "-O2 -fstack-protector-strong -fcf-protection=full")),
+    ("-O2 skylake-avx512", ("-O2", "-march=skylake-avx512"), ()),
+)
+
+
+# $ORIGIN: the program finds the library in its own folder.
+ELF_SHARED_LIBRARY = SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")
+
 TARGETS = {
-    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(),
-                    # $ORIGIN: the program finds the library in its own folder.
-                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")),
+    "elf32": Target("elf32", ("as", "--32"), "objdump", (), False,
+                    _elf_configs(("-m32",), OPTIMISATIONS, BUILD_STYLES), ELF_SHARED_LIBRARY),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
+    "elf64": Target("elf64", ("as", "--64"), "objdump", (), True,
+                    _elf_configs((), ELF64_OPTIMISATIONS, ELF64_STYLES, ("-lm",)), ELF_SHARED_LIBRARY,
+                    ("c", "c_x86_64"), "expected_differences_elf64.txt"),
 }

@@ -32,8 +32,13 @@ import subprocess
 DISASSEMBLY_LINE = re.compile(r"^\s*([0-9a-f]+):\s+((?:[0-9a-f]{2} )+)\s*(.*)$")
 ADDRESS_NOTE = re.compile(r"\s*<[^>]*>")
 PADDING_BYTES = {0x00, 0x90}
-# ELF's PC-relative relocations of a four-byte field: the linker writes S + A - P.
-PC_RELATIVE = ("R_386_PC32", "R_386_PLT32")
+# ELF's PC-relative relocations of a four-byte field that the linker resolves
+# to S + A - P within one output (a PLT entry only for a symbol of another
+# module), by machine.
+PC_RELATIVE = (
+    "R_386_PC32", "R_386_PLT32",
+    "R_X86_64_PC32", "R_X86_64_PLT32",
+)
 
 
 @functools.lru_cache(maxsize=64)

@@ -8,6 +8,14 @@ __attribute__((visibility("internal"), noinline)) int internal_twice(int x) { re
 __attribute__((visibility("internal"))) int internal_table[4] = {3, 5, 7, 11};
 
 #ifdef __ELF__
+/* A register saved across the second call, in the machine's stack word. */
+#ifdef __x86_64__
+#define SAVE "pushq %rax"
+#define RESTORE "popq %rdx"
+#else
+#define SAVE "pushl %eax"
+#define RESTORE "popl %edx"
+#endif
 int own_answer(void);
 int own_caller(void);
 int other_caller(void);
@@ -16,11 +24,11 @@ __asm__(
     "\t.globl own_answer\n\t.type own_answer, @function\n"
     "own_answer:\n\tmovl $11, %eax\n\tret\n\t.size own_answer, .-own_answer\n"
     "\t.globl own_caller\n\t.type own_caller, @function\n"
-    "own_caller:\n\tcall own_answer@PLT\n\tpushl %eax\n\tcall own_answer\n\tpopl %edx\n"
+    "own_caller:\n\tcall own_answer@PLT\n\t" SAVE "\n\tcall own_answer\n\t" RESTORE "\n"
     "\taddl %edx, %eax\n\tcmpl $22, %eax\n\tjne own_answer@PLT\n\tret\n\t.size own_caller, .-own_caller\n"
     "\t.section .text.other_caller,\"ax\",@progbits\n"
     "\t.globl other_caller\n\t.type other_caller, @function\n"
-    "other_caller:\n\tcall own_answer@PLT\n\tpushl %eax\n\tcall own_answer\n\tpopl %edx\n"
+    "other_caller:\n\tcall own_answer@PLT\n\t" SAVE "\n\tcall own_answer\n\t" RESTORE "\n"
     "\taddl %edx, %eax\n\tret\n\t.size other_caller, .-other_caller\n"
     "\t.text\n");
 #endif
