@@ -337,6 +337,15 @@ class instruction_writer {
   nasm_text& out_;
 };
 
+// gas reads "movsb %al, %ax" and "movsw (%eax), %ecx", the string move's
+// word with a register to fill, as a sign-extending move of a byte or word.
+bool is_extending_string_word(std::string_view word, const operand_list& operands) {
+  return (word == "movsb" || word == "movsw") && operands.count == 2 && operands.items[1].kind == operand_kind::reg;
+}
+
+// "movsxb" or "movsxw" for "movsb" or "movsw".
+std::string_view extending_word(std::string_view word) { return word == "movsb" ? "movsxb" : "movsxw"; }
+
 }  // namespace
 
 void append_instruction(std::string_view statement, statement_context& ctx, nasm_text& out,
@@ -367,6 +376,7 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   if (word.empty()) refuse("a missing mnemonic", statement);
   operand_list operands;
   read_operands(rest, statement, machine, operands);
+  if (facts != nullptr && is_extending_string_word(word, operands)) facts = find_mnemonic(extending_word(word), machine);
   const mnemonic_facts& known = facts != nullptr ? *facts : PLAIN_WORD;
   instruction_writer(statement, ctx, out).write(word, known, operands);
   // The length table names NASM's words: "pushfd", "movzx", "jne".

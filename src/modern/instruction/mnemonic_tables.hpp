@@ -66,6 +66,8 @@ inline constexpr extending_move EXTENDING_MOVES[] = {
     {"movsbw", "movsx", 1, 2}, {"movsbl", "movsx", 1, 4}, {"movswl", "movsx", 2, 4},
     // gas's Intel words with the source's letter: the register names the destination.
     {"movzxb", "movzx", 1, 0}, {"movzxw", "movzx", 2, 0}, {"movsxb", "movsx", 1, 0}, {"movsxw", "movsx", 2, 0},
+    // ... and with the letter alone; "movsb %al, %ax" reads as "movsxb" (instruction_text.cpp).
+    {"movzb", "movzx", 1, 0}, {"movzw", "movzx", 2, 0},
 };
 
 // Words whose bare operand is a place to go, not memory.
