@@ -13,6 +13,7 @@
 #include "modern/text/gas_characters.hpp"
 #include "modern/text/line_mark_name.hpp"
 #include "modern/text/names.hpp"
+#include "modern/core/relocation_suffix.hpp"
 #include "modern/pass/own_section_branches.hpp"
 #include "modern/text/statement_reader.hpp"
 
@@ -555,6 +556,12 @@ conversion_result pass::run(source& in) {
   }
   reader_ = nullptr;
   conversion_result result;
+  if (got_relative_) {
+    // gas's undefined _GLOBAL_OFFSET_TABLE_, which NASM writes for a reference
+    // or a declaration it must keep: a global without a definition is one.
+    symbol_facts& got = symbols_.at(GOT_SYMBOL);
+    if (!got.defined) got.global = true;
+  }
   symbols_.append_declarations(result.declarations);
   result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());
   symbols_.visit_in_order([this, &result](std::string_view name, const symbol_facts& facts) {

@@ -37,6 +37,7 @@ class pass final : public statement_context, public directive_context, public ex
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
   bool has_value(std::string_view gas_name) override;
+  void note_got_relative() override { got_relative_ = true; }
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -182,6 +183,7 @@ class pass final : public statement_context, public directive_context, public ex
   };
   pending_jump last_place_;
   long value_names_ = 0;     // the .set, .equ and = lines so far
+  bool got_relative_ = false;  // a suffix made gas name _GLOBAL_OFFSET_TABLE_
   instruction_cache instructions_;
   expander expander_{*this};
 };
