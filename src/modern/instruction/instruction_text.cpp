@@ -343,6 +343,19 @@ bool is_extending_string_word(std::string_view word, const operand_list& operand
   return (word == "movsb" || word == "movsw") && operands.count == 2 && operands.items[1].kind == operand_kind::reg;
 }
 
+// The size of the accumulator written after the operand of div or idiv,
+// which NASM takes without it; gas takes only the accumulator of the
+// operand's size there.
+int accumulator_size(const operand_list& operands, std::string_view statement) {
+  const att_operand& first = operands.items[0];
+  const att_operand& second = operands.items[1];
+  int size = second.kind == operand_kind::reg && second.reg_row->number == 0 ? register_size(second) : 0;
+  if (size == 0 || (first.kind == operand_kind::reg && register_size(first) != size)) {
+    refuse("a second operand other than the accumulator of the first one's size", statement);
+  }
+  return size;
+}
+
 // "movsxb" or "movsxw" for "movsb" or "movsw".
 std::string_view extending_word(std::string_view word) { return word == "movsb" ? "movsxb" : "movsxw"; }
 
@@ -377,6 +390,20 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   operand_list operands;
   read_operands(rest, statement, machine, operands);
   if (facts != nullptr && is_extending_string_word(word, operands)) facts = find_mnemonic(extending_word(word), machine);
+  std::string lettered;  // the word with the letter an accumulator gives it
+  if (facts != nullptr && facts->has(BIT_NAMED_ACCUMULATOR) && operands.count == 2) {
+    int size = accumulator_size(operands, statement);
+    if (facts->has(BIT_FAMILY) && facts->size != size) {
+      refuse("a second operand other than the accumulator of the letter's size", statement);
+    }
+    operands.count = 1;
+    // Memory without a letter takes its size from the accumulator: "idiv (%ecx), %eax" is idivl.
+    if (!facts->has(BIT_FAMILY) && operands.items[0].kind != operand_kind::reg) {
+      lettered = std::string(word) + (size == 1 ? 'b' : size == 2 ? 'w' : size == 4 ? 'l' : 'q');
+      word = lettered;
+      facts = find_mnemonic(word, machine);
+    }
+  }
   const mnemonic_facts& known = facts != nullptr ? *facts : PLAIN_WORD;
   instruction_writer(statement, ctx, out).write(word, known, operands);
   // The length table names NASM's words: "pushfd", "movzx", "jne".

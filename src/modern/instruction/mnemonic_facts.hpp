@@ -28,6 +28,7 @@ enum mnemonic_bit : std::uint16_t {
   BIT_REVERSED_X87 = 1u << 12,     // AT&T's reversed x87 register forms
   BIT_REVERSED_POPS = 1u << 13,    // ... and the popping form, always reversed
   BIT_STACK = 1u << 14,            // push, pop: a segment register's size is a prefix
+  BIT_NAMED_ACCUMULATOR = 1u << 15,  // a second operand may name the implied accumulator
 };
 
 struct mnemonic_facts {

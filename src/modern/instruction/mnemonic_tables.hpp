@@ -85,6 +85,10 @@ inline constexpr std::string_view OWN_MEMORY_SIZE[] = {"crc32"};
 // Words whose memory operand has a size of its own that NASM takes only bare.
 inline constexpr std::string_view UNSIZED_MEMORY[] = {"lea", "lar", "lsl", "bound", "lds", "les", "lfs", "lgs", "lss"};
 
+// Words whose implied accumulator gas also takes written as a second operand:
+// "idiv %ebx, %eax" is "idiv %ebx" (another register there is gas's error).
+inline constexpr std::string_view NAMED_ACCUMULATOR[] = {"div", "idiv"};
+
 // gas's prefix words and NASM's spelling of each.
 inline constexpr word_rename PREFIXES[] = {
     {"lock", "lock"},   {"rep", "rep"},     {"repe", "repe"},   {"repz", "repz"},
