@@ -368,6 +368,9 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".ident \"x\"\rmovl $2,%ebx\n", "FATAL: x.s:1: a CR inside the line"},
       {"\n\n.symver f, f@V1\n", "FATAL: x.s:3: \".symver\", which NASM cannot express"},
       {".type f, @gnu_indirect_function\n", "FATAL: x.s:1: an indirect function"},
+      // A common's visibility, before or after its .comm.
+      {".comm c,4,4\n.hidden c\n", "FATAL: x.s:2: a common symbol with a visibility, which NASM's common cannot mark"},
+      {".protected c\n.comm c,4\n", "FATAL: x.s:2: a common symbol with a visibility"},
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
       {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
       {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
