@@ -8,7 +8,9 @@
 #include "modern/text/gas_characters.hpp"
 #include "modern/instruction/instruction_length.hpp"
 #include "modern/instruction/mnemonic_facts.hpp"
+#include "modern/instruction/mnemonic_tables.hpp"
 #include "modern/instruction/operand_text.hpp"
+#include "modern/instruction/value_width.hpp"
 #include "x86/machine.hpp"
 #include "x86/registers.hpp"
 #include "x86/size_letters.hpp"
@@ -187,6 +189,7 @@ class instruction_writer {
       return;
     }
     out_ += ' ';
+    immediate_size_ = is_one_of<IMMEDIATE_BYTE_FORMS>(nasm) ? operation_size(facts, operands) : 0;
     int memory_size = memory_operand_size(facts, operands);
     bool two_registers = operands.count == 2 && operands.items[0].kind == operand_kind::reg &&
                          operands.items[1].kind == operand_kind::reg;
@@ -234,6 +237,16 @@ class instruction_writer {
     }
   }
 
+  // The size of the operation: the letter's, else a general register's, else
+  // the stack slot's for push.
+  int operation_size(const mnemonic_facts& facts, const operand_list& operands) const {
+    if (facts.has(BIT_FAMILY) && facts.size != 0) return facts.size;
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      if (int size = register_size(operands.items[i]); size != 0) return size;
+    }
+    return facts.has(BIT_STACK) ? ctx_.format().machine->address_size : 0;
+  }
+
   // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
   int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
     if (facts.has(BIT_UNSIZED_MEMORY)) return 0;
@@ -269,7 +282,11 @@ class instruction_writer {
         if (!op.decorations.view().empty()) append_decorations(op.decorations, to);
         return;
       case operand_kind::immediate:
-        if (facts.has(BIT_SIZED_IMMEDIATE)) {
+        if ((immediate_size_ == 2 || immediate_size_ == 4) && gas_sizes_in_full(op.expression, ctx_)) {
+          to += "strict ";
+          to.append(size_keyword(immediate_size_));
+          to += ' ';
+        } else if (facts.has(BIT_SIZED_IMMEDIATE)) {
           to.append(size_keyword(facts.size));
           to += ' ';
         }
@@ -335,6 +352,7 @@ class instruction_writer {
   std::string_view statement_;
   statement_context& ctx_;
   nasm_text& out_;
+  int immediate_size_ = 0;  // the operation's size where its immediate has a byte form, else 0
 };
 
 // gas reads "movsb %al, %ax" and "movsw (%eax), %ecx", the string move's

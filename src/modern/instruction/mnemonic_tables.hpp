@@ -85,6 +85,11 @@ inline constexpr std::string_view OWN_MEMORY_SIZE[] = {"crc32"};
 // Words whose memory operand has a size of its own that NASM takes only bare.
 inline constexpr std::string_view UNSIZED_MEMORY[] = {"lea", "lar", "lsl", "bound", "lds", "les", "lfs", "lgs", "lss"};
 
+// NASM's words with a sign-extended 8-bit immediate form beside the full one
+// (83, 6B, 6A): the ones whose immediate gas's width must be written for.
+inline constexpr std::string_view IMMEDIATE_BYTE_FORMS[] = {"add", "or",  "adc",  "sbb", "and",
+                                                             "sub", "xor", "cmp", "imul", "push"};
+
 // Words whose implied accumulator gas also takes written as a second operand:
 // "idiv %ebx, %eax" is "idiv %ebx" (another register there is gas's error).
 inline constexpr std::string_view NAMED_ACCUMULATOR[] = {"div", "idiv"};

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "modern/expression/expression.hpp"
+#include "modern/instruction/value_width.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "x86/registers.hpp"
 
@@ -199,6 +200,7 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
   // gas makes a scaled index with no base an index with a 32-bit displacement;
   // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
   if (op.base.empty() && !op.index.empty()) out += "nosplit ";
+  if (!op.base.empty() && gas_sizes_in_full(op.expression, ctx)) out += "dword ";
   if (!op.segment.empty()) {
     out.append(op.segment);
     out += ':';

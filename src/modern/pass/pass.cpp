@@ -136,6 +136,34 @@ bool pass::has_value(std::string_view gas_name) {
   return facts.defined && facts.label_section == 0 && !facts.common;
 }
 
+bool pass::difference_known(std::string_view plus, std::string_view minus) {
+  if (has_value(plus) && has_value(minus)) return true;
+  auto [plus_section, plus_piece] = known_place(plus);
+  auto [minus_section, minus_piece] = known_place(minus);
+  return plus_section != 0 && plus_section == minus_section && plus_piece == minus_piece;
+}
+
+std::pair<std::uint32_t, std::uint32_t> pass::known_place(std::string_view gas_name) {
+  if (!gas_name.empty() && is_digit(gas_name.front())) {
+    // "12b" (the latest "12:") or "12f" (one to come, unknown yet).
+    if (gas_name.back() != 'b' || gas_name.size() > 10) return {0, 0};
+    long number = 0;
+    for (char d : gas_name.substr(0, gas_name.size() - 1)) number = number * 10 + (d - '0');
+    auto found = numeric_labels_.find(number);
+    if (found == numeric_labels_.end() || found->second.defined == 0) return {0, 0};
+    return {found->second.section, found->second.piece};
+  }
+  const symbol_facts* facts = symbols_.find(gas_name);
+  if (facts == nullptr || !facts->defined) return {0, 0};
+  return {facts->label_section, facts->label_piece};
+}
+
+std::uint32_t& pass::variable_pieces() {
+  std::size_t section = sections_.current_index();
+  if (section >= section_pieces_.size()) section_pieces_.resize(section + 1);
+  return section_pieces_[section];
+}
+
 offset_bounds& pass::here() {
   std::size_t section = sections_.current_index();
   // Whoever asks for the place adds bytes to it or records it: an alignment
@@ -158,6 +186,7 @@ void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
     padding_run_ = run;
     return;
   }
+  ++variable_pieces();
   std::int64_t widest = std::min(boundary - 1, most);
   if (!place.exact()) {
     // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
@@ -222,6 +251,8 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
+  // gas relaxes every such jump, sized here or not: it ends a run of fixed bytes.
+  ++variable_pieces();
   int long_length = written.jump == jump_kind::conditional ? 6 : 5;
   std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
   std::size_t target_at = text_start + written.target_at;
@@ -279,6 +310,7 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
+  facts.label_piece = variable_pieces();
   facts.label_offset = record_target(facts.forward_jump_target);
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
@@ -324,6 +356,7 @@ void pass::define_numeric_label(long number) {
   ++label.defined;
   label.waiting_line = 0;
   label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  label.piece = variable_pieces();
   label.offset = record_target(label.waiting_jump);
   label.waiting_jump = 0;
   append_numeric_label_name(number, label.defined, out_);
