@@ -214,18 +214,19 @@ std::uint32_t pass::forward_target(std::uint32_t& entry) {
 }
 
 jump_size pass::size_backward_jump(symbol_facts& facts, offset_bounds start) {
-  if (facts.label_section != sections_.current_index() + 1 || !binding_lets_jumps_relax(facts)) return jump_size::left;
+  if (facts.label_section != sections_.current_index() + 1) return jump_size::left;
+  if (!binding_lets_jumps_relax(facts)) return jump_size::near_form;
   jump_size size = backward_jump_size(start, facts.label_offset);
   if (size != jump_size::left && facts.sized_jump_line == 0) facts.sized_jump_line = line_;
   return size;
 }
 
-offset_bounds pass::record_target(std::uint32_t entry) {
+offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
   offset_bounds& place = here();
   offset_bounds recorded = place;
   std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
   bool sized = false;
-  if (entry != 0 && last_place_.entry == entry && last_place_.section == section) {
+  if (entry != 0 && relaxes && last_place_.entry == entry && last_place_.section == section) {
     // No place lies between the jump and its target, so the size the copy
     // will give it holds from here on for everything that comes after.
     std::int64_t growth = last_place_.long_length - 2;
@@ -289,7 +290,13 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
 void pass::settle_jump_targets() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     if (binding_lets_jumps_relax(facts)) return;
-    if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1].section = 0;
+    if (facts.forward_jump_target != 0) {
+      // Its jumps are gas's near form; one the pass sized at the label
+      // already, the places after it counted so, is left as it was.
+      jump_target& target = jump_targets_[facts.forward_jump_target - 1];
+      if (target.sized_at_pass) target.section = 0;
+      else target.weak = true;
+    }
     if (facts.sized_jump_line != 0) {
       line_ = facts.sized_jump_line;
       std::string what = "a jump to ";
@@ -311,7 +318,7 @@ void pass::define_label(std::string_view gas_name) {
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_piece = variable_pieces();
-  facts.label_offset = record_target(facts.forward_jump_target);
+  facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -357,7 +364,7 @@ void pass::define_numeric_label(long number) {
   label.waiting_line = 0;
   label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
   label.piece = variable_pieces();
-  label.offset = record_target(label.waiting_jump);
+  label.offset = record_target(label.waiting_jump, true);
   label.waiting_jump = 0;
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";

@@ -114,8 +114,9 @@ class pass final : public statement_context, public directive_context, public ex
   // Records the place of a label here, the target entry of the forward jumps
   // to it (an index + 1, or 0), and gives the label's place: when the last
   // place recorded is a forward jump to it, that jump's size is settled and
-  // the place after it tightened.
-  offset_bounds record_target(std::uint32_t entry);
+  // the place after it tightened, unless gas does not relax jumps to it
+  // (relaxes false: a weak symbol's label).
+  offset_bounds record_target(std::uint32_t entry, bool relaxes);
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
