@@ -65,6 +65,8 @@ void read_registers(std::string_view inside, std::string_view whole, const x86::
   if (!op.base.empty() && !is_address_register(op.base, m)) refuse("an unknown base register", whole);
   if (comma == inside.size()) return;
   std::string_view rest = inside.substr(comma + 1);
+  // "(%esp,1)": gas reads a scale of 1 with no index as the base alone.
+  if (trimmed(rest) == "1") return;
   std::size_t second = place_of(rest, ',');
   op.index = register_name(rest.substr(0, second), whole);
   if (second < rest.size()) op.scale = trimmed(rest.substr(second + 1));
