@@ -326,6 +326,13 @@ TEST(ModernDropped, DroppedLinesAreCountedByKind) {
   EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
 }
 
+TEST(ModernStatements, GasOwnChecksOfTheInputWriteNothing) {
+  converted result = convert(".allow_index_reg\n.sse_check warning\nnop\n.operand_check error\n.disallow_index_reg\nret\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  // Each keeps its line, empty, so that NASM's line numbers stay the input's.
+  EXPECT_EQ(result.text, "\n\nnop\n\n\nret\n");
+}
+
 TEST(ModernMessages, UnknownDirectivesEndTheRunNamingTheLine) {
   converted result = convert("nop\n.frobnicate 1, 2\n");
   EXPECT_EQ(result.fatal_status, 255);
