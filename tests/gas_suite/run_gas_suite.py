@@ -136,9 +136,13 @@ def main():
             failed += 1
             print(f"FAIL stale entry at expected_differences.txt:{entry.line} matches no difference: "
                   f"{entry.pattern.pattern}")
+    listed = [message for _, passed, message, used in results if passed and used]
+    refused = sum(message.startswith("listed refusal") for message in listed)
+    rejected = sum(message.startswith("listed rejection") for message in listed)
     equal = sum(passed and not used for _, passed, _, used in results)
-    print(f"\n{len(chosen)} of gas's i386 files taken, {equal} equal, {len(results) - equal - failed} "
-          "equal but for listed differences or listed refusals")
+    print(f"\n{len(chosen)} of gas's i386 files taken: {equal} equal, {len(listed) - refused - rejected} equal but for"
+          f" listed differences, {refused} listed refusals, {rejected} listed rejections by NASM; the files each"
+          " entry explains:")
     for entry in entries:
         files = sorted(set(used_by.get(entry.line, ())))
         print(f"  {len(files):4d}  line {entry.line}: {entry.reason}")
