@@ -106,6 +106,11 @@ bool names_no_line_and_is_fatal(std::string_view message, std::string_view file)
   return false;
 }
 
+// NASM's warning for a word alone on a line that it takes for a label. The
+// modes write every label with its colon, so the word is an instruction NASM
+// does not know, and the object lacks its bytes: the file is rejected.
+bool took_word_for_label(std::string_view message) { return message.ends_with("[-w+label-orphan]"); }
+
 // NASM would take a name that starts with '-' for an option.
 std::string as_operand(const std::string& name) { return name.starts_with('-') ? "./" + name : name; }
 
@@ -162,7 +167,9 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
     return nasm_verdict::not_started;
   }
   std::string own_fault;
+  bool word_lost = false;
   auto pass_on = [&](std::string_view message) {
+    word_lost = word_lost || took_word_for_label(message);
     // NASM names the file it reads: the messages name the output it becomes.
     std::string named;
     if (message.starts_with(file) && message.substr(file.size()).starts_with(':')) {
@@ -194,7 +201,7 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
     }
     std::fputs(nasm_warning(own_fault, request.unplaced).c_str(), msg_stream);
   }
-  return succeeded ? nasm_verdict::accepted : nasm_verdict::rejected;
+  return succeeded && !word_lost ? nasm_verdict::accepted : nasm_verdict::rejected;
 }
 
 }  // namespace quorvex::check

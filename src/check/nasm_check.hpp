@@ -13,7 +13,7 @@ namespace quorvex::check {
 
 enum class nasm_verdict {
   accepted,     // NASM assembled the file (warnings, if any, are printed)
-  rejected,     // NASM ended with a failure status
+  rejected,     // NASM ended with a failure status, or took a word for a label
   not_started,  // no NASM to run (a warning says why)
 };
 

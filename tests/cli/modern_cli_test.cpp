@@ -95,7 +95,8 @@ const success_case SUCCESSES[] = {
 };
 
 // A label defined twice at two places: NASM rejects the second, on the line
-// given, after a few dropped lines or after many.
+// given, after a few dropped lines or after many. An instruction gas knows and
+// NASM does not: NASM takes the word for a label and writes no bytes.
 struct rejected_case {
   std::string text;
   const char* warning;
@@ -126,6 +127,11 @@ const rejected_case REJECTED[] = {
          "f:\n"
          "\tret\n",
      "twice.s:48: WARNING: nasm: error: "},
+    {"\t.text\n"
+     "_start:\n"
+     "\ttdcall\n"
+     "\tret\n",
+     "twice.s:3: WARNING: nasm: warning: label alone on a line without a colon"},
 };
 
 std::vector<std::string> lines_of(const std::string& text) {

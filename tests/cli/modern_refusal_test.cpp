@@ -146,8 +146,6 @@ const refusal_case GAS_REFUSES[] = {
     {"win32", ".p2align 31\n", "an alignment too large: beyond 2**13, the largest a COFF section takes"},
     {"win32", ".data; .balign 16384\n", "an alignment too large: beyond 2**13"},
     {"elf32", ".balign -4\n", "an alignment that is not a power of two"},
-    // gas jumps over a padding of more than 129 bytes with a near jump.
-    {"elf32", ".p2align 8\n", "a code alignment that may pad more than 129 bytes"},
     {"win32", ".def _f; .scl 258; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl -1; .endef\n", "a storage class outside 0 to 255"},
     {"win32", ".def _f; .scl 255; .endef\n", "the storage class of a function's end"},

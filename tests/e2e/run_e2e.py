@@ -255,7 +255,10 @@ def object_job(tool, target_name, program, config_index, keep):
     return results
 
 
-def compare_file(tool, target, entries, assembly):
+def compare_file(tool, target, entries, assembly, needs_symbols=True):
+    """Whether gas's object of assembly and NASM's of its translation agree but
+    for entries. A compiler's file always defines a symbol; a hand-written one
+    (needs_symbols False) may hold local labels alone."""
     stem = os.path.splitext(os.path.basename(assembly))[0]
     gas_folder = os.path.join(os.path.dirname(assembly), "gas")
     os.makedirs(gas_folder, exist_ok=True)
@@ -272,7 +275,7 @@ def compare_file(tool, target, entries, assembly):
     except StepError as error:
         return False, f"{error} (the compiler's output does not assemble with gas)", [], set()
     gas_view = read_view(gas_object)
-    if not gas_view.sections or not gas_view.symbols:
+    if not gas_view.sections or (needs_symbols and not gas_view.symbols):
         return False, "read no sections or no symbols from gas's object (the harness is at fault)", [], set()
     nasm_object, warnings = convert(tool, target, assembly, os.path.dirname(assembly))
     found = differences(gas_view, read_view(nasm_object, nasm_spelling_to_gas),

@@ -74,6 +74,14 @@ inline constexpr suffix_spelling SUFFIX_SPELLINGS[] = {
 // The symbol that stands for relocation_kind::got_symbol.
 inline constexpr std::string_view GOT_SYMBOL = "_GLOBAL_OFFSET_TABLE_";
 
+// Whether gas on ELF makes _GLOBAL_OFFSET_TABLE_ an undefined symbol of the
+// object for a suffix, named or not: every suffix but @PLT and @SIZE, whose
+// relocations owe nothing to the GOT's place.
+constexpr bool names_got_symbol(relocation_kind suffix) {
+  return suffix != relocation_kind::none && suffix != relocation_kind::plt && suffix != relocation_kind::size &&
+         suffix != relocation_kind::secrel32;
+}
+
 // The suffix a word after '@' spells in either case on a family (its
 // member bit), or none.
 relocation_kind read_suffix(std::string_view word, relocation_families family);

@@ -30,6 +30,15 @@ class statement_context {
   // .equ or = gave it one before), so that it may size an operand naming it
   // by that value. Outside a pass no name has one.
   virtual bool has_value(std::string_view gas_name);
+  // An expression took a relocation suffix that, on ELF, makes gas put
+  // _GLOBAL_OFFSET_TABLE_ among the object's undefined symbols
+  // (core/relocation_suffix.hpp). Outside a pass there is no object.
+  virtual void note_got_relative() {}
+  // Whether gas knows the value of plus - minus when it reads this line
+  // (instruction/value_width.hpp); either may be a numeric label reference
+  // ("1b"). Outside a pass there is no line to know it at, and the width is
+  // left to NASM.
+  virtual bool difference_known(std::string_view, std::string_view) { return true; }
 
  protected:
   ~statement_context() = default;

@@ -157,10 +157,13 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
     if ((!facts.global && !facts.weak) || facts.in_group) continue;
     symbol_type type = facts.type;
     std::string_view size = size_text(facts);
-    if (facts.alias_entry != 0) {
-      const symbol_facts& target = entry_at(facts.alias_entry - 1).facts;
-      if (type == symbol_type::none) type = target.type;
-      if (size.empty()) size = size_text(target);
+    // An alias of an alias has the final target's type and size, as gas
+    // gives them; a loop of aliases, which gas refuses, ends after one round.
+    const symbol_facts* alias = &facts;
+    for (std::uint32_t step = 0; alias->alias_entry != 0 && step < entry_count_; ++step) {
+      alias = &entry_at(alias->alias_entry - 1).facts;
+      if (type == symbol_type::none) type = alias->type;
+      if (size.empty()) size = size_text(*alias);
     }
     std::string line = "global " + nasm_name(item.name);
     // NASM reads a binding or visibility word, or a size, only after a type.

@@ -25,6 +25,10 @@ struct symbol_facts {
   std::uint32_t alias_entry = 0;
   // One more than the section table's index of the section a label defined it in (0: none).
   std::uint32_t label_section = 0;
+  // The pieces of variable length (jumps gas relaxes, alignments) its
+  // section had before its label: two labels with the same count lie in one
+  // run of fixed bytes, whose distance gas knows as it reads.
+  std::uint32_t label_piece = 0;
   bool defined = false;  // a label, .set/.equ/=, .comm in the file
   bool used = false;     // an operand or a data value names it
   bool global = false;   // .globl

@@ -29,10 +29,6 @@ std::string_view data_word(int width) {
   throw statement_error{"a data width of " + std::to_string(width) + " bytes"};
 }
 
-// The longest code padding the alignment text's short jump spans: a jump of
-// two bytes over at most 127 more.
-constexpr std::int64_t MAX_SHORT_JUMP_PADDING = 129;
-
 bool in_nobits(directive_context& p) { return p.sections().current().attributes.contents == section_contents::nobits; }
 
 std::string_view required(std::string_view argument, std::string_view what) {
@@ -244,12 +240,6 @@ void alignment(directive_context& p, std::string_view arguments, int unit) {
   bool code = p.sections().current().attributes.exec && (fill.empty() || p.absolute_value(fill, "an alignment fill") == 0x90);
   bool nobits = in_nobits(p);
   // gas pads code with its no-ops also when told to fill with nop's byte.
-  // Past MAX_SHORT_JUMP_PADDING it jumps over them with a near jump, which
-  // the padding text does not write.
-  if (code && !nobits && std::min(boundary - 1, most) > MAX_SHORT_JUMP_PADDING) {
-    throw statement_error{"a code alignment that may pad more than " + std::to_string(MAX_SHORT_JUMP_PADDING) +
-                          " bytes, where gas jumps over its no-ops with a near jump"};
-  }
   p.add_alignment(boundary, most);
   alignment_lines lines{boundary, most, p.sections().raise_alignment(boundary)};
   nasm_text& out = p.out();

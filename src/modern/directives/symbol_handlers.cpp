@@ -69,11 +69,17 @@ std::string with_here_as(std::string_view nasm_expression, std::string_view labe
   return result;
 }
 
+// NASM's common declaration takes an alignment and nothing else: a hidden,
+// internal or protected common would stay default.
+constexpr std::string_view MARKED_COMMON = "a common symbol with a visibility, which NASM's common cannot mark";
+
 }  // namespace
 
 void symbol_list(directive_context& p, std::string_view arguments, int fact) {
   while (!arguments.empty()) {
     symbol_facts& facts = p.symbols().at(symbol_name(arguments));
+    bool visibility = fact == make_hidden || fact == make_internal || fact == make_protected;
+    if (visibility && facts.common) throw statement_error{std::string(MARKED_COMMON)};
     switch (fact) {
       case make_global: facts.global = true; break;
       case make_local: facts.local = true; break;
@@ -127,6 +133,7 @@ void common_symbol(directive_context& p, std::string_view arguments, int) {
       alignment_text.empty() ? common_alignment(size) : plain_size(alignment_text, "a common alignment");
   symbol_facts& facts = p.symbols().at(name);
   if (facts.local) return p.allocate_local_common(name, size, alignment);
+  if (facts.visibility != symbol_visibility::normal) throw statement_error{std::string(MARKED_COMMON)};
   facts.common = true;
   facts.defined = true;
   nasm_text& out = p.out();

@@ -316,6 +316,7 @@ class parser {
         writable_relocation(ctx_.format(), suffix, place_ == expression_place::branch_target, text_);
     if (relocation_ != nullptr) refuse("two relocation suffixes", text_);
     relocation_ = &row;
+    if (family() == elf_family && names_got_symbol(suffix)) ctx_.note_got_relative();
   }
 
   std::string_view text_;

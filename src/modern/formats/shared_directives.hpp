@@ -62,8 +62,7 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
     untranslated(".line"), untranslated(".linefile"),
     // The mode of the input: instruction set, syntax, checks, the input's end.
     untranslated(".arch"), untranslated(".intel_mnemonic"),
-    untranslated(".att_mnemonic"), untranslated(".allow_index_reg"), untranslated(".disallow_index_reg"),
-    untranslated(".sse_check"), untranslated(".operand_check"), untranslated(".mri"), untranslated("..mri"),
+    untranslated(".att_mnemonic"), untranslated(".mri"), untranslated("..mri"),
     untranslated(".end"), untranslated(".print"),
     untranslated(".intel_syntax", intel_syntax), untranslated(".code16", sixteen_bit_code),
     untranslated(".code16gcc", sixteen_bit_code_with_32_bit_stack),
@@ -78,6 +77,13 @@ inline constexpr std::array SHARED_REFUSED_ROWS = {
     row(".optim", directive_effect::symbol, no_effect), row(".noopt", directive_effect::symbol, no_effect),
     row(".this_GCC_requires_the_GNU_assembler", directive_effect::symbol, no_effect),
     row(".this_gcc_requires_the_gnu_assembler", directive_effect::symbol, no_effect),
+    // What gas checks of the input and warns of, or refuses: the object of a
+    // file it takes is the same without them. (%eiz, which .allow_index_reg
+    // lets through, is no register the mode writes.)
+    row(".allow_index_reg", directive_effect::symbol, no_effect),
+    row(".disallow_index_reg", directive_effect::symbol, no_effect),
+    row(".sse_check", directive_effect::symbol, no_effect),
+    row(".operand_check", directive_effect::symbol, no_effect),
 };
 
 // The listing's directives, which change nothing in the object: dropped and

@@ -38,6 +38,13 @@ class name_recorder final : public statement_context {
   // The pass keeps its equ lines: a statement met again writes the same name.
   std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
   bool has_value(std::string_view gas_name) override { return inner_.has_value(gas_name); }
+  // Once noted, the pass keeps it: a statement met again need not note it.
+  void note_got_relative() override { inner_.note_got_relative(); }
+  // What gas knows of a difference depends on the lines before, not the text.
+  bool difference_known(std::string_view plus, std::string_view minus) override {
+    keepable_ = false;
+    return inner_.difference_known(plus, minus);
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

@@ -9,7 +9,9 @@
 #include "modern/text/gas_characters.hpp"
 #include "modern/instruction/instruction_length.hpp"
 #include "modern/instruction/mnemonic_facts.hpp"
+#include "modern/instruction/mnemonic_tables.hpp"
 #include "modern/instruction/operand_text.hpp"
+#include "modern/instruction/value_width.hpp"
 #include "x86/machine.hpp"
 #include "x86/registers.hpp"
 #include "x86/size_letters.hpp"
@@ -219,6 +221,7 @@ class instruction_writer {
       return;
     }
     out_ += ' ';
+    immediate_size_ = is_one_of<IMMEDIATE_BYTE_FORMS>(nasm) ? operation_size(facts, operands) : 0;
     int memory_size = memory_operand_size(facts, operands);
     bool two_registers = operands.count == 2 && operands.items[0].kind == operand_kind::reg &&
                          operands.items[1].kind == operand_kind::reg;
@@ -266,6 +269,16 @@ class instruction_writer {
     }
   }
 
+  // The size of the operation: the letter's, else a general register's, else
+  // the stack slot's for push.
+  int operation_size(const mnemonic_facts& facts, const operand_list& operands) const {
+    if (facts.has(BIT_FAMILY) && facts.size != 0) return facts.size;
+    for (std::size_t i = 0; i < operands.count; ++i) {
+      if (int size = register_size(operands.items[i]); size != 0) return size;
+    }
+    return facts.has(BIT_STACK) ? ctx_.format().machine->address_size : 0;
+  }
+
   // The size word a memory operand needs: 0 where a register or the mnemonic tells NASM.
   int memory_operand_size(const mnemonic_facts& facts, const operand_list& operands) const {
     if (facts.has(BIT_UNSIZED_MEMORY)) return 0;
@@ -301,7 +314,11 @@ class instruction_writer {
         if (!op.decorations.view().empty()) append_decorations(op.decorations, to);
         return;
       case operand_kind::immediate:
-        if (facts.has(BIT_SIZED_IMMEDIATE)) {
+        if ((immediate_size_ == 2 || immediate_size_ == 4) && gas_sizes_in_full(op.expression, ctx_)) {
+          to += "strict ";
+          to.append(size_keyword(immediate_size_));
+          to += ' ';
+        } else if (facts.has(BIT_SIZED_IMMEDIATE)) {
           to.append(size_keyword(facts.size));
           to += ' ';
         }
@@ -369,7 +386,30 @@ class instruction_writer {
   statement_context& ctx_;
   nasm_text& out_;
   std::string_view immediate_word_;  // before the immediate: gas's width where NASM would pick another
+  int immediate_size_ = 0;  // the operation's size where its immediate has a byte form, else 0
 };
+
+// gas reads "movsb %al, %ax" and "movsw (%eax), %ecx", the string move's
+// word with a register to fill, as a sign-extending move of a byte or word.
+bool is_extending_string_word(std::string_view word, const operand_list& operands) {
+  return (word == "movsb" || word == "movsw") && operands.count == 2 && operands.items[1].kind == operand_kind::reg;
+}
+
+// The size of the accumulator written after the operand of div or idiv,
+// which NASM takes without it; gas takes only the accumulator of the
+// operand's size there.
+int accumulator_size(const operand_list& operands, std::string_view statement) {
+  const att_operand& first = operands.items[0];
+  const att_operand& second = operands.items[1];
+  int size = second.kind == operand_kind::reg && second.reg_row->number == 0 ? register_size(second) : 0;
+  if (size == 0 || (first.kind == operand_kind::reg && register_size(first) != size)) {
+    refuse("a second operand other than the accumulator of the first one's size", statement);
+  }
+  return size;
+}
+
+// "movsxb" or "movsxw" for "movsb" or "movsw".
+std::string_view extending_word(std::string_view word) { return word == "movsb" ? "movsxb" : "movsxw"; }
 
 }  // namespace
 
@@ -402,6 +442,21 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   if (word.empty()) refuse("a missing mnemonic", statement);
   operand_list operands;
   read_operands(rest, statement, machine, operands);
+  if (facts != nullptr && is_extending_string_word(word, operands)) facts = find_mnemonic(extending_word(word), machine);
+  std::string lettered;  // the word with the letter an accumulator gives it
+  if (facts != nullptr && facts->has(BIT_NAMED_ACCUMULATOR) && operands.count == 2) {
+    int size = accumulator_size(operands, statement);
+    if (facts->has(BIT_FAMILY) && facts->size != size) {
+      refuse("a second operand other than the accumulator of the letter's size", statement);
+    }
+    operands.count = 1;
+    // Memory without a letter takes its size from the accumulator: "idiv (%ecx), %eax" is idivl.
+    if (!facts->has(BIT_FAMILY) && operands.items[0].kind != operand_kind::reg) {
+      lettered = std::string(word) + (size == 1 ? 'b' : size == 2 ? 'w' : size == 4 ? 'l' : 'q');
+      word = lettered;
+      facts = find_mnemonic(word, machine);
+    }
+  }
   const mnemonic_facts& known = facts != nullptr ? *facts : PLAIN_WORD;
   instruction_writer(statement, ctx, out).write(word, known, operands);
   // The length table names NASM's words: "pushfd", "movzx", "jne".

@@ -130,6 +130,7 @@ constexpr mnemonic_facts facts_of(const x86::machine& m, std::string_view base) 
   if (is_one_of<SAME_ORDER_REGISTERS>(base)) facts.bits |= BIT_SAME_ORDER_REGISTERS;
   if (is_one_of<OWN_MEMORY_SIZE>(base)) facts.bits |= BIT_OWN_MEMORY_SIZE;
   if (is_one_of<UNSIZED_MEMORY>(base)) facts.bits |= BIT_UNSIZED_MEMORY;
+  if (is_one_of<NAMED_ACCUMULATOR>(base)) facts.bits |= BIT_NAMED_ACCUMULATOR;
   if (base == "push" || base == "pop") facts.bits |= BIT_STACK;
   if (is_one_of<WIDE_MOVES>(base)) {
     facts.nasm = "mov";

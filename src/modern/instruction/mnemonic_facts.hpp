@@ -12,7 +12,7 @@
 
 namespace quorvex::modern {
 
-enum mnemonic_bit : std::uint16_t {
+enum mnemonic_bit : std::uint32_t {
   BIT_PREFIX = 1u << 0,            // a prefix word: nasm is NASM's spelling of it
   BIT_DIRECT_BRANCH = 1u << 1,     // a bare operand is a place to go, not memory
   BIT_STRING = 1u << 2,            // a string instruction: operands implied
@@ -29,6 +29,7 @@ enum mnemonic_bit : std::uint16_t {
   BIT_REVERSED_POPS = 1u << 13,    // ... and the popping form, always reversed
   BIT_STACK = 1u << 14,            // push, pop: a segment register's size is a prefix
   BIT_WIDE = 1u << 15,             // movabs: a 64-bit immediate or address
+  BIT_NAMED_ACCUMULATOR = 1u << 16,  // a second operand may name the implied accumulator
 };
 
 struct mnemonic_facts {
@@ -36,7 +37,7 @@ struct mnemonic_facts {
   std::string_view nasm_letter;    // written after it ("d" of "stosd")
   std::string_view reversed_nasm;  // with BIT_REVERSED_X87: the word for a reversed form
   std::string_view bare_operand;   // written when the AT&T word has no operand ("ax" of fnstsw)
-  std::uint16_t bits = 0;
+  std::uint32_t bits = 0;
   std::uint8_t cut = 0;            // letters to cut from the AT&T word
   std::uint8_t size = 0;           // the size the letter names, in bytes
   std::uint8_t source_size = 0;    // an extending move's source size

@@ -77,6 +77,8 @@ inline constexpr extending_move EXTENDING_MOVES[] = {
     // gas's Intel words with the source's letter: the register names the destination.
     {"movzxb", "movzx", 1, 0}, {"movzxw", "movzx", 2, 0}, {"movsxb", "movsx", 1, 0}, {"movsxw", "movsx", 2, 0},
     {"movsxl", "movsxd", 4, 0, x86::on_x86_64},
+    // ... and with the letter alone; "movsb %al, %ax" reads as "movsxb" (instruction_text.cpp).
+    {"movzb", "movzx", 1, 0}, {"movzw", "movzx", 2, 0},
 };
 
 // The move of a 64-bit immediate or of a 64-bit address (movabs): NASM's mov
@@ -97,6 +99,15 @@ inline constexpr std::string_view OWN_MEMORY_SIZE[] = {"crc32"};
 
 // Words whose memory operand has a size of its own that NASM takes only bare.
 inline constexpr std::string_view UNSIZED_MEMORY[] = {"lea", "lar", "lsl", "bound", "lds", "les", "lfs", "lgs", "lss"};
+
+// NASM's words with a sign-extended 8-bit immediate form beside the full one
+// (83, 6B, 6A): the ones whose immediate gas's width must be written for.
+inline constexpr std::string_view IMMEDIATE_BYTE_FORMS[] = {"add", "or",  "adc",  "sbb", "and",
+                                                             "sub", "xor", "cmp", "imul", "push"};
+
+// Words whose implied accumulator gas also takes written as a second operand:
+// "idiv %ebx, %eax" is "idiv %ebx" (another register there is gas's error).
+inline constexpr std::string_view NAMED_ACCUMULATOR[] = {"div", "idiv"};
 
 // gas's prefix words and NASM's spelling of each.
 inline constexpr word_rename PREFIXES[] = {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "modern/expression/expression.hpp"
+#include "modern/instruction/value_width.hpp"
 #include "modern/text/arguments.hpp"
 #include "modern/text/gas_characters.hpp"
 #include "x86/registers.hpp"
@@ -65,6 +66,8 @@ void read_registers(std::string_view inside, std::string_view whole, const x86::
   if (!op.base.empty() && !is_address_register(op.base, m)) refuse("an unknown base register", whole);
   if (comma == inside.size()) return;
   std::string_view rest = inside.substr(comma + 1);
+  // "(%esp,1)": gas reads a scale of 1 with no index as the base alone.
+  if (trimmed(rest) == "1") return;
   std::size_t second = place_of(rest, ',');
   op.index = register_name(rest.substr(0, second), whole);
   if (second < rest.size()) op.scale = trimmed(rest.substr(second + 1));
@@ -219,6 +222,7 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
   // gas makes a scaled index with no base an index with a 32-bit displacement;
   // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
   if (op.base.empty() && !op.index.empty()) out += "nosplit ";
+  if (!op.base.empty() && gas_sizes_in_full(op.expression, ctx)) out += "dword ";
   if (!op.segment.empty()) {
     out.append(op.segment);
     out += ':';

@@ -34,6 +34,9 @@ struct jump_target {
   // The jump just before the label was sized by the pass, and the places
   // after the label were tightened by its size.
   bool sized_at_pass = false;
+  // A weak symbol's label: gas writes every jump to it in its near form,
+  // with a relocation, since another definition may take its place.
+  bool weak = false;
 };
 
 // A forward jump's mark as the text carries it.

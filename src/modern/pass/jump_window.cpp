@@ -13,7 +13,13 @@ constexpr std::size_t MOST_HELD_BYTES = 64 * 1024;
 bool jump_window::target_known(const jump_mark& mark) const {
   if (mark.target >= targets_.size()) return false;
   const jump_target& target = targets_[mark.target];
-  return target.section != 0 && target.section == mark.section;
+  return target.section != 0 && target.section == mark.section && !target.weak;
+}
+
+bool jump_window::to_weak_here(const jump_mark& mark) const {
+  if (mark.target >= targets_.size()) return false;
+  const jump_target& target = targets_[mark.target];
+  return target.weak && target.section == mark.section;
 }
 
 jump_size jump_window::size_of(std::size_t index) const {
@@ -66,7 +72,7 @@ void jump_window::write(std::string_view text) {
 
 void jump_window::mark(const jump_mark& mark) {
   bool known = target_known(mark);
-  held_.push_back({mark, marks_++, jump_size::left, !known, {}});
+  held_.push_back({mark, marks_++, to_weak_here(mark) ? jump_size::near_form : jump_size::left, !known, {}});
   if (known) settle();
   while (!held_.empty() && (held_.front().size != jump_size::left || held_.front().final ||
                             held_.size() > MOST_HELD_JUMPS)) {

@@ -38,6 +38,8 @@ class jump_window {
   };
 
   bool target_known(const jump_mark& mark) const;
+  // A jump to a weak symbol of its own section, which gas writes near.
+  bool to_weak_here(const jump_mark& mark) const;
   jump_size size_of(std::size_t index) const;
   void settle();
   void write_oldest();

@@ -16,6 +16,7 @@
 #include "modern/text/input_place.hpp"
 #include "modern/text/line_mark_name.hpp"
 #include "modern/text/names.hpp"
+#include "modern/core/relocation_suffix.hpp"
 #include "modern/pass/own_section_branches.hpp"
 #include "modern/text/statement_reader.hpp"
 
@@ -150,6 +151,34 @@ bool pass::has_value(std::string_view gas_name) {
   return facts.defined && facts.label_section == 0 && !facts.common;
 }
 
+bool pass::difference_known(std::string_view plus, std::string_view minus) {
+  if (has_value(plus) && has_value(minus)) return true;
+  auto [plus_section, plus_piece] = known_place(plus);
+  auto [minus_section, minus_piece] = known_place(minus);
+  return plus_section != 0 && plus_section == minus_section && plus_piece == minus_piece;
+}
+
+std::pair<std::uint32_t, std::uint32_t> pass::known_place(std::string_view gas_name) {
+  if (!gas_name.empty() && is_digit(gas_name.front())) {
+    // "12b" (the latest "12:") or "12f" (one to come, unknown yet).
+    if (gas_name.back() != 'b' || gas_name.size() > 10) return {0, 0};
+    long number = 0;
+    for (char d : gas_name.substr(0, gas_name.size() - 1)) number = number * 10 + (d - '0');
+    auto found = numeric_labels_.find(number);
+    if (found == numeric_labels_.end() || found->second.defined == 0) return {0, 0};
+    return {found->second.section, found->second.piece};
+  }
+  const symbol_facts* facts = symbols_.find(gas_name);
+  if (facts == nullptr || !facts->defined) return {0, 0};
+  return {facts->label_section, facts->label_piece};
+}
+
+std::uint32_t& pass::variable_pieces() {
+  std::size_t section = sections_.current_index();
+  if (section >= section_pieces_.size()) section_pieces_.resize(section + 1);
+  return section_pieces_[section];
+}
+
 offset_bounds& pass::here() {
   std::size_t section = sections_.current_index();
   // Whoever asks for the place adds bytes to it or records it: an alignment
@@ -172,6 +201,7 @@ void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
     padding_run_ = run;
     return;
   }
+  ++variable_pieces();
   std::int64_t widest = std::min(boundary - 1, most);
   if (!place.exact()) {
     // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
@@ -199,18 +229,19 @@ std::uint32_t pass::forward_target(std::uint32_t& entry) {
 }
 
 jump_size pass::size_backward_jump(symbol_facts& facts, offset_bounds start) {
-  if (facts.label_section != sections_.current_index() + 1 || !binding_lets_jumps_relax(facts)) return jump_size::left;
+  if (facts.label_section != sections_.current_index() + 1) return jump_size::left;
+  if (!binding_lets_jumps_relax(facts)) return jump_size::near_form;
   jump_size size = backward_jump_size(start, facts.label_offset);
   if (size != jump_size::left && facts.sized_jump_line == 0) facts.sized_jump_line = line_;
   return size;
 }
 
-offset_bounds pass::record_target(std::uint32_t entry) {
+offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
   offset_bounds& place = here();
   offset_bounds recorded = place;
   std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
   bool sized = false;
-  if (entry != 0 && last_place_.entry == entry && last_place_.section == section) {
+  if (entry != 0 && relaxes && last_place_.entry == entry && last_place_.section == section) {
     // No place lies between the jump and its target, so the size the copy
     // will give it holds from here on for everything that comes after.
     std::int64_t growth = last_place_.long_length - 2;
@@ -236,6 +267,8 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
+  // gas relaxes every such jump, sized here or not: it ends a run of fixed bytes.
+  ++variable_pieces();
   int long_length = written.jump == jump_kind::conditional ? 6 : 5;
   std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
   std::size_t target_at = text_start + written.target_at;
@@ -272,7 +305,13 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
 void pass::settle_jump_targets() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     if (binding_lets_jumps_relax(facts)) return;
-    if (facts.forward_jump_target != 0) jump_targets_[facts.forward_jump_target - 1].section = 0;
+    if (facts.forward_jump_target != 0) {
+      // Its jumps are gas's near form; one the pass sized at the label
+      // already, the places after it counted so, is left as it was.
+      jump_target& target = jump_targets_[facts.forward_jump_target - 1];
+      if (target.sized_at_pass) target.section = 0;
+      else target.weak = true;
+    }
     if (facts.sized_jump_line != 0) {
       line_ = facts.sized_jump_line;
       std::string what = "a jump to ";
@@ -293,7 +332,8 @@ void pass::define_label(std::string_view gas_name) {
   facts.in_group = sections_.current().in_group;
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
-  facts.label_offset = record_target(facts.forward_jump_target);
+  facts.label_piece = variable_pieces();
+  facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -338,7 +378,8 @@ void pass::define_numeric_label(long number) {
   ++label.defined;
   label.waiting_line = 0;
   label.section = static_cast<std::uint32_t>(sections_.current_index() + 1);
-  label.offset = record_target(label.waiting_jump);
+  label.piece = variable_pieces();
+  label.offset = record_target(label.waiting_jump, true);
   label.waiting_jump = 0;
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
@@ -643,6 +684,12 @@ conversion_result pass::run(source& in) {
   }
   reader_ = nullptr;
   conversion_result result;
+  if (got_relative_) {
+    // gas's undefined _GLOBAL_OFFSET_TABLE_, which NASM writes for a reference
+    // or a declaration it must keep: a global without a definition is one.
+    symbol_facts& got = symbols_.at(GOT_SYMBOL);
+    if (!got.defined) got.global = true;
+  }
   if (!format_.preamble.empty()) result.declarations.emplace_back(format_.preamble);
   symbols_.append_declarations(result.declarations);
   result.declarations.insert(result.declarations.end(), equ_lines_.begin(), equ_lines_.end());

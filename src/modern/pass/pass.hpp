@@ -41,6 +41,8 @@ class pass final : public statement_context, public directive_context, public ex
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
   bool has_value(std::string_view gas_name) override;
+  bool difference_known(std::string_view plus, std::string_view minus) override;
+  void note_got_relative() override { got_relative_ = true; }
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -136,11 +138,17 @@ class pass final : public statement_context, public directive_context, public ex
   bool binding_lets_jumps_relax(const symbol_facts& facts) const;
   // The place where the current section goes on.
   offset_bounds& here();
+  // The count of pieces of variable length in the current section so far.
+  std::uint32_t& variable_pieces();
+  // Where a label named in an expression lies, as far as gas knows it here:
+  // its section (one more than the index; 0 for none yet) and piece count.
+  std::pair<std::uint32_t, std::uint32_t> known_place(std::string_view gas_name);
   // Records the place of a label here, the target entry of the forward jumps
   // to it (an index + 1, or 0), and gives the label's place: when the last
   // place recorded is a forward jump to it, that jump's size is settled and
-  // the place after it tightened.
-  offset_bounds record_target(std::uint32_t entry);
+  // the place after it tightened, unless gas does not relax jumps to it
+  // (relaxes false: a weak symbol's label).
+  offset_bounds record_target(std::uint32_t entry, bool relaxes);
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
@@ -183,6 +191,7 @@ class pass final : public statement_context, public directive_context, public ex
     long waiting_line = 0;
     std::uint32_t section = 0;  // one more than the index of the latest definition's section
     offset_bounds offset;       // the latest definition's place
+    std::uint32_t piece = 0;    // the latest definition's count of variable pieces
     std::uint32_t waiting_jump = 0;  // the forward target entry of the next definition, 0: none
   };
   // The numeric local label reference of the instruction being written.
@@ -198,6 +207,7 @@ class pass final : public statement_context, public directive_context, public ex
   std::vector<local_common> local_commons_;
   // Each section's place, by the section table's index.
   std::vector<offset_bounds> section_offsets_;
+  std::vector<std::uint32_t> section_pieces_;  // variable_pieces() of each section
   std::vector<jump_target> jump_targets_;
   std::uint64_t jump_marks_ = 0;  // the forward jumps' marks written so far
   std::string jump_target_text_;  // a jump's target text while a size word goes before it
@@ -221,6 +231,7 @@ class pass final : public statement_context, public directive_context, public ex
   };
   pending_jump last_place_;
   long value_names_ = 0;     // the .set, .equ and = lines so far
+  bool got_relative_ = false;  // a suffix made gas name _GLOBAL_OFFSET_TABLE_
   instruction_cache instructions_;
   expander expander_{*this};
 };

@@ -29,6 +29,10 @@ intern:	ret
 	.set	alias, f
 	.weak	weakalias
 	weakalias = g
+	# An alias of an alias, in each spelling, has f's type and size.
+	.globl	alias2, alias3
+	alias2 = alias
+	.set	alias3, alias2
 	.data
 	.globl	obj
 	.type	obj, @object

@@ -140,6 +140,17 @@ TEST_F(NasmRun, NasmWarningsAloneStillAccept) {
   EXPECT_EQ(streams.messages(), "w.s:9: WARNING: nasm: warning: word data exceeds bounds [-w+number-overflow]\n");
 }
 
+TEST_F(NasmRun, AWordNasmTakesForALabelRejects) {
+  // The modes write labels with a colon: a word alone is an instruction NASM
+  // does not know, and it assembles to nothing.
+  std::string file = write("w.asm", "section .text\n%line 4+1 w.s\n\ttdcall\n\tret\n");
+  testing::captured_streams streams(0, 0);
+  EXPECT_EQ(run_nasm({"elf32", file, file, "w.s"}), nasm_verdict::rejected);
+  EXPECT_EQ(streams.messages(),
+            "w.s:5: WARNING: nasm: warning: label alone on a line without a colon might be in error"
+            " [-w+label-orphan]\n");
+}
+
 TEST_F(NasmRun, TheFormatReachesNasm) {
   // win32 has no ..gotoff; elf32 has.
   std::string file = write("pic.asm", "extern g\nsection .text\n\tmov eax, [ebx+g wrt ..gotoff]\n");

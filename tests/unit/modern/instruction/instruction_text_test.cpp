@@ -391,6 +391,11 @@ constexpr refused_case REFUSED[] = {
     {"movl (%rip), %eax", "unknown base register"},
     {"movl (%eax,%r9d), %eax", "unknown index register"},
     {"movl %dr8, %eax", "unknown register"},
+    // gas takes only the accumulator of the operand's size after div and idiv.
+    {"idiv %ebx, %ecx", "accumulator of the first one's size"},
+    {"div %bx, %eax", "accumulator of the first one's size"},
+    {"idiv (%ecx), %ebx", "accumulator of the first one's size"},
+    {"idivw (%ecx), %eax", "accumulator of the letter's size"},
 };
 
 TEST(ModernInstruction, RefusesWhatNasmCannotWriteWithTheSameMeaning) {

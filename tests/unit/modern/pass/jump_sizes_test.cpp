@@ -115,12 +115,14 @@ TEST(JumpSizes, AForwardJumpWithNoPlaceBeforeItsTargetSettlesWhatFollows) {
   });
 }
 
-TEST(JumpSizes, TargetsGasLeavesToTheLinkerStayAsTheyWere) {
+TEST(JumpSizes, TargetsGasLeavesToTheLinkerAreNearOrLeftToNasm) {
   expect_jumps(ELF32, {
       // A weak symbol may be replaced at link time: gas writes the long form
-      // with a relocation. A global one gas sizes like any label.
-      {"\t.weak f\nf:\n\tjmp f\n", "jmp f"},
-      {"\tjmp f\n\t.weak f\nf:\n", "jmp f"},
+      // with a relocation, .weak before the jump or after it. A global one
+      // gas sizes like any label.
+      {"\t.weak f\nf:\n\tjmp f\n", "jmp near f"},
+      {"\tjmp f\n\t.weak f\nf:\n", "jmp near f"},
+      {"\t.weak f\n\tjmp f\nf:\n", "jmp near f"},
       {"\t.globl f\nf:\n\tjmp f\n", "jmp short f"},
       {"\tjmp f\n\t.globl f\nf:\n", "jmp short f"},
       // Another section, or no definition at all.

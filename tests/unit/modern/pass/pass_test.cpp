@@ -358,6 +358,13 @@ TEST(ModernDropped, DroppedLinesAreCountedByKind) {
   EXPECT_EQ(result.text.find("debug"), std::string::npos) << result.text;
 }
 
+TEST(ModernStatements, GasOwnChecksOfTheInputWriteNothing) {
+  converted result = convert(".allow_index_reg\n.sse_check warning\nnop\n.operand_check error\n.disallow_index_reg\nret\n");
+  EXPECT_EQ(result.fatal_status, 0) << result.messages;
+  // Each keeps its line, empty, so that NASM's line numbers stay the input's.
+  EXPECT_EQ(result.text, "\n\nnop\n\n\nret\n");
+}
+
 TEST(ModernMessages, UnknownDirectivesEndTheRunNamingTheLine) {
   converted result = convert("nop\n.frobnicate 1, 2\n");
   EXPECT_EQ(result.fatal_status, 255);
@@ -400,6 +407,9 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".ident \"x\"\rmovl $2,%ebx\n", "FATAL: x.s:1: a CR inside the line"},
       {"\n\n.symver f, f@V1\n", "FATAL: x.s:3: \".symver\", which NASM cannot express"},
       {".type f, @gnu_indirect_function\n", "FATAL: x.s:1: an indirect function"},
+      // A common's visibility, before or after its .comm.
+      {".comm c,4,4\n.hidden c\n", "FATAL: x.s:2: a common symbol with a visibility, which NASM's common cannot mark"},
+      {".protected c\n.comm c,4\n", "FATAL: x.s:2: a common symbol with a visibility"},
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
       {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
       {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
