@@ -82,7 +82,7 @@ def convert(tool, target, assembly, folder):
     name = os.path.basename(assembly)
     shown = f"{os.path.basename(tool)} -f {target.name} {name}"
     try:
-        done = subprocess.run([tool, "-f", target.name, name], cwd=folder, capture_output=True,
+        done = subprocess.run([tool, "-f", target.name, *target.tool_options, name], cwd=folder, capture_output=True,
                               timeout=STEP_SECONDS)
     except subprocess.TimeoutExpired:
         raise StepError("convert", f"{shown}: no end after {STEP_SECONDS} s") from None

@@ -76,6 +76,7 @@ class Target:
     # builds, a machine's own folder those only its compilers take.
     program_folders: tuple = ("c",)
     expected: str = "expected_differences.txt"  # its listed differences, beside run_e2e.py
+    tool_options: tuple = ()  # before the file on quorvex's command line ("-I", DIR)
 
 
 def _needs(flags):

@@ -85,8 +85,9 @@ def compare(tool, source_folder, work, name):
     os.makedirs(own)
     assembly = os.path.join(own, name)
     shutil.copyfile(os.path.join(source_folder, name), assembly)
-    # A file may .include its neighbours: gas finds them where the file was.
-    target = dataclasses.replace(TARGETS["elf32"], gas=(*TARGETS["elf32"].gas, "-I", source_folder))
+    # A file may .include its neighbours: gas and the tool find them where the file was.
+    target = dataclasses.replace(TARGETS["elf32"], gas=(*TARGETS["elf32"].gas, "-I", source_folder),
+                                 tool_options=("-I", source_folder))
     entries = entries_listed()
     try:
         passed, message, _, used = run_e2e.compare_file(tool, target, entries, assembly, needs_symbols=False)
