@@ -8,7 +8,9 @@
 #include "modern/text/decimal.hpp"
 #include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
+#include "modern/directives/leb128_text.hpp"
 #include "modern/core/directive_context.hpp"
+#include "modern/text/leb128.hpp"
 #include "modern/text/string_bytes.hpp"
 
 namespace quorvex::modern {
@@ -175,29 +177,29 @@ void float_data(directive_context& p, std::string_view arguments, int width) {
 
 void leb128_data(directive_context& p, std::string_view arguments, int sign) {
   nasm_text& out = p.out();
-  out += "db";
+  bool is_signed = sign == signed_leb;
   char separator = ' ';
   while (!arguments.empty()) {
-    std::optional<std::int64_t> number = plain_integer(next_argument(arguments));
-    if (!number) throw statement_error{"a LEB128 value that is not a plain number, which NASM cannot encode"};
-    std::uint64_t value = static_cast<std::uint64_t>(*number);
-    for (bool more = true; more;) {
-      unsigned byte = value & 0x7f;
-      if (sign == signed_leb) {
-        std::int64_t rest = static_cast<std::int64_t>(value) >> 7;
-        more = !((rest == 0 && (byte & 0x40) == 0) || (rest == -1 && (byte & 0x40) != 0));
-        value = static_cast<std::uint64_t>(rest);
-      } else {
-        value >>= 7;
-        more = value != 0;
-      }
+    std::string_view argument = next_argument(arguments);
+    std::optional<std::int64_t> number = plain_integer(argument);
+    if (!number) {
+      // A value NASM settles (a label difference): lines of their own.
+      if (separator != ' ') out += '\n';
+      separator = ' ';
+      nasm_text value;
+      p.append_value(required(argument, "value"), value);
+      append_leb128_text(value.view(), is_signed, out);
+      continue;
+    }
+    if (separator == ' ') out += "db";
+    for_each_leb128_byte(*number, is_signed, [&](std::uint8_t byte) {
       out += separator;
       if (separator == ',') out += ' ';
       separator = ',';
-      out += std::to_string(byte | (more ? 0x80u : 0u));
-    }
+      out += std::to_string(byte);
+    });
   }
-  out += '\n';
+  if (separator != ' ') out += '\n';
 }
 
 void alignment(directive_context& p, std::string_view arguments, int unit) {

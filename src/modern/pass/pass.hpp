@@ -50,6 +50,7 @@ class pass final : public statement_context, public directive_context, public ex
   std::string padding_label() override;
   void add_data_bytes(std::int64_t bytes) override;
   void add_alignment(std::int64_t boundary, std::int64_t most) override;
+  offset_bounds record_place() override { return record_target(0); }
 
   // What the expansion asks of the pass (expansion_target).
   void convert_expanded(std::string_view statement) override { convert_statement(statement); }
