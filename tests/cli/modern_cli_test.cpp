@@ -126,6 +126,14 @@ const rejected_case REJECTED[] = {
          "f:\n"
          "\tret\n",
      "twice.s:48: WARNING: nasm: error: "},
+    // A LEB128 number NASM settles beyond the lengths written: its line.
+    {"\t.data\n"
+     ".La:\n"
+     "\t.byte 1\n"
+     ".Lb:\n"
+     "\t.uleb128 .La-.Lb\n"
+     "\t.uleb128 .Lb-.La\n",
+     "twice.s:5: WARNING: nasm: error: TIMES value -1 is negative"},
 };
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -89,6 +89,28 @@ m:
 	ret
 	.cfi_endproc
 
+# gas takes the newest CIE whose instructions begin the procedure's: p3
+# shares p2's, not p1's, which holds all of p3's first rows.
+	.section .text.s,"ax",@progbits
+p1:
+	.cfi_startproc
+	.cfi_signal_frame
+	.cfi_def_cfa_offset 8
+	nop
+	.cfi_endproc
+p2:
+	.cfi_startproc
+	.cfi_signal_frame
+	nop
+	.cfi_def_cfa_offset 8
+	.cfi_endproc
+p3:
+	.cfi_startproc
+	.cfi_signal_frame
+	.cfi_def_cfa_offset 8
+	nop
+	.cfi_endproc
+
 	.section .gcc_except_table,"a",@progbits
 .LLSDA1:
 	.byte	0xff
