@@ -1,5 +1,8 @@
 #include "modern/frames/frame_registers.hpp"
 
+#include <optional>
+
+#include "modern/text/arguments.hpp"
 #include "x86/registers.hpp"
 
 namespace quorvex::modern {
@@ -13,6 +16,8 @@ int stack_pointer_column(const x86::machine& machine) {
 }
 
 std::int64_t dwarf_register(directive_context& p, std::string_view text) {
+  // Compilers write the number.
+  if (std::optional<std::int64_t> number = plain_integer(text)) return *number < 0 ? -1 : *number;
   std::string_view name = text.starts_with('%') ? text.substr(1) : text;
   if (const x86::register_row* row = x86::find_register(name, *p.format().machine)) {
     return row->dwarf[p.format().machine->column];

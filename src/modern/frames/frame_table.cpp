@@ -59,6 +59,7 @@ constexpr bool rows_in_kind_order() {
 static_assert(rows_in_kind_order());
 
 const frame_directive_row* find_frame_directive(std::string_view name) {
+  // A short table, of which a name's length leaves two or three rows to compare.
   auto at = std::find_if(FRAME_DIRECTIVES.begin(), FRAME_DIRECTIVES.end(),
                          [name](const frame_directive_row& row) { return row.name == name; });
   return at == FRAME_DIRECTIVES.end() ? nullptr : &*at;
@@ -300,7 +301,9 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
   const x86::machine& machine = *p.format().machine;
   advance_here(p);
   auto offset_argument = [&](std::string_view what) {
-    return p.absolute_value(required(next_argument(arguments), what), what);
+    std::string_view text = required(next_argument(arguments), what);
+    std::optional<std::int64_t> number = plain_integer(text);  // as compilers write them
+    return number ? *number : p.absolute_value(text, what);
   };
   auto register_rule = [&](std::uint8_t op) {
     bytes_ += static_cast<char>(op);

@@ -26,19 +26,13 @@ class byte_line {
   ~byte_line() { end(); }
   byte_line(const byte_line&) = delete;
   byte_line& operator=(const byte_line&) = delete;
-  byte_line& item() {
+  // Starts an item, for the caller to append.
+  nasm_text& item() {
     out_ += open_ ? ", " : "db ";
     open_ = true;
-    return *this;
+    return out_;
   }
-  void number(std::int64_t value) {
-    item();
-    append_decimal(out_, value);
-  }
-  void text(std::string_view text) {
-    item();
-    out_ += text;
-  }
+  void number(std::int64_t value) { append_decimal(item(), value); }
   void end() {
     if (open_) out_ += '\n';
     open_ = false;
@@ -57,21 +51,44 @@ std::int64_t leb128_size(std::int64_t value, bool is_signed) {
 
 std::int64_t padding(std::int64_t size, std::int64_t boundary) { return (boundary - size % boundary) % boundary; }
 
-std::string label_name(std::uint32_t number) { return "??" + std::to_string(number); }
-
-// The distance of an advance as NASM text.
-std::string distance(const frame_advance& advance) {
-  return "(" + label_name(advance.to) + "-" + label_name(advance.from) + ")";
+void append_label(nasm_text& out, std::uint32_t number) {
+  out += "??";
+  append_decimal(out, number);
 }
 
-// Bytes of one advance form, with the distance as text d: the opcode (with
-// the distance in its low bits for the first form) and its operand's bytes.
-void append_form(byte_line& line, std::size_t form, const std::string& d) {
+// The distance of an advance as NASM text, "(??TO-??FROM)".
+void append_distance(nasm_text& out, const frame_advance& advance) {
+  out += '(';
+  append_label(out, advance.to);
+  out += '-';
+  append_label(out, advance.from);
+  out += ')';
+}
+
+// Bytes of one advance form: the opcode (with the distance in its low bits
+// for the first form) and its operand's bytes.
+void append_form(byte_line& line, std::size_t form, const frame_advance& advance) {
   const advance_form& row = ADVANCE_FORMS[form];
-  if (row.operand_bytes == 0) return line.text(std::to_string(row.opcode) + "+" + d);
+  if (row.operand_bytes == 0) {
+    nasm_text& out = line.item();
+    append_decimal(out, row.opcode);
+    out += '+';
+    append_distance(out, advance);
+    return;
+  }
   line.number(row.opcode);
   for (int byte = 0; byte < row.operand_bytes; ++byte) {
-    line.text(byte == 0 ? d + "&255" : "(" + d + ">>" + std::to_string(8 * byte) + ")&255");
+    nasm_text& out = line.item();
+    if (byte == 0) {
+      append_distance(out, advance);
+    } else {
+      out += '(';
+      append_distance(out, advance);
+      out += ">>";
+      append_decimal(out, 8 * byte);
+      out += ')';
+    }
+    out += "&255";
   }
 }
 
@@ -84,16 +101,23 @@ int known_form(const frame_advance& advance) {
 
 // Appends the advance with a "times" line for each form it may need.
 void append_open_advance(nasm_text& out, const frame_advance& advance) {
-  std::string d = distance(advance);
   std::int64_t shorter = 0;
   for (std::size_t form = 0; form < ADVANCE_FORMS.size(); ++form) {
     std::int64_t longest = ADVANCE_FORMS[form].longest;
     if ((advance.forms & (2u << form)) != 0) {
-      out += "times (" + d + ">" + std::to_string(shorter);
-      if (form + 1 < ADVANCE_FORMS.size()) out += " && " + d + "<=" + std::to_string(longest);
+      out += "times (";
+      append_distance(out, advance);
+      out += '>';
+      append_decimal(out, shorter);
+      if (form + 1 < ADVANCE_FORMS.size()) {
+        out += " && ";
+        append_distance(out, advance);
+        out += "<=";
+        append_decimal(out, longest);
+      }
       out += ") ";
       byte_line line(out);
-      append_form(line, form, d);
+      append_form(line, form, advance);
     }
     shorter = longest;
   }
@@ -124,7 +148,7 @@ void append_program(const frame_table& table, const frame_procedure& procedure, 
     bytes_up_to(advance.at);
     int form = known_form(advance);
     if (form >= 0) {
-      append_form(line, static_cast<std::size_t>(form), distance(advance));
+      append_form(line, static_cast<std::size_t>(form), advance);
     } else if (form == -1) {
       line.end();
       append_open_advance(out, advance);
@@ -166,7 +190,10 @@ void append_cie(const frame_table& table, const frame_procedure& procedure, cons
   out += ", 0\n";
   byte_line line(out);
   line.number(CIE_VERSION);
-  line.text("\"" + augmentation + "\"");
+  nasm_text& quoted = line.item();
+  quoted += '"';
+  quoted += augmentation;
+  quoted += '"';
   line.number(0);
   for_each_leb128_byte(CODE_ALIGNMENT, false, [&line](std::uint8_t byte) { line.number(byte); });
   for_each_leb128_byte(machine.data_alignment, true, [&line](std::uint8_t byte) { line.number(byte); });
@@ -203,13 +230,19 @@ void append_fde(const frame_table& table, const frame_procedure& procedure, cons
     append_decimal(out, fixed + program + zeros);
   } else {
     end = p.generated_label();
-    out += "dd " + end + "-$-4";
+    out += "dd ";
+    out += end;
+    out += "-$-4";
   }
-  out += ", $+4-" + cie + "\n";
-  std::string code = label_name(procedure.start);
-  out += "dd " + code + "-$\n";
-  out += "dd " + label_name(procedure.end) + "-" + code + "\n";
-  out += "db ";
+  out += ", $+4-";
+  out += cie;
+  out += "\ndd ";
+  append_label(out, procedure.start);
+  out += "-$\ndd ";
+  append_label(out, procedure.end);
+  out += '-';
+  append_label(out, procedure.start);
+  out += "\ndb ";
   append_decimal(out, lsda_size);
   out += '\n';
   if (lsda_size > 0) append_pointer(out, procedure.lsda_encoding, procedure.lsda, machine.address_size);
@@ -217,7 +250,9 @@ void append_fde(const frame_table& table, const frame_procedure& procedure, cons
   if (program < 0) {
     out += "align ";
     append_decimal(out, alignment);
-    out += ", db 0\n" + end + ":\n";
+    out += ", db 0\n";
+    out += end;
+    out += ":\n";
   }
 }
 
