@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
+#include <optional>
 
 #include "modern/frames/frame_registers.hpp"
 #include "modern/text/arguments.hpp"
@@ -90,6 +90,14 @@ std::uint8_t possible_forms(offset_bounds from, offset_bounds to) {
   return forms;
 }
 
+// gas's sums and differences of offsets, which wrap rather than overflow.
+std::int64_t wrapping_sum(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+std::int64_t wrapping_difference(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
 // What directive_context::generated_label puts before the label's number.
 constexpr std::string_view GENERATED_LABEL_PREFIX = "??";
 
@@ -109,7 +117,7 @@ void frame_table::read(directive_context& p, std::string_view name, std::string_
     throw statement_error{"\"" + std::string(name) + "\", a call-frame directive NASM's object cannot be given"};
   }
   if (row->kind == frame_directive::sections) {
-    read_sections(p, arguments);
+    read_sections(arguments);
     if (!eh_frame_) p.drop_line(dropped_kind);
     return;
   }
@@ -127,7 +135,7 @@ void frame_table::read(directive_context& p, std::string_view name, std::string_
   }
 }
 
-void frame_table::read_sections(directive_context& p, std::string_view arguments) {
+void frame_table::read_sections(std::string_view arguments) {
   bool eh_frame = false;
   while (!arguments.empty()) {
     std::string_view section = next_argument(arguments);
@@ -140,9 +148,7 @@ void frame_table::read_sections(directive_context& p, std::string_view arguments
   if (!procedures_.empty() && eh_frame != eh_frame_) {
     throw statement_error{"a .cfi_sections that changes where the frames of the procedures before it go"};
   }
-  (void)p;
   eh_frame_ = eh_frame;
-  sections_said_ = true;
 }
 
 frame_table::place frame_table::current_place(directive_context& p) {
@@ -321,7 +327,7 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
       break;
     case frame_directive::adjust_cfa_offset:
       set_cfa_offset(def_cfa_offset, def_cfa_offset_sf,
-                     cfa_offset_ + offset_argument("a .cfi_adjust_cfa_offset adjustment"), -1, machine);
+                     wrapping_sum(cfa_offset_, offset_argument("a .cfi_adjust_cfa_offset adjustment")), -1, machine);
       break;
     case frame_directive::def_cfa_register: register_rule(def_cfa_register); break;
     case frame_directive::offset: {
@@ -331,7 +337,7 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
     }
     case frame_directive::rel_offset: {
       std::int64_t dwarf = read_register(p, arguments, row.name);
-      add_register_offset(dwarf, offset_argument("a .cfi_rel_offset offset") - cfa_offset_, machine);
+      add_register_offset(dwarf, wrapping_difference(offset_argument("a .cfi_rel_offset offset"), cfa_offset_), machine);
       break;
     }
     case frame_directive::restore:

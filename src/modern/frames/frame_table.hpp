@@ -77,7 +77,7 @@ class frame_table {
   void start_procedure(directive_context& p, std::string_view arguments);
   void end_procedure(directive_context& p);
   void read_pointer(directive_context& p, std::string_view arguments, bool personality);
-  void read_sections(directive_context& p, std::string_view arguments);
+  void read_sections(std::string_view arguments);
   // Appends the operation of one directive to the open procedure's program.
   // kind: the directive's row among the ones the table reads.
   void add_operation(directive_context& p, int kind, std::string_view arguments);
@@ -105,9 +105,8 @@ class frame_table {
   place location_;
   std::int64_t cfa_offset_ = 0;
   std::vector<std::int64_t> saved_offsets_;
-  // .cfi_sections: whether .eh_frame is asked for, and whether a directive said so.
+  // .cfi_sections: whether .eh_frame is asked for.
   bool eh_frame_ = true;
-  bool sections_said_ = false;
 };
 
 }  // namespace quorvex::modern
