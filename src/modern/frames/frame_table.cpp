@@ -306,10 +306,11 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
   frame_procedure& procedure = open_procedure(p, row.name);
   const x86::machine& machine = *p.format().machine;
   advance_here(p);
+  // what: the argument's name, ".cfi_offset offset".
   auto offset_argument = [&](std::string_view what) {
     std::string_view text = required(next_argument(arguments), what);
     std::optional<std::int64_t> number = plain_integer(text);  // as compilers write them
-    return number ? *number : p.absolute_value(text, what);
+    return number ? *number : p.absolute_value(text, "a " + std::string(what));
   };
   auto register_rule = [&](std::uint8_t op) {
     bytes_ += static_cast<char>(op);
@@ -319,25 +320,25 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
   switch (static_cast<frame_directive>(kind)) {
     case frame_directive::def_cfa: {
       std::int64_t dwarf = read_register(p, arguments, row.name);
-      set_cfa_offset(def_cfa, def_cfa_sf, offset_argument("a .cfi_def_cfa offset"), dwarf, machine);
+      set_cfa_offset(def_cfa, def_cfa_sf, offset_argument(".cfi_def_cfa offset"), dwarf, machine);
       break;
     }
     case frame_directive::def_cfa_offset:
-      set_cfa_offset(def_cfa_offset, def_cfa_offset_sf, offset_argument("a .cfi_def_cfa_offset offset"), -1, machine);
+      set_cfa_offset(def_cfa_offset, def_cfa_offset_sf, offset_argument(".cfi_def_cfa_offset offset"), -1, machine);
       break;
     case frame_directive::adjust_cfa_offset:
       set_cfa_offset(def_cfa_offset, def_cfa_offset_sf,
-                     wrapping_sum(cfa_offset_, offset_argument("a .cfi_adjust_cfa_offset adjustment")), -1, machine);
+                     wrapping_sum(cfa_offset_, offset_argument(".cfi_adjust_cfa_offset adjustment")), -1, machine);
       break;
     case frame_directive::def_cfa_register: register_rule(def_cfa_register); break;
     case frame_directive::offset: {
       std::int64_t dwarf = read_register(p, arguments, row.name);
-      add_register_offset(dwarf, offset_argument("a .cfi_offset offset"), machine);
+      add_register_offset(dwarf, offset_argument(".cfi_offset offset"), machine);
       break;
     }
     case frame_directive::rel_offset: {
       std::int64_t dwarf = read_register(p, arguments, row.name);
-      add_register_offset(dwarf, wrapping_difference(offset_argument("a .cfi_rel_offset offset"), cfa_offset_), machine);
+      add_register_offset(dwarf, wrapping_difference(offset_argument(".cfi_rel_offset offset"), cfa_offset_), machine);
       break;
     }
     case frame_directive::restore:
@@ -376,7 +377,7 @@ void frame_table::add_operation(directive_context& p, int kind, std::string_view
     case frame_directive::escape:
       end_initial_part();
       do {
-        std::int64_t byte = offset_argument("a .cfi_escape byte");
+        std::int64_t byte = offset_argument(".cfi_escape byte");
         if (byte < -0x80 || byte > 0xff) throw statement_error{"a .cfi_escape value that is not a byte"};
         bytes_ += static_cast<char>(byte & 0xff);
       } while (!arguments.empty());
