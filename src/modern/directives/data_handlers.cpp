@@ -10,6 +10,7 @@
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/directives/leb128_text.hpp"
 #include "modern/core/directive_context.hpp"
+#include "modern/text/gas_characters.hpp"
 #include "modern/text/leb128.hpp"
 #include "modern/text/string_bytes.hpp"
 
@@ -37,6 +38,42 @@ bool in_nobits(directive_context& p) { return p.sections().current().attributes.
 std::string_view required(std::string_view argument, std::string_view what) {
   if (argument.empty()) throw statement_error{"a missing " + std::string(what)};
   return argument;
+}
+
+// The length of the name text starts with, or 0.
+std::size_t symbol_length(std::string_view text) {
+  if (text.empty() || !is_symbol_start(text.front())) return 0;
+  std::size_t length = 1;
+  while (length < text.size() && is_symbol_char(text[length])) ++length;
+  return length;
+}
+
+// The place of a label defined above, or null.
+const symbol_facts* label_above(directive_context& p, std::string_view name) {
+  const symbol_facts* facts = p.symbols().find(name);
+  if (facts == nullptr || facts->label_section == 0 || facts->label_offset.most >= UNBOUNDED_OFFSET) return nullptr;
+  return facts;
+}
+
+// The bounds of "A-B", two labels defined above in one section (an
+// exception table's call sites), as their places give them; false for any
+// other value.
+bool label_difference_bounds(directive_context& p, std::string_view value, value_bounds& bounds) {
+  value = trimmed(value);
+  std::size_t first = symbol_length(value);
+  std::string_view rest = without_leading_blanks(value.substr(first));
+  if (first == 0 || rest.empty() || rest.front() != '-') return false;
+  rest = without_leading_blanks(rest.substr(1));
+  std::size_t second = symbol_length(rest);
+  if (second == 0 || !trimmed(rest.substr(second)).empty()) return false;
+  const symbol_facts* a = label_above(p, value.substr(0, first));
+  const symbol_facts* b = label_above(p, rest.substr(0, second));
+  if (a == nullptr || b == nullptr || a->label_section != b->label_section) return false;
+  // What lies between adds the same to both bounds' sides.
+  std::int64_t by_least = a->label_offset.least - b->label_offset.least;
+  std::int64_t by_most = a->label_offset.most - b->label_offset.most;
+  bounds = {std::min(by_least, by_most), std::max(by_least, by_most)};
+  return true;
 }
 
 }  // namespace
@@ -188,7 +225,9 @@ void leb128_data(directive_context& p, std::string_view arguments, int sign) {
       separator = ' ';
       nasm_text value;
       p.append_value(required(argument, "value"), value);
-      append_leb128_text(value.view(), is_signed, out);
+      value_bounds bounds{};
+      append_leb128_text(value.view(), is_signed, out,
+                         label_difference_bounds(p, argument, bounds) ? &bounds : nullptr);
       continue;
     }
     if (separator == ' ') out += "db";

@@ -17,7 +17,16 @@ namespace quorvex::modern {
 // -2**27 to below 2**27).
 inline constexpr int LONGEST_LEB128_TEXT = 4;
 
-// Appends the lines for the NASM expression value.
-void append_leb128_text(std::string_view value, bool is_signed, nasm_text& out);
+// The least and the most a value may be, as the pass's bounds on the code
+// prove them (pass/jump_sizes.hpp).
+struct value_bounds {
+  std::int64_t least;
+  std::int64_t most;
+};
+
+// Appends the lines for the NASM expression value; where bounds, when
+// known, leave it one length, a "db" line of that length alone.
+void append_leb128_text(std::string_view value, bool is_signed, nasm_text& out,
+                        const value_bounds* bounds = nullptr);
 
 }  // namespace quorvex::modern

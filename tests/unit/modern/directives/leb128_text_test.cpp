@@ -21,10 +21,11 @@ struct assembled {
   std::string bytes;
 };
 
-// nasm -f bin on the lines, with a label difference of `value` as the value.
-assembled assemble(std::int64_t value, bool is_signed) {
+// nasm -f bin on the lines, with a label difference of `value` as the
+// value, and the bounds the pass would know of it, if any.
+assembled assemble(std::int64_t value, bool is_signed, const value_bounds* bounds = nullptr) {
   nasm_text text;
-  append_leb128_text("(b-a)", is_signed, text);
+  append_leb128_text("(b-a)", is_signed, text, bounds);
   char dir_template[] = "/tmp/leb128_textXXXXXX";
   if (mkdtemp(dir_template) == nullptr) return {};
   std::string dir = dir_template;
@@ -61,6 +62,30 @@ TEST(Leb128Text, EachValueTakesTheFewestBytesUpToTheLongestLength) {
     assembled result = assemble(value, true);
     ASSERT_TRUE(result.ok) << value;
     EXPECT_EQ(result.bytes, encoded(value, true)) << value;
+  }
+}
+
+// Where the pass's bounds leave one length, that length's line alone.
+TEST(Leb128Text, BoundsOfOneLengthGiveThatLengthAlone) {
+  if (std::system("nasm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "no nasm";
+  struct bounded {
+    std::int64_t value;
+    bool is_signed;
+    value_bounds bounds;
+    bool one_line;
+  };
+  const bounded cases[] = {
+      {200, false, {128, 16383}, true},   {127, false, {0, 127}, true},   {127, false, {100, 200}, false},
+      {-5, true, {-64, 63}, true},        {-65, true, {-8192, -65}, true}, {70, true, {-70, 70}, false},
+      {0, false, {-1, 0}, false},
+  };
+  for (const bounded& c : cases) {
+    nasm_text text;
+    append_leb128_text("(b-a)", c.is_signed, text, &c.bounds);
+    EXPECT_EQ(text.view().find("times") == std::string_view::npos, c.one_line) << c.value << "\n" << text.view();
+    assembled result = assemble(c.value, c.is_signed, &c.bounds);
+    ASSERT_TRUE(result.ok) << c.value;
+    EXPECT_EQ(result.bytes, encoded(c.value, c.is_signed)) << c.value;
   }
 }
 
