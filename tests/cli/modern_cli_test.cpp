@@ -90,7 +90,7 @@ struct success_case {
 };
 
 const success_case SUCCESSES[] = {
-    {"elf32", HELLO, "extern puts", {"5 .cfi", "1 .file", "1 .ident"}},
+    {"elf32", HELLO, "extern puts", {"1 .file", "1 .ident"}},
     {"win32", HELLO_WIN32, "extern _puts", {"7 .cfi", "1 .file", "1 .ident", "3 .def"}},
 };
 
@@ -132,6 +132,14 @@ const rejected_case REJECTED[] = {
      "\ttdcall\n"
      "\tret\n",
      "twice.s:3: WARNING: nasm: warning: label alone on a line without a colon"},
+    // A LEB128 number NASM settles beyond the lengths written: its line.
+    {"\t.data\n"
+     ".La:\n"
+     "\t.byte 1\n"
+     ".Lb:\n"
+     "\t.uleb128 .La-.Lb\n"
+     "\t.uleb128 .Lb-.La\n",
+     "twice.s:5: WARNING: nasm: error: TIMES value -1 is negative"},
 };
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -2,7 +2,9 @@
 """End-to-end proof of quorvex's -f modes on the C programs under c/, and for
 x86-64 also under c_x86_64/ (a .c file is a program; a folder is a program of
 several files, and the files of its lib/ folder, where the target builds
-shared libraries, a shared library that the program is linked with).
+shared libraries, a shared library that the program is linked with; a file
+compile_flags in the folder holds flags its files are compiled with in every
+configuration).
 
 programs: each program is built natively (compile, link) and through the
 tool (-S, quorvex -f TARGET, nasm -f TARGET, link), in every configuration of
@@ -70,12 +72,25 @@ class Program:
     sources: tuple      # the program's own files
     library: tuple      # the files of its shared library, or none
     include_dir: str
+    flags: tuple = ()   # added to every configuration's compile flags
 
 
 def c_files(folder):
     if not os.path.isdir(folder):
         return ()
     return tuple(sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".c")))
+
+
+def program_flags(folder):
+    path = os.path.join(folder, "compile_flags")
+    if not os.path.exists(path):
+        return ()
+    with open(path, encoding="utf-8") as text:
+        return tuple(text.read().split())
+
+
+def with_program_flags(config, program):
+    return dataclasses.replace(config, compile=(*config.compile, *program.flags))
 
 
 def find_programs(target):
@@ -90,7 +105,7 @@ def find_programs(target):
                 library = c_files(os.path.join(path, "lib"))
                 if library and target.shared_library is None:
                     continue
-                programs[entry] = Program(c_files(path), library, path)
+                programs[entry] = Program(c_files(path), library, path, program_flags(path))
     return programs
 
 
@@ -173,8 +188,8 @@ def judged(label, difference, entries, unlisted_note=""):
 def program_job(tool, target_name, program, config_index, keep):
     """(label, passed, message, unlisted difference lines, entries used)."""
     target = TARGETS[target_name]
-    config = target.configs[config_index]
     chosen = find_programs(target)[program]
+    config = with_program_flags(target.configs[config_index], chosen)
     entries = expected_entries(target_name)
     label = f"{program} [{config.name}]"
     folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
@@ -226,8 +241,8 @@ def program_job(tool, target_name, program, config_index, keep):
 def object_job(tool, target_name, program, config_index, keep):
     """One result (label, ok, message, differences, entries used) per source file."""
     target = TARGETS[target_name]
-    config = target.configs[config_index]
     chosen = find_programs(target)[program]
+    config = with_program_flags(target.configs[config_index], chosen)
     entries = expected_entries(target_name)
     folder = work_folder(keep, f"objects-{target_name}-{program}-{config.name}")
     results = []

@@ -41,7 +41,6 @@ from objects.expected import classify, for_target, read_case_entries, stale  # n
 #   local, so each object has its own copy of __x86.get_pc_thunk.bx and linked
 #   objects never clash; the group's global symbols are left out;
 # - the type of a common symbol: NASM writes NOTYPE where gas writes OBJECT;
-# - .eh_frame, which gas makes from the .cfi_* lines the pass drops;
 # - R_386_GOT32X, which gas writes for the GOT loads a linker may relax: NASM
 #   writes R_386_GOT32 for the same GOT slot.
 SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
@@ -80,8 +79,7 @@ class elf_object:
 
     def compared_sections(self):
         return {name: s for name, s in self.sections.items()
-                if s["kind"] not in SKIPPED_TYPES and ("A" in s["flags"] or name == ".note.GNU-stack")
-                and name != ".eh_frame"}
+                if s["kind"] not in SKIPPED_TYPES and ("A" in s["flags"] or name == ".note.GNU-stack")}
 
     def contents(self, name):
         return self.section_bytes[name]

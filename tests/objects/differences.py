@@ -5,7 +5,7 @@ name a class of them with a pattern:
     section NAME: only in gas | only in nasm
     section NAME: kind|flags|align|entsize|size GAS vs NASM
     section NAME: size GAS vs NASM, gas pads the end to the alignment
-    section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT[; size GAS vs NASM]
+    section NAME: bytes at 0xOFF: gas TEXT | nasm TEXT[; size GAS vs NASM][; the code changed length]
     section NAME: first change of length at 0xOFF: gas TEXT | nasm TEXT; size GAS vs NASM
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
@@ -203,7 +203,16 @@ def _compare_sections(gas, nasm, paths, objdump):
         found += byte_differences
         found += _compare_relocs(name, ours, theirs, moved_at)
         found += [line for offset, line in resolved if moved_at is None or offset < moved_at]
-    return found
+    return _frames_after_code_change(found)
+
+
+def _frames_after_code_change(found):
+    """The .eh_frame lines marked when a code section changed length: its
+    FDEs' code lengths and advances then follow the code NASM wrote."""
+    if not any(": first change of length at " in line for line in found):
+        return found
+    return [line + "; the code changed length" if line.startswith("section .eh_frame: bytes at ") else line
+            for line in found]
 
 
 def _compare_symbols(gas, nasm):

@@ -9,8 +9,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "modern/core/object_format.hpp"
+#include "modern/core/offset_bounds.hpp"
 #include "modern/core/section_table.hpp"
 #include "modern/core/symbol_table.hpp"
 #include "modern/text/nasm_text.hpp"
@@ -25,8 +27,9 @@ class directive_context {
   symbol_table& symbols() { return symbols_; }
   section_table& sections() { return sections_; }
   const object_format& format() const { return format_; }
-  // The statement being converted, as the input has it.
+  // The statement being converted, as the input has it, and its line.
   std::string_view statement() const { return statement_; }
+  long line() const { return line_; }
   // Counts the current line for a kind of dropped line (an index into the family's list).
   void drop_line(int kind) { dropped_kind_ = kind; }
   // The state of the format's family (made by its make_state), as the family's
@@ -36,6 +39,11 @@ class directive_context {
     return static_cast<STATE&>(*family_state_);
   }
 
+  // Ends the run with the FATAL of another line than the current one.
+  [[noreturn]] void refuse_at(long line, std::string reason) {
+    line_ = line;
+    throw statement_error{std::move(reason)};
+  }
   // "INPUT:LINE: WARNING: what" on msg_stream, for the current line or another.
   void warn(std::string_view what) const { warn_at(line_, what); }
   virtual void warn_at(long line, std::string_view what) const = 0;
@@ -51,6 +59,9 @@ class directive_context {
   // The bytes the current data line adds to its section, for the places
   // jumps are sized by; a data line that says none adds an unknown number.
   virtual void add_data_bytes(std::int64_t bytes) = 0;
+  // Records the current section's place as a label does (jumps are sized
+  // across it as across a label), and gives its bounds.
+  virtual offset_bounds record_place() = 0;
   // The padding of an alignment to boundary that skips at most `most` bytes.
   virtual void add_alignment(std::int64_t boundary, std::int64_t most) = 0;
   // Room in .bss for a local common symbol (.local with .comm, .lcomm). gas

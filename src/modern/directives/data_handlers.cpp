@@ -11,7 +11,10 @@
 #include "modern/text/decimal.hpp"
 #include "modern/directives/alignment_text.hpp"
 #include "modern/directives/directive_handlers.hpp"
+#include "modern/directives/leb128_text.hpp"
 #include "modern/core/directive_context.hpp"
+#include "modern/text/gas_characters.hpp"
+#include "modern/text/leb128.hpp"
 #include "modern/text/string_bytes.hpp"
 
 namespace quorvex::modern {
@@ -51,6 +54,42 @@ void append_path_string(std::string_view path, nasm_text& out) {
     out += c;
   }
   out += '`';
+}
+
+// The length of the name text starts with, or 0.
+std::size_t symbol_length(std::string_view text) {
+  if (text.empty() || !is_symbol_start(text.front())) return 0;
+  std::size_t length = 1;
+  while (length < text.size() && is_symbol_char(text[length])) ++length;
+  return length;
+}
+
+// The place of a label defined above, or null.
+const symbol_facts* label_above(directive_context& p, std::string_view name) {
+  const symbol_facts* facts = p.symbols().find(name);
+  if (facts == nullptr || facts->label_section == 0 || facts->label_offset.most >= UNBOUNDED_OFFSET) return nullptr;
+  return facts;
+}
+
+// The bounds of "A-B", two labels defined above in one section (an
+// exception table's call sites), as their places give them; false for any
+// other value.
+bool label_difference_bounds(directive_context& p, std::string_view value, value_bounds& bounds) {
+  value = trimmed(value);
+  std::size_t first = symbol_length(value);
+  std::string_view rest = without_leading_blanks(value.substr(first));
+  if (first == 0 || rest.empty() || rest.front() != '-') return false;
+  rest = without_leading_blanks(rest.substr(1));
+  std::size_t second = symbol_length(rest);
+  if (second == 0 || !trimmed(rest.substr(second)).empty()) return false;
+  const symbol_facts* a = label_above(p, value.substr(0, first));
+  const symbol_facts* b = label_above(p, rest.substr(0, second));
+  if (a == nullptr || b == nullptr || a->label_section != b->label_section) return false;
+  // What lies between adds the same to both bounds' sides.
+  std::int64_t by_least = a->label_offset.least - b->label_offset.least;
+  std::int64_t by_most = a->label_offset.most - b->label_offset.most;
+  bounds = {std::min(by_least, by_most), std::max(by_least, by_most)};
+  return true;
 }
 
 }  // namespace
@@ -191,29 +230,31 @@ void float_data(directive_context& p, std::string_view arguments, int width) {
 
 void leb128_data(directive_context& p, std::string_view arguments, int sign) {
   nasm_text& out = p.out();
-  out += "db";
+  bool is_signed = sign == signed_leb;
   char separator = ' ';
   while (!arguments.empty()) {
-    std::optional<std::int64_t> number = plain_integer(next_argument(arguments));
-    if (!number) throw statement_error{"a LEB128 value that is not a plain number, which NASM cannot encode"};
-    std::uint64_t value = static_cast<std::uint64_t>(*number);
-    for (bool more = true; more;) {
-      unsigned byte = value & 0x7f;
-      if (sign == signed_leb) {
-        std::int64_t rest = static_cast<std::int64_t>(value) >> 7;
-        more = !((rest == 0 && (byte & 0x40) == 0) || (rest == -1 && (byte & 0x40) != 0));
-        value = static_cast<std::uint64_t>(rest);
-      } else {
-        value >>= 7;
-        more = value != 0;
-      }
+    std::string_view argument = next_argument(arguments);
+    std::optional<std::int64_t> number = plain_integer(argument);
+    if (!number) {
+      // A value NASM settles (a label difference): lines of their own.
+      if (separator != ' ') out += '\n';
+      separator = ' ';
+      nasm_text value;
+      p.append_value(required(argument, "value"), value);
+      value_bounds bounds{};
+      append_leb128_text(value.view(), is_signed, out,
+                         label_difference_bounds(p, argument, bounds) ? &bounds : nullptr);
+      continue;
+    }
+    if (separator == ' ') out += "db";
+    for_each_leb128_byte(*number, is_signed, [&](std::uint8_t byte) {
       out += separator;
       if (separator == ',') out += ' ';
       separator = ',';
-      out += std::to_string(byte | (more ? 0x80u : 0u));
-    }
+      out += std::to_string(byte);
+    });
   }
-  out += '\n';
+  if (separator != ' ') out += '\n';
 }
 
 void alignment(directive_context& p, std::string_view arguments, int unit) {

@@ -97,12 +97,13 @@ constexpr std::array<directive_row, 17> listing_rows(int kind) {
 }
 
 // The numbers of the dropped kinds the shared rows count, in the family's list.
+// (Each family has its own .cfi_ row: ELF writes the frames, COFF drops them.)
 struct shared_dropped_kinds {
-  int cfi, file_name, ident, loc, addrsig, listing;
+  int file_name, ident, loc, addrsig, listing;
 };
 
 // Directives that write, define or switch alike on every family.
-constexpr std::array<directive_row, 50> common_rows(shared_dropped_kinds kinds) {
+constexpr std::array<directive_row, 49> common_rows(shared_dropped_kinds kinds) {
   using enum directive_effect;
   return {
       row(".2byte", data, integer_data, 2),
@@ -116,7 +117,6 @@ constexpr std::array<directive_row, 50> common_rows(shared_dropped_kinds kinds) 
       row(".balign", data, alignment, in_bytes),
       row(".bss", section, standard_section_switch, bss_section),
       row(".byte", data, integer_data, 1),
-      drop(".cfi_", kinds.cfi, true),
       row(".code32", symbol, code_width, 32),
       row(".code64", symbol, code_width, 64),
       row(".data", section, standard_section_switch, data_section),

@@ -419,6 +419,9 @@ const std::array<pass::finish_job, 4> pass::FINISH_JOBS = {
 void pass::finish_input() {
   for (finish_job job : FINISH_JOBS) (this->*job)();
   for (finish_hook hook : format_.family->finish_hooks) hook(*this);
+  // What the family's jobs wrote (its tables after the text).
+  text_.write(out_.data(), out_.size());
+  out_.clear();
 }
 
 void pass::allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) {

@@ -67,6 +67,7 @@ class pass final : public statement_context, public directive_context, public ex
   // reads its file each time): each read makes a line's room afresh, so
   // that a bomb ends soon.
   static constexpr long MAX_INCLUDE_READS = 16384;
+  offset_bounds record_place() override { return record_target(0, true); }
 
   // What the expansion asks of the pass (expansion_target).
   void convert_expanded(std::string_view statement) override { convert_statement(statement); }

@@ -40,6 +40,8 @@ constexpr std::array COFF_ROWS = {
     // A weak external with its default symbol: NASM's win32 output has none.
     row(".weak", symbol, not_expressible),
     row(".ABORT", refused, stop_directive, stop_abort),
+    // Call-frame information: the mode writes no unwind table for COFF.
+    drop(".cfi_", CFI, true),
     row(".version", symbol, no_effect),  // gas reads it and writes nothing on COFF
     // The rest of a .def block's entries, and section indexes.
     untranslated(".dim"), untranslated(".tag"), untranslated(".val"), untranslated(".ln"), untranslated(".size"),
@@ -47,7 +49,7 @@ constexpr std::array COFF_ROWS = {
 };
 // With the shared rows, sorted by name (the lookup halves the table); a prefix
 // row sorts before the names it covers.
-constexpr auto DIRECTIVES = merged_rows(COFF_ROWS, shared_directive_rows({.cfi = CFI, .file_name = FILE_NAME, .ident = IDENT,
+constexpr auto DIRECTIVES = merged_rows(COFF_ROWS, shared_directive_rows({.file_name = FILE_NAME, .ident = IDENT,
                                                                           .loc = LOC, .addrsig = ADDRSIG, .listing = LISTING}));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "modern/directives/directive_handlers.hpp"
+#include "modern/formats/elf/elf_frames.hpp"
 #include "modern/formats/elf/elf_sections.hpp"
 #include "modern/formats/elf/weak_definitions.hpp"
 #include "modern/formats/shared_directives.hpp"
@@ -17,7 +18,7 @@ namespace {
 using enum directive_effect;
 
 // The kinds of dropped line, in the summary's order.
-constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_*", ".file", ".ident", ".loc", ".addrsig*",
+constexpr std::array<std::string_view, 7> DROPPED_KINDS = {".cfi_* for .debug_frame", ".file", ".ident", ".loc", ".addrsig*",
                                                            ".debug_* sections", "listing lines"};
 static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
 constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SECTIONS = 5, LISTING = 6;
@@ -25,6 +26,8 @@ constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SEC
 // ELF's own rows: its symbol facts and sizes, and commons with an alignment in bytes.
 constexpr std::array ELF_ROWS = {
     row(".comm", symbol, common_symbol),
+    // Call-frame information, written as .eh_frame (elf_frames.hpp).
+    directive_row{".cfi_", symbol, call_frame_directive, CFI, true},
     row(".hidden", symbol, symbol_list, make_hidden),
     row(".internal", symbol, symbol_list, make_internal),
     row(".local", symbol, symbol_list, make_local),
@@ -41,12 +44,12 @@ constexpr std::array ELF_ROWS = {
 };
 // With the shared rows, sorted by name (the lookup halves the table); a prefix
 // row sorts before the names it covers.
-constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, shared_directive_rows({.cfi = CFI, .file_name = FILE_NAME, .ident = IDENT,
+constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, shared_directive_rows({.file_name = FILE_NAME, .ident = IDENT,
                                                                          .loc = LOC, .addrsig = ADDRSIG, .listing = LISTING}));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
 // Only ELF has weak symbols NASM can write (COFF's .weak is refused).
-constexpr std::array<finish_hook, 1> FINISH_HOOKS = {warn_about_weak_definitions};
+constexpr std::array<finish_hook, 2> FINISH_HOOKS = {warn_about_weak_definitions, write_call_frames};
 
 }  // namespace
 
@@ -63,6 +66,7 @@ const object_family ELF = {
     .sections = &ELF_SECTIONS,
     .dropped_kinds = DROPPED_KINDS,
     .dropped_section_kind = DEBUG_SECTIONS,
+    .make_state = make_elf_state,
     .finish_hooks = FINISH_HOOKS,
 };
 

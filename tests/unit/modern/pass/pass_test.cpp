@@ -338,6 +338,7 @@ TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {
 TEST(ModernDropped, DroppedLinesAreCountedByKind) {
   converted result = convert(
       ".file \"a.c\"\n"
+      ".cfi_sections .debug_frame\n"
       ".text\n"
       ".cfi_startproc\nf: .cfi_def_cfa_offset 8\n.loc 1 2 3\nret\n.cfi_endproc\n"
       ".section .debug_info,\"\",@progbits\n.Ldebug: .long 5\n.string \"x\"\n.uleb128 .Lx-.Ly\n"
@@ -350,7 +351,7 @@ TEST(ModernDropped, DroppedLinesAreCountedByKind) {
   std::vector<std::pair<std::string, long>> dropped;
   for (const dropped_lines& kind : result.dropped) dropped.emplace_back(kind.kind, kind.lines);
   std::vector<std::pair<std::string, long>> expected = {
-      {".cfi_*", 3}, {".file", 1}, {".ident", 1}, {".loc", 1}, {".addrsig*", 2}, {".debug_* sections", 5}};
+      {".cfi_* for .debug_frame", 4}, {".file", 1}, {".ident", 1}, {".loc", 1}, {".addrsig*", 2}, {".debug_* sections", 5}};
   EXPECT_EQ(dropped, expected);
   // What a debug section's line says about another symbol still counts.
   EXPECT_EQ(result.declarations, (std::vector<std::string>{"extern helper:hidden", "global alias"}));
@@ -412,7 +413,19 @@ TEST(ModernMessages, WhatNasmCannotWriteEndsTheRunNamingTheLine) {
       {".protected c\n.comm c,4\n", "FATAL: x.s:2: a common symbol with a visibility"},
       {".text 1\n", "FATAL: x.s:1: a numbered subsection"},
       {".section .x,\"q\"\n", "FATAL: x.s:1: a section flag 'q'"},
-      {".data\n.uleb128 a-b\n", "FATAL: x.s:2: a LEB128 value that is not a plain number"},
+      // Call-frame information NASM's object cannot be given, or that gas refuses.
+      {"nop\n.cfi_def_cfa_offset 8\n", "FATAL: x.s:2: .cfi_def_cfa_offset outside a procedure"},
+      {".cfi_startproc\n.cfi_personality 0x50, p\n", "FATAL: x.s:2: a .cfi_personality encoding other than"},
+      {".cfi_startproc\n.cfi_lsda 0x0c, l\n", "FATAL: x.s:2: a .cfi_lsda encoding other than"},
+      {".cfi_startproc\n.cfi_val_encoded_addr 5, 0, l\n", "FATAL: x.s:2: \".cfi_val_encoded_addr\", a call-frame"},
+      {".cfi_startproc\nnop\n.cfi_restore_state\n", "FATAL: x.s:3: a .cfi_restore_state without"},
+      {".cfi_startproc\nnop\n.cfi_startproc\n", "FATAL: x.s:3: a .cfi_startproc inside the procedure of line 1"},
+      {"nop\n.cfi_startproc\nnop\n", "FATAL: x.s:2: a .cfi_startproc that no .cfi_endproc closes"},
+      {".cfi_startproc\n.data\n.cfi_offset 5, -8\n", "FATAL: x.s:3: .cfi_offset in another section than"},
+      {".cfi_startproc\n.cfi_offset %xmm9, -8\n", "FATAL: x.s:2: \"%xmm9\", no register .cfi_offset knows"},
+      {".cfi_startproc\n.cfi_escape 0x2e, 256\n", "FATAL: x.s:2: a .cfi_escape value that is not a byte"},
+      {".cfi_startproc\n.cfi_endproc\n.cfi_sections .debug_frame\n", "FATAL: x.s:3: a .cfi_sections that changes"},
+      {".cfi_sections .sframe\n", "FATAL: x.s:1: a .cfi_sections section other than"},
       {".p2align x\n", "FATAL: x.s:1: an alignment that is not a constant"},
       {".data\n.fill 1, n, 0\n", "FATAL: x.s:2: a .fill size that is not a constant"},
       {".p2align 1<<., 0\n", "FATAL: x.s:1: an alignment that is not a constant"},
@@ -467,11 +480,11 @@ TEST(ModernLabels, NumericLocalLabelsNameTheNearestDefinition) {
 TEST(ModernLines, EachInputLineKeepsItsNumber) {
   expect_texts({
       // Dropped lines between kept ones become empty lines.
-      {"nop\n.cfi_startproc\n\nnop\n", "nop\n\n\nnop\n"},
+      {"nop\n.loc 1 2\n\nnop\n", "nop\n\n\nnop\n"},
       // Several NASM lines from one input line count as that line.
       {"a: b: nop\nret\n", "%line 1+0 x.s\na:\nb: nop\n%line 1+1 x.s\nret\n"},
       // A long run of dropped lines gives a %line.
-      {"nop\n.cfi_a\n.cfi_b\n.cfi_c\n.cfi_d\n.cfi_e\n.cfi_f\n.cfi_g\n.cfi_h\n.cfi_i\nret\n",
+      {"nop\n.loc 1\n.loc 2\n.loc 3\n.loc 4\n.loc 5\n.loc 6\n.loc 7\n.loc 8\n.loc 9\nret\n",
        "nop\n%line 10+1 x.s\nret\n"},
   });
 }
