@@ -56,7 +56,7 @@ const comment_case CASES[] = {
      "dec eax\n%line 9+1 c.s\n; taken\nnop\n; end\n"},
     // A dropped directive's comment stays on its own line, a dropped
     // section's go with its bytes; control characters become blanks.
-    {"elf32", "\t.text\n\t.cfi_startproc # dropped directive\n\t.section .debug_info,\"\",@progbits\n# in debug\n"
+    {"elf32", "\t.text\n\t.ident \"x\" # dropped directive\n\t.section .debug_info,\"\",@progbits\n# in debug\n"
      "\t.long 0 # in debug\n\t.text # back\n\tret # \x01 \r end\n",
      "%line 0+1 c.s\n\n; dropped directive\n\n\n\nsection .text ; back\nret ;     end\n"},
     // CR LF line ends.

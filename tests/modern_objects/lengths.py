@@ -5,7 +5,9 @@ assembly at a few options), the bytes gas's listing shows for the line must
 lie within the bound quorvex gives its statements. Prints the share of lines
 whose bound is exact.
 
-Usage: lengths.py PRINT_LENGTHS [--elf32|--win32|--elf64] CASE.s... [--programs DIR]"""
+Usage: lengths.py PRINT_LENGTHS [--elf32|--win32|--elf64] CASE.s... [--programs DIR]...
+
+A --programs folder ending in _x86_64 holds programs of x86-64 alone."""
 
 import os
 import re
@@ -20,7 +22,7 @@ COMPILERS = {"elf32": [["gcc", "-m32"], ["clang", "-m32"]], "win32": [["i686-w64
 OPTIONS = [["-O0"], ["-O2"], ["-Os"], ["-O2", "-fPIC"]]
 # x86-64 code is also read with the wider instruction sets compilers pick.
 MORE_OPTIONS = {"elf64": [["-O3", "-march=haswell"], ["-O2", "-march=skylake-avx512"], ["-O2", "-fno-pie"],
-                          ["-O2", "-fcf-protection=full"]]}
+                          ["-O0", "-fno-pie"], ["-O2", "-fcf-protection=full"]]}
 FIRST_LINE = re.compile(r"^\s*(\d+) ([0-9a-f]{4,8}) ([0-9A-F]+)")
 MORE_LINE = re.compile(r"^\s*(\d+)\s+([0-9A-F]+)\s*$")
 LABEL = re.compile(r"^\s*(?:[A-Za-z_.$@][\w.$@]*|\d+)\s*:")
@@ -134,13 +136,13 @@ def main(argv):
     tool = argv[1]
     form = "elf32"
     cases = {"elf32": [], "win32": [], "elf64": []}
-    programs = None
+    programs = []
     args = iter(argv[2:])
     for arg in args:
         if arg in ("--elf32", "--win32", "--elf64"):
             form = arg[2:]
         elif arg == "--programs":
-            programs = next(args)
+            programs.append(next(args))
         else:
             cases[form].append(arg)
     failures = []
@@ -149,8 +151,10 @@ def main(argv):
         for form, paths in cases.items():
             if shutil.which(GAS[form][0]) is None:
                 continue
-            if programs:
-                paths = paths + list(compiled_programs(form, programs, work))
+            for folder in programs:
+                if folder.rstrip("/").endswith("_x86_64") and form != "elf64":
+                    continue
+                paths = paths + list(compiled_programs(form, folder, work))
             for path in paths:
                 c, e = check_file(tool, form, path, work, failures)
                 checked += c

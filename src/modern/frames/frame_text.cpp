@@ -11,9 +11,11 @@ namespace quorvex::modern {
 
 namespace {
 
-// gas pads every CIE and FDE to four bytes, the last FDE to the section's
-// alignment, the size of an address.
+// gas pads every CIE and FDE, its length word included, to four bytes, and
+// the last FDE to the section's alignment, the size of an address; on
+// x86-64 that end depends on where the FDE starts, so NASM aligns it.
 constexpr std::int64_t ENTRY_ALIGNMENT = 4;
+constexpr std::int64_t LENGTH_WORD = 4;
 // The CIE's fixed words: its id (0 in .eh_frame) and version (1), and the
 // code alignment factor (1 on x86).
 constexpr int CIE_VERSION = 1;
@@ -183,7 +185,7 @@ void append_cie(const frame_table& table, const frame_procedure& procedure, cons
   std::int64_t length = 4 + 1 + static_cast<std::int64_t>(augmentation.size()) + 1 + leb128_size(CODE_ALIGNMENT, false) +
                         leb128_size(machine.data_alignment, true) + 1 + leb128_size(augmentation_size, false) +
                         augmentation_size + static_cast<std::int64_t>(initial.size());
-  std::int64_t zeros = padding(length, ENTRY_ALIGNMENT);
+  std::int64_t zeros = padding(LENGTH_WORD + length, ENTRY_ALIGNMENT);
   out += label;
   out += ": dd ";
   append_decimal(out, length + zeros);
@@ -213,9 +215,10 @@ void append_cie(const frame_table& table, const frame_procedure& procedure, cons
 
 // start: where the program goes on past the CIE's part.
 void append_fde(const frame_table& table, const frame_procedure& procedure, const std::string& cie,
-                std::uint32_t start, std::int64_t alignment, directive_context& p) {
+                std::uint32_t start, bool last, directive_context& p) {
   nasm_text& out = p.out();
   const x86::machine& machine = *p.format().machine;
+  std::int64_t alignment = last ? machine.address_size : ENTRY_ALIGNMENT;
   std::int64_t lsda_size = procedure.lsda_encoding == pointer_encoding::omit
                                ? 0
                                : encoded_size(procedure.lsda_encoding, machine.address_size);
@@ -224,8 +227,8 @@ void append_fde(const frame_table& table, const frame_procedure& procedure, cons
   std::int64_t fixed = 4 + 4 + 4 + 1 + lsda_size;
   std::string end;
   std::int64_t zeros = 0;
-  if (program >= 0) {
-    zeros = padding(fixed + program, alignment);
+  if (program >= 0 && alignment == ENTRY_ALIGNMENT) {
+    zeros = padding(LENGTH_WORD + fixed + program, alignment);
     out += "dd ";
     append_decimal(out, fixed + program + zeros);
   } else {
@@ -247,7 +250,7 @@ void append_fde(const frame_table& table, const frame_procedure& procedure, cons
   out += '\n';
   if (lsda_size > 0) append_pointer(out, procedure.lsda_encoding, procedure.lsda, machine.address_size);
   append_program(table, procedure, start, out, zeros);
-  if (program < 0) {
+  if (!end.empty()) {
     out += "align ";
     append_decimal(out, alignment);
     out += ", db 0\n";
@@ -275,9 +278,7 @@ void append_eh_frame(const frame_table& table, directive_context& p) {
       cies.push_back(p.generated_label());
       append_cie(table, procedure, machine, cies.back(), out);
     }
-    bool last = i + 1 == procedures.size();
-    append_fde(table, procedure, cies[cie.index], cie.program_start, last ? machine.address_size : ENTRY_ALIGNMENT,
-               p);
+    append_fde(table, procedure, cies[cie.index], cie.program_start, i + 1 == procedures.size(), p);
   }
 }
 

@@ -478,6 +478,12 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
     written.length = prefix_bytes + segment + bytes(size == 2 || size == 8 ? 2 : 1);
     return written;
   }
+  if (facts.has(BIT_WIDE)) {
+    // movabs: REX.W, B8+r and 64 bits of immediate; its moffs forms are left unknown.
+    bool immediate = operands.size() == 2 && is_immediate(operands[0]) && length_class_of(operands[1]) == length_class::general64;
+    if (immediate) written.length = prefix_bytes + bytes(10);
+    return written;
+  }
   const x86::length_row* row = x86::find_length_row(stem, letter);
   if (row == nullptr) {
     bool vex_word = (stem.empty() ? letter : stem).starts_with('v');
