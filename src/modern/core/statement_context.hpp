@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "modern/core/object_format.hpp"
+#include "modern/text/nasm_text.hpp"
 #include "modern/text/statement_error.hpp"
 
 namespace quorvex::modern {
@@ -30,12 +31,19 @@ class statement_context {
   // .equ or = gave it one before), so that it may size an operand naming it
   // by that value. Outside a pass no name has one.
   virtual bool has_value(std::string_view gas_name);
+  // An absolute 32-bit field (a displacement, an immediate, a .long) that
+  // refers to gas_name, plus or minus a number, has just been appended to out:
+  // the pass may leave a mark there for the copy to say " wrt ..sym" in
+  // (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_absolute_reference(std::string_view gas_name, nasm_text& out);
 
  protected:
   ~statement_context() = default;
 };
 
 inline bool statement_context::has_value(std::string_view) { return false; }
+
+inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

@@ -40,8 +40,16 @@ struct symbol_facts {
   // came before its label (0: none).
   std::uint32_t forward_jump_target = 0;
   long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
+  long gotoff_value_line = 0;  // the first line that reaches its value (or an address past it) by @GOTOFF, 0 for none
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
+};
+
+// What the end of the pass chose for a symbol, by its entry in the table,
+// for the marks its text holds (pass/symbol_marks.hpp).
+enum symbol_choice : std::uint8_t {
+  THROUGH_SYMBOL = 1,  // a reference reaches the copy the linker keeps through the symbol
+  COMMON_COPY = 2,     // a common of its name takes the place of its label
 };
 
 class symbol_table {
@@ -68,15 +76,28 @@ class symbol_table {
   // global with type, binding, visibility and size for each global defined here.
   void append_declarations(std::vector<std::string>& lines);
 
-  // Calls visit(gas_name, facts) for each symbol in first-use order.
+  // Calls visit(gas_name, facts) for each symbol in first-use order; the
+  // facts may change, no name may come.
   template <class Visit>
   void visit_in_order(Visit visit) {
     settle_uses();
     for (std::uint32_t index = 0; index < entry_count_; ++index) {
-      const named_facts& item = entry_at(index);
+      named_facts& item = entry_at(index);
       visit(item.name, item.facts);
     }
   }
+
+  // The NASM expression .size gave the symbol, or nothing.
+  std::string_view size_of(const symbol_facts& facts) const { return size_text(facts); }
+  // The entry of a gas name (made on first sight), which a text mark names.
+  std::uint32_t entry_of(std::string_view gas_name) { return index_of(gas_name); }
+  // A weak symbol this file defines in a COMDAT group section (itself or as
+  // an alias of one), that no common took over: the linker keeps one copy of
+  // it, the first object's, and a reference through the symbol reaches that
+  // copy where one through this file's section would reach its own.
+  bool is_weak_group_copy(const symbol_facts& facts) const;
+  // What the end of the pass chose for each symbol, by entry (pass/symbol_marks.hpp).
+  std::vector<std::uint8_t> symbol_choices();
 
  private:
   struct named_facts {

@@ -38,6 +38,10 @@ class name_recorder final : public statement_context {
   // The pass keeps its equ lines: a statement met again writes the same name.
   std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
   bool has_value(std::string_view gas_name) override { return inner_.has_value(gas_name); }
+  // A name's mark names its entry, the same each time the statement comes.
+  void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override {
+    inner_.mark_absolute_reference(gas_name, out);
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }
