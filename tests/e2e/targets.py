@@ -38,6 +38,9 @@ class Config:
     name: str
     compile: tuple  # the compiler and its flags, for -S and for -c
     link: tuple     # the linker driver and its flags
+    # (suffix, compiler and flags) for the sources another compiler builds
+    # (C++ beside C); the rest use compile.
+    compile_for: tuple = ()
 
 
 @dataclass(frozen=True)
@@ -61,6 +64,13 @@ class Target:
     optional: bool
     configs: tuple
     shared_library: SharedLibrary = None  # None: programs with a lib/ do not run
+    # Each C compiler's C++ twin, which also links C++ programs; None: C++
+    # programs do not run.
+    cxx_compilers: dict = None
+
+
+# The language the C++ programs are written in: inline variables are C++17's.
+CXX_STANDARD = ("-std=c++17",)
 
 
 def _elf_configs():
@@ -93,7 +103,8 @@ def _win32_configs():
 TARGETS = {
     "elf32": Target("elf32", ("as", "--32"), "objdump", (), False, _elf_configs(),
                     # $ORIGIN: the program finds the library in its own folder.
-                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so")),
+                    SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGIN",), "lib{}.so"),
+                    {"gcc": "g++", "clang": "clang++"}),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
 }
