@@ -193,6 +193,11 @@ bool symbol_table::is_weak_group_copy(const symbol_facts& facts) const {
   return facts.alias_entry != 0 && entry_at(facts.alias_entry - 1).facts.in_group;
 }
 
+void symbol_table::note_gotoff_value(std::string_view gas_name, long line) {
+  std::uint32_t index = index_of(gas_name);
+  if (gotoff_value_entries_.insert(index).second) gotoff_values_.emplace_back(index, line);
+}
+
 std::vector<std::uint8_t> symbol_table::symbol_choices() {
   settle_uses();
   std::vector<std::uint8_t> choices(entry_count_);

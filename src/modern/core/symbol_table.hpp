@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "modern/core/offset_bounds.hpp"
@@ -40,7 +42,6 @@ struct symbol_facts {
   // came before its label (0: none).
   std::uint32_t forward_jump_target = 0;
   long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
-  long gotoff_value_line = 0;  // the first line that reaches its value (or an address past it) by @GOTOFF, 0 for none
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };
@@ -91,6 +92,7 @@ class symbol_table {
   std::string_view size_of(const symbol_facts& facts) const { return size_text(facts); }
   // The entry of a gas name (made on first sight), which a text mark names.
   std::uint32_t entry_of(std::string_view gas_name) { return index_of(gas_name); }
+  symbol_facts& facts_of(std::uint32_t entry) { return entry_at(entry).facts; }
   // A weak symbol this file defines in a COMDAT group section (itself or as
   // an alias of one), that no common took over: the linker keeps one copy of
   // it, the first object's, and a reference through the symbol reaches that
@@ -98,6 +100,20 @@ class symbol_table {
   bool is_weak_group_copy(const symbol_facts& facts) const;
   // What the end of the pass chose for each symbol, by entry (pass/symbol_marks.hpp).
   std::vector<std::uint8_t> symbol_choices();
+  // A line reaches the symbol's value (or an address past it) by @GOTOFF;
+  // kept for the first such line of each symbol, apart from the facts, as few
+  // symbols have one.
+  void note_gotoff_value(std::string_view gas_name, long line);
+  // Calls visit(gas_name, facts, line) for each symbol with such a line, in
+  // the order the lines came.
+  template <class Visit>
+  void visit_gotoff_values(Visit visit) {
+    settle_uses();
+    for (const auto& [index, line] : gotoff_values_) {
+      const named_facts& item = entry_at(index);
+      visit(item.name, item.facts, line);
+    }
+  }
 
  private:
   struct named_facts {
@@ -148,6 +164,9 @@ class symbol_table {
   std::uint32_t entry_count_ = 0;
   // The .size texts, only for the symbols that have one.
   std::deque<std::string> size_texts_;
+  // The first @GOTOFF value line of each symbol that has one: entry, line.
+  std::vector<std::pair<std::uint32_t, long>> gotoff_values_;
+  std::unordered_set<std::uint32_t> gotoff_value_entries_;
   // Open addressing, never more than half full: each slot holds one more than
   // an entry's index (0: empty) and the name's 32-bit hash, so that a probe
   // reads an entry only when the hashes agree; the hash also places the slot

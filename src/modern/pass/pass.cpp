@@ -128,10 +128,11 @@ void pass::mark_absolute_reference(std::string_view gas_name, nasm_text& out) {
   // A compiler's own labels are local; a label outside a COMDAT group never
   // becomes a copy's.
   if (!format_.family->weak_group_copies || gas_name.starts_with(".L")) return;
-  const symbol_facts& facts = symbols_.at(gas_name);
+  std::uint32_t entry = symbols_.entry_of(gas_name);
+  const symbol_facts& facts = symbols_.facts_of(entry);
   if (facts.label_section != 0 && !facts.in_group) return;
   symbol_marks_ = true;
-  append_symbol_mark(out, symbol_mark::absolute, symbols_.entry_of(gas_name));
+  append_symbol_mark(out, symbol_mark::absolute, entry);
 }
 
 namespace {
@@ -171,17 +172,14 @@ void pass::note_gotoff_use(std::size_t text_start, std::size_t suffix_at) {
   }
   if (name.starts_with('$')) name.remove_prefix(1);
   if (name.empty() || !is_symbol_start(name.front())) return;  // a number, or a local label ("?L5")
-  symbol_facts& facts = symbols_.at(name);
+  std::uint32_t entry = symbols_.entry_of(name);
+  const symbol_facts& facts = symbols_.facts_of(entry);
+  if (facts.label_section != 0 && !facts.in_group) return;  // no group's copy
   // "lea REG, [REG+NAME wrt ..gotoff]" takes the address of this file's copy;
   // a GOT load of the same length takes the linker's.
   bool address = !addend && registers == 1 && text.substr(text_start).starts_with("lea ") &&
                  suffix_at + GOTOFF_SUFFIX.size() == text.size();
-  if (!address) {
-    if (facts.gotoff_value_line == 0) facts.gotoff_value_line = line_;
-    return;
-  }
-  if (facts.label_section != 0 && !facts.in_group) return;
-  std::uint32_t entry = symbols_.entry_of(name);
+  if (!address) return symbols_.note_gotoff_value(name, line_);
   std::string operands(text.substr(text_start + 3, suffix_at - text_start - 3));
   out_.resize(text_start);
   append_symbol_mark(out_, symbol_mark::lea_mnemonic, entry);
@@ -567,9 +565,10 @@ void pass::convert_statement(std::string_view statement) {
   instructions_.append(statement, *this, out_, written);
   place_instruction(written, text_start);
   if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
-  if (format_.family->weak_group_copies) {
+  // Only a suffix ("x@GOTOFF") puts an '@' in an ELF statement.
+  if (format_.family->weak_group_copies && statement.find('@') != std::string_view::npos) [[unlikely]] {
     std::size_t suffix_at = out_.view().find(GOTOFF_SUFFIX, text_start);
-    if (suffix_at != std::string_view::npos) [[unlikely]] note_gotoff_use(text_start, suffix_at);
+    if (suffix_at != std::string_view::npos) note_gotoff_use(text_start, suffix_at);
   }
   out_ += '\n';
   ++out_line_ends_;

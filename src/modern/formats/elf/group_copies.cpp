@@ -52,10 +52,10 @@ void settle_group_copies(directive_context& context) {
     out += std::to_string(section.alignment);
     out += '\n';
   });
-  symbols.visit_in_order([&](std::string_view name, const symbol_facts& facts) {
-    if (facts.gotoff_value_line == 0 || !facts.in_group || !symbols.is_weak_group_copy(facts)) return;
+  symbols.visit_gotoff_values([&](std::string_view name, const symbol_facts& facts, long line) {
+    if (!facts.in_group || !symbols.is_weak_group_copy(facts)) return;
     if (!holds_changing_data(sections.at(facts.label_section - 1))) return;
-    context.refuse_at(facts.gotoff_value_line,
+    context.refuse_at(line,
                       "a @GOTOFF access to " + std::string(name) +
                           ", writable data of a COMDAT group: NASM relocates it against this file's copy, not the "
                           "one the linker keeps");
