@@ -37,8 +37,11 @@ void settle_group_copies(directive_context& context) {
   });
   symbols.visit_in_order([&](std::string_view name, symbol_facts& facts) {
     if (!facts.in_group || !facts.weak || facts.label_section == 0) return;
+    // NASM's common has no visibility and no thread-local kind.
+    if (facts.visibility != symbol_visibility::normal) return;
     const section_state& section = sections.at(facts.label_section - 1);
-    if (section.attributes.contents != section_contents::nobits || labels[facts.label_section] != 1) return;
+    if (section.attributes.contents != section_contents::nobits || section.attributes.tls) return;
+    if (labels[facts.label_section] != 1) return;
     offset_bounds end = context.section_end(facts.label_section - 1);
     std::int64_t size = plain_size(symbols.size_of(facts));
     if (!end.exact() || size <= 0 || end.least != size) return;

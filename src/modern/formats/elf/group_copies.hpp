@@ -10,7 +10,8 @@ namespace quorvex::modern {
 
 // A weak symbol alone in a @nobits group section, its bytes all its size (a
 // static local, a guard variable, a template's static member), becomes a
-// common of that size and the section's alignment: every reference to a
+// common of that size and the section's alignment (not a hidden or a
+// thread-local one, which a common cannot be): every reference to a
 // common goes through the symbol, @GOTOFF too. Then a @GOTOFF access to the
 // value of a weak copy of writable data (or to an address past its start) is
 // refused, naming its line: NASM relocates it against this file's section,
