@@ -198,6 +198,30 @@ TEST(ComdatCopies, PieTakesACopysAddressFromTheGotAndKeepsThePicThunkLocal) {
   EXPECT_TRUE(has_ending(relocations, "R_386_GOTOFF 00000004 _ZZ1fvE1n"));
 }
 
+// A group is named on each section directive: a section of one name may hold
+// a group's part and a plain one (clang's .text.startup, and .bss or .text
+// with -fno-unique-section-names), and each symbol is its own part's.
+TEST(ComdatCopies, AGroupIsTheDirectivesNotTheSectionNames) {
+  temp_dir dir;
+  std::vector<std::string> lines = convert_and_assemble(
+      dir,
+      "\t.text\n\t.globl\tuse\n\t.type\tuse,@function\nuse:\n\tmovl\tn, %eax\n\tret\n"
+      "\t.section\t.bss,\"aGw\",@nobits,n,comdat,unique,1\n\t.weak\tn\n\t.type\tn,@object\n\t.size\tn, 4\n"
+      "n:\n\t.zero\t4\n\t.bss\n\t.globl\tplain\n\t.type\tplain,@object\n\t.size\tplain, 4\nplain:\n\t.zero\t4\n"
+      "\t.section\t.text.startup,\"axG\",@progbits,g,comdat\n\t.weak\tg\n\t.type\tg,@function\ng:\n\tret\n"
+      "\t.section\t.text.startup,\"ax\",@progbits\n\t.globl\tmain\n\t.type\tmain,@function\nmain:\n"
+      "\tpushl\t$g\n\tpopl\t%eax\n\tret\n");
+  for (const char* line : {"mov eax, [n wrt ..sym]", "global n:data weak (4)", "global plain:data (4)",
+                           "global main:function", "push dword g wrt ..sym"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+  std::vector<std::string> symbols = readelf_lines(dir, "-s");
+  for (const char* ending : {"OBJECT WEAK DEFAULT 3 n", "OBJECT GLOBAL DEFAULT 3 plain", "FUNC GLOBAL DEFAULT 4 main",
+                             "FUNC WEAK DEFAULT 4 g"}) {
+    EXPECT_TRUE(has_ending(symbols, ending)) << ending;
+  }
+}
+
 // A @GOTOFF value access to initialised writable data of a group ("inline int
 // x = 5;" in PIE code) would read this file's copy: refused at the access,
 // also when the group comes after it.

@@ -350,7 +350,7 @@ std::string pass::padding_label() { return "??pad" + std::to_string(++padding_la
 void pass::define_label(std::string_view gas_name) {
   symbol_facts& facts = symbols_.at(gas_name);
   facts.defined = true;
-  facts.in_group = sections_.current().in_group;
+  facts.in_group = sections_.current_in_group();
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_offset = record_target(facts.forward_jump_target);
@@ -358,8 +358,7 @@ void pass::define_label(std::string_view gas_name) {
     facts.plt_branch_in_own_section = true;
   }
   append_nasm_name(gas_name, out_);
-  const section_state& current = sections_.current();
-  if (current.in_group && current.attributes.contents == section_contents::nobits &&
+  if (sections_.current_in_group() && sections_.current().attributes.contents == section_contents::nobits &&
       format_.family->weak_group_copies) {
     // A common of its name may take its place (formats/elf/group_copies.hpp).
     append_symbol_mark(out_, symbol_mark::label, symbols_.entry_of(gas_name));
