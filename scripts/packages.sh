@@ -14,7 +14,7 @@ need_packages() {
 }
 
 BUILD_PACKAGES="cmake g++ make"
-TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev nasm binutils python3 gcc-mingw-w64-i686-win32 binutils-mingw-w64-x86-64 mandoc clang libclang-rt-14-dev gcc-multilib binutils-source"
+TEST_PACKAGES="$BUILD_PACKAGES libgtest-dev nasm binutils python3 gcc-mingw-w64-i686-win32 binutils-mingw-w64-x86-64 mandoc clang libclang-rt-14-dev gcc-multilib g++-multilib binutils-source"
 # Wine runs the win32 programs of tests/e2e; wine32 is an i386 package, so the
 # machine needs that architecture first (need_i386 adds it).
 WINE_PACKAGES="wine wine32:i386"

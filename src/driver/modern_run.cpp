@@ -94,7 +94,7 @@ void copy_text_mending_branches(const scratch_file& text, std::FILE* file, const
   file_handle reading(stream_on(text, "r", "reading"));
   sink out(file, output_name.c_str());
   modern::copy_mending_branches(reading.get(), text.name().c_str(), out, result.plain_plt_branch_targets,
-                                result.jump_targets);
+                                result.jump_targets, result.symbol_choices);
   out.flush();
 }
 
@@ -141,7 +141,7 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   modern::conversion_result result;
   convert_text(format, input.get(), input_name, include_directories, text, result);
   write_head(output.get(), output_name, result);
-  if (result.plain_plt_branch_targets.empty() && result.jump_targets.empty()) {
+  if (result.plain_plt_branch_targets.empty() && result.jump_targets.empty() && result.symbol_choices.empty()) {
     copy_text(text, output.get(), output_name);
   } else {
     copy_text_mending_branches(text, output.get(), output_name, result);

@@ -2,9 +2,10 @@
 """End-to-end proof of quorvex's -f modes on the C programs under c/, and for
 x86-64 also under c_x86_64/ (a .c file is a program; a folder is a program of
 several files, and the files of its lib/ folder, where the target builds
-shared libraries, a shared library that the program is linked with; a file
-compile_flags in the folder holds flags its files are compiled with in every
-configuration).
+shared libraries, a shared library that the program is linked with). A
+folder's .cpp files make it a C++ program, built with the target's C++
+compilers where it has them and linked by them; a folder's flags.txt adds
+flags by file suffix, a line ".cpp -fno-exceptions".
 
 programs: each program is built natively (compile, link) and through the
 tool (-S, quorvex -f TARGET, nasm -f TARGET, link), in every configuration of
@@ -41,7 +42,7 @@ from objects.expected import classify, for_target, read_expected, stale
 from objects.view import nasm_spelling_to_gas, read_view
 from steps import (Refusal, StepError, compile_sources, convert, describe_status, link, run_program,
                    run_step)
-from targets import TARGETS
+from targets import CXX_STANDARD, TARGETS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The kinds of line each part of a run writes, the first words of the patterns
@@ -72,25 +73,25 @@ class Program:
     sources: tuple      # the program's own files
     library: tuple      # the files of its shared library, or none
     include_dir: str
-    flags: tuple = ()   # added to every configuration's compile flags
+    flags: tuple = ()   # (suffix, flags) from its flags.txt
+
+    @property
+    def is_cxx(self):
+        return any(source.endswith(".cpp") for source in self.sources)
 
 
-def c_files(folder):
+def c_files(folder, suffixes=(".c",)):
     if not os.path.isdir(folder):
         return ()
-    return tuple(sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".c")))
+    return tuple(sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(suffixes)))
 
 
-def program_flags(folder):
-    path = os.path.join(folder, "compile_flags")
+def read_flags(folder):
+    path = os.path.join(folder, "flags.txt")
     if not os.path.exists(path):
         return ()
-    with open(path, encoding="utf-8") as text:
-        return tuple(text.read().split())
-
-
-def with_program_flags(config, program):
-    return dataclasses.replace(config, compile=(*config.compile, *program.flags))
+    with open(path) as text:
+        return tuple((words[0], tuple(words[1:])) for words in (line.split() for line in text) if words)
 
 
 def find_programs(target):
@@ -105,7 +106,10 @@ def find_programs(target):
                 library = c_files(os.path.join(path, "lib"))
                 if library and target.shared_library is None:
                     continue
-                programs[entry] = Program(c_files(path), library, path, program_flags(path))
+                program = Program(c_files(path, (".c", ".cpp")), library, path, read_flags(path))
+                if program.is_cxx and target.cxx_compilers is None:
+                    continue
+                programs[entry] = program
     return programs
 
 
@@ -120,11 +124,31 @@ def cpu_flags():
     return frozenset(line.partition(":")[2].split())
 
 
+def program_config(target, config, program):
+    """The configuration as the program builds: its files' flags, and for C++
+    the C++ compiler of its .cpp files, which links the program too."""
+    if not program.flags and not program.is_cxx:
+        return config
+
+    def with_flags(compiler, suffix):
+        return (*compiler, *(flag for ending, flags in program.flags if ending == suffix for flag in flags))
+
+    compile_for = [(".c", with_flags(config.compile, ".c"))]
+    link = config.link
+    if program.is_cxx:
+        cxx = target.cxx_compilers[config.compile[0]]
+        compile_for.append((".cpp", with_flags((cxx, *config.compile[1:], *CXX_STANDARD), ".cpp")))
+        link = (target.cxx_compilers[config.link[0]], *config.link[1:])
+    return dataclasses.replace(config, link=link, compile_for=tuple(compile_for))
+
+
 def library_config(target, config):
     """The configuration that builds a program's library files."""
     recipe = target.shared_library
     return dataclasses.replace(config, compile=(*config.compile, *recipe.compile),
-                               link=(*config.link, *recipe.link))
+                               link=(*config.link, *recipe.link),
+                               compile_for=tuple((suffix, (*compiler, *recipe.compile))
+                                                 for suffix, compiler in config.compile_for))
 
 
 def build(target, config, program, name, folder, objects_of):
@@ -189,7 +213,7 @@ def program_job(tool, target_name, program, config_index, keep):
     """(label, passed, message, unlisted difference lines, entries used)."""
     target = TARGETS[target_name]
     chosen = find_programs(target)[program]
-    config = with_program_flags(target.configs[config_index], chosen)
+    config = program_config(target, target.configs[config_index], chosen)
     entries = expected_entries(target_name)
     label = f"{program} [{config.name}]"
     folder = work_folder(keep, f"programs-{target_name}-{program}-{config.name}")
@@ -197,9 +221,13 @@ def program_job(tool, target_name, program, config_index, keep):
     os.makedirs(native_folder)
     os.makedirs(tool_folder)
     warnings = []
+    program_objects = {}  # "native", "converted": the objects of the program's own files
 
     def compiled(build_config, sources, where):
-        return compile_sources(build_config, sources, chosen.include_dir, where, "-c")
+        objects = compile_sources(build_config, sources, chosen.include_dir, where, "-c")
+        if sources is chosen.sources:
+            program_objects["native"] = objects
+        return objects
 
     def converted_objects(build_config, sources, where):
         objects = []
@@ -207,6 +235,8 @@ def program_job(tool, target_name, program, config_index, keep):
             obj, said = convert(tool, target, assembly, where)
             objects.append(obj)
             warnings.extend(said)
+        if sources is chosen.sources:
+            program_objects["converted"] = objects
         return objects
 
     try:
@@ -223,26 +253,44 @@ def program_job(tool, target_name, program, config_index, keep):
                                                   converted_objects), tool_folder)
         except Refusal as refusal:
             return judged(label, refusal_line(program, refusal.assembly, refusal), entries)
+        mixed = None
+        if chosen.is_cxx and not chosen.library and native == converted:
+            mixed = run_program(target, mixed_build(config, program_objects, folder), folder)
     except StepError as error:
         return label, False, str(error), [], set()
     finally:
         if keep is None:
             shutil.rmtree(folder, ignore_errors=True)
     warned = f"the tool warned {len(warnings)} times, first: {warnings[0]}" if warnings else ""
-    if native == converted:
+    if native == converted and mixed in (None, native):
         return label, True, warned, [], set()
-    if native[0] != converted[0]:
-        difference = first_difference(native[0], converted[0])
+    if native != converted:
+        difference = f"output {label}: {output_difference(native, converted)}"
     else:
-        difference = f"exit: native {describe_status(native[1])}, converted {describe_status(converted[1])}"
-    return judged(label, f"output {label}: {difference}", entries, f"\n    {warned}" if warned else "")
+        difference = f"output {label} mixed: {output_difference(native, mixed)}"
+    return judged(label, difference, entries, f"\n    {warned}" if warned else "")
+
+
+def output_difference(native, converted):
+    if native[0] != converted[0]:
+        return first_difference(native[0], converted[0])
+    return f"exit: native {describe_status(native[1])}, converted {describe_status(converted[1])}"
+
+
+def mixed_build(config, program_objects, folder):
+    """Links every other file's converted object with the rest's native ones:
+    converted COMDAT copies and the native objects' groups bind to one copy."""
+    objects = [converted if index % 2 else native
+               for index, (native, converted) in enumerate(zip(program_objects["native"],
+                                                               program_objects["converted"]))]
+    return link(config, objects, folder, "mixed.exe")
 
 
 def object_job(tool, target_name, program, config_index, keep):
     """One result (label, ok, message, differences, entries used) per source file."""
     target = TARGETS[target_name]
     chosen = find_programs(target)[program]
-    config = with_program_flags(target.configs[config_index], chosen)
+    config = program_config(target, target.configs[config_index], chosen)
     entries = expected_entries(target_name)
     folder = work_folder(keep, f"objects-{target_name}-{program}-{config.name}")
     results = []

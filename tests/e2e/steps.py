@@ -65,7 +65,8 @@ def compile_sources(config, sources, include_dir, folder, flag):
     outputs = []
     for source in sources:
         out = os.path.join(folder, os.path.splitext(os.path.basename(source))[0] + suffix)
-        run_step("compile", [*config.compile, "-I", include_dir, flag, "-o", out, source], folder)
+        compiler = next((c for ending, c in config.compile_for if source.endswith(ending)), config.compile)
+        run_step("compile", [*compiler, "-I", include_dir, flag, "-o", out, source], folder)
         outputs.append(out)
     return outputs
 

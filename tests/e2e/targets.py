@@ -49,6 +49,9 @@ class Config:
     # /proc/cpuinfo's flags a program of these flags needs to run; where one
     # is missing the objects are still compared, the programs not run.
     cpu_flags: tuple = ()
+    # (suffix, compiler and flags) for the sources another compiler builds
+    # (C++ beside C); the rest use compile.
+    compile_for: tuple = ()
 
 
 @dataclass(frozen=True)
@@ -77,6 +80,15 @@ class Target:
     program_folders: tuple = ("c",)
     expected: str = "expected_differences.txt"  # its listed differences, beside run_e2e.py
     tool_options: tuple = ()  # before the file on quorvex's command line ("-I", DIR)
+    # Each C compiler's C++ twin, which also links C++ programs; None: C++
+    # programs do not run.
+    cxx_compilers: dict = None
+
+
+# The language the C++ programs are written in: inline variables are C++17's.
+CXX_STANDARD = ("-std=c++17",)
+# The C++ compilers of the ELF targets' C compilers.
+ELF_CXX_COMPILERS = {"gcc": "g++", "clang": "clang++"}
 
 
 def _needs(flags):
@@ -133,7 +145,8 @@ ELF_SHARED_LIBRARY = SharedLibrary(("-fPIC",), ("-shared",), ("-Wl,-rpath,$ORIGI
 
 TARGETS = {
     "elf32": Target("elf32", ("as", "--32"), "objdump", (), False,
-                    _elf_configs(("-m32",), OPTIMISATIONS, BUILD_STYLES), ELF_SHARED_LIBRARY),
+                    _elf_configs(("-m32",), OPTIMISATIONS, BUILD_STYLES), ELF_SHARED_LIBRARY,
+                    cxx_compilers=ELF_CXX_COMPILERS),
     "win32": Target("win32", ("i686-w64-mingw32-as",), "i686-w64-mingw32-objdump", ("wine",), True,
                     _win32_configs()),
     "elf64": Target("elf64", ("as", "--64"), "objdump", (), True,

@@ -37,9 +37,10 @@ from objects.expected import classify, for_target, read_case_entries, stale  # n
 #   and an offset, which a merging linker cannot map back when it points
 #   outside the entry (".LC0-1"); the bytes and addresses are the same, the
 #   linker only merges less;
-# - COMDAT groups (G, the .group sections): the pass keeps a group's symbols
-#   local, so each object has its own copy of __x86.get_pc_thunk.bx and linked
-#   objects never clash; the group's global symbols are left out;
+# - COMDAT groups (G, the .group sections): the pass keeps a group's .globl
+#   symbols local, so each object has its own copy of __x86.get_pc_thunk.bx
+#   and linked objects never clash; the group's global symbols are left out
+#   (its weak ones, weak globals of each copy, the e2e objects compare);
 # - the type of a common symbol: NASM writes NOTYPE where gas writes OBJECT;
 # - R_386_GOT32X, which gas writes for the GOT loads a linker may relax: NASM
 #   writes R_386_GOT32 for the same GOT slot.

@@ -29,10 +29,11 @@ int main(int argc, char** argv) {
       out.flush();
     }
     std::fclose(input);
-    if (!result.plain_plt_branch_targets.empty() || !result.jump_targets.empty()) {
+    if (!result.plain_plt_branch_targets.empty() || !result.jump_targets.empty() || !result.symbol_choices.empty()) {
       std::string mended;
       sink out(mended);
-      modern::copy_mending_branches(text, out, result.plain_plt_branch_targets, result.jump_targets);
+      modern::copy_mending_branches(text, out, result.plain_plt_branch_targets, result.jump_targets,
+                                    result.symbol_choices);
       out.flush();
       text = std::move(mended);
     }

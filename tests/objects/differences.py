@@ -206,10 +206,16 @@ def _compare_sections(gas, nasm, paths, objdump):
     return _frames_after_code_change(found)
 
 
+# A jump gas wrote long and NASM short, where the section's length may stay
+# (an alignment after it takes the bytes back): the function's length changed.
+_JUMP_MADE_SHORT = re.compile(r"^section (?!\.eh_frame)\S+: bytes at 0x[0-9a-f]+: gas j\w+ +[0-9a-f]+ "
+                              r"\((0f 8[0-9a-f]|e9) [0-9a-f ]+\) \| nasm j\w+ +[0-9a-f]+ \((7[0-9a-f]|eb) [0-9a-f]{2}\)")
+
+
 def _frames_after_code_change(found):
-    """The .eh_frame lines marked when a code section changed length: its
-    FDEs' code lengths and advances then follow the code NASM wrote."""
-    if not any(": first change of length at " in line for line in found):
+    """The .eh_frame lines marked when code changed length: its FDEs' code
+    lengths and advances then follow the code NASM wrote."""
+    if not any(": first change of length at " in line or _JUMP_MADE_SHORT.match(line) for line in found):
         return found
     return [line + "; the code changed length" if line.startswith("section .eh_frame: bytes at ") else line
             for line in found]

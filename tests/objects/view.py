@@ -14,6 +14,7 @@ in the file counts as its place.
 From ELF the view keeps the allocated sections and .note.GNU-stack, which
 decides whether the stack is executable; from COFF every section."""
 
+import dataclasses
 from dataclasses import dataclass, field
 
 from . import coff, elf
@@ -127,15 +128,48 @@ def _elf_where(symbol):
     return hex(symbol.shndx)
 
 
+# gas's no-op instructions that pad 32-bit code to an alignment: as many of
+# the 7-byte one as fit, then the one of the length left.
+CODE_FILLS = (b"", b"\x90", b"\x66\x90", b"\x8d\x76\x00", b"\x8d\x74\x26\x00", b"\x8d\x74\x26\x00\x90",
+              b"\x8d\xb6\x00\x00\x00\x00", b"\x8d\xb4\x26\x00\x00\x00\x00")
+
+
+def code_fill(length):
+    return CODE_FILLS[7] * (length // 7) + CODE_FILLS[length % 7]
+
+
 def _elf_view(obj, symbol_name):
     view = ObjectView()
-    for section in obj.sections:
-        if _elf_kept(section):
+    # Sections of one name (clang's COMDAT .text.startup or .init_array beside
+    # the plain one) read as one, each after the last at its alignment, as
+    # NASM's one section of that name holds them: by section index, where its
+    # bytes start in that one.
+    base = {}
+    for index, section in enumerate(obj.sections):
+        if not _elf_kept(section):
+            continue
+        kept = view.sections.get(section.name)
+        if kept is None:
+            base[index] = 0
             view.sections[section.name] = Section(section.name, elf.type_name(obj, section),
                                                   elf.flag_letters(obj, section) or "-", section.align,
                                                   section.size, section.entsize, section.contents)
+            continue
+        align = max(section.align, 1)
+        base[index] = -(-kept.size // align) * align
+        if kept.contents is not None and section.contents is not None:
+            gap = base[index] - kept.size
+            fill = code_fill(gap) if "X" in kept.flags else bytes(gap)
+            kept.contents = kept.contents + fill + section.contents
+        kept.size = base[index] + section.size
+        kept.align = max(kept.align, section.align)
+
+    def moved(symbol):
+        return dataclasses.replace(symbol, value=symbol.value + base.get(symbol.shndx, 0)) \
+            if symbol.section is not None else symbol
+
     places = []  # by symbol index: (name, place of a definition here or None, whether it is local)
-    for symbol in obj.symbols:
+    for symbol in map(moved, obj.symbols):
         name = symbol.name if symbol.type == elf.STT_SECTION else symbol_name(symbol.name)
         defined_here = symbol.section is not None and symbol.type not in (elf.STT_SECTION, elf.STT_FILE)
         places.append((name, (symbol.section, symbol.value) if defined_here else None, symbol.is_local))
@@ -144,16 +178,18 @@ def _elf_view(obj, symbol_name):
         view.symbols[name] = Symbol(name, elf.STB_NAMES.get(symbol.binding, str(symbol.binding)),
                                     elf.STT_NAMES.get(symbol.type, str(symbol.type)), symbol.size,
                                     elf.STV_NAMES[symbol.visibility], _elf_where(symbol))
-    for section in obj.sections:
-        if section.name not in view.sections or not section.relocations:
+    raw = {}
+    for index, section in enumerate(obj.sections):
+        if index not in base or not section.relocations:
             continue
-        raw = []
         for reloc in section.relocations:
             name, place, is_local = places[reloc.symbol.index]
             keeps_place = is_local or reloc.type.name in GOT_OFFSETS
-            raw.append(RawReloc(reloc.offset, reloc.type.name, reloc.type.width, name,
-                                place if keeps_place else None, reloc.addend))
-        settle(view.sections[section.name], raw)
+            raw.setdefault(section.name, []).append(
+                RawReloc(reloc.offset + base[index], reloc.type.name, reloc.type.width, name,
+                         place if keeps_place else None, reloc.addend))
+    for name, relocs in raw.items():
+        settle(view.sections[name], relocs)
     return view
 
 

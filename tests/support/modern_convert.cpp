@@ -14,6 +14,7 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
   std::string all;
   std::vector<modern::plain_branch_target> plain_branch_targets;
   std::vector<modern::jump_target> jump_targets;
+  std::vector<std::uint8_t> symbol_choices;
   {
     source in(gas.data(), gas.size());
     sink out(all);
@@ -23,17 +24,18 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
       result.dropped = conversion.dropped;
       plain_branch_targets = conversion.plain_plt_branch_targets;
       jump_targets = conversion.jump_targets;
+      symbol_choices = conversion.symbol_choices;
     } catch (const fatal_error& fatal) {
       print_fatal(fatal);
       result.fatal_status = fatal.status;
     }
     out.flush();
   }
-  if (!plain_branch_targets.empty() || !jump_targets.empty()) {
+  if (!plain_branch_targets.empty() || !jump_targets.empty() || !symbol_choices.empty()) {
     // The text as it goes to the output.
     std::string mended;
     sink out(mended);
-    modern::copy_mending_branches(all, out, plain_branch_targets, jump_targets);
+    modern::copy_mending_branches(all, out, plain_branch_targets, jump_targets, symbol_choices);
     out.flush();
     all = std::move(mended);
   }

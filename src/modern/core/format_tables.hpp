@@ -137,6 +137,9 @@ struct section_rules {
   std::span<const comdat_row> comdat_selections = {};
   section_line_writer append_attributes = nullptr;  // null: ELF's words
   std::size_t most_sections = 0;  // the most sections NASM numbers right in the object; 0: no limit met
+  // A COMDAT group is named by each section directive, not by the section's
+  // name (ELF), rather than being the section (COFF).
+  bool groups_by_directive = false;
 };
 
 // The row of a COMDAT selection word, or null.

@@ -56,6 +56,10 @@ struct object_family {
   // The family's state for one pass, or null for a family without any.
   std::unique_ptr<object_family_state> (*make_state)() = nullptr;
   std::span<const finish_hook> finish_hooks = {};
+  // Whether a weak symbol of a COMDAT group section is a weak global of each
+  // object's copy, reached through the symbol where NASM can (ELF); otherwise
+  // every symbol of a copy stays local.
+  bool weak_group_copies = false;
 };
 
 struct object_format {

@@ -124,8 +124,20 @@ void section_table::append_attributes(const section_state& section, nasm_text& o
   out += " align=1";
 }
 
-void section_table::make_current(std::size_t index, nasm_text& out) {
+bool section_table::names_group(const section_request& request) const {
+  if (request.comdat) return true;
+  for (char letter : request.flags) {
+    for (const section_flag_row& row : rules_.flags) {
+      if (row.letter == letter && row.effect == flag_effect::group) return true;
+    }
+  }
+  return false;
+}
+
+void section_table::make_current(std::size_t index, bool group, nasm_text& out) {
   previous_ = current_;
+  previous_group_ = current_group_;
+  current_group_ = group;
   if (index == current_) return;
   set_current(index);
   if (sections_[index].dropped) return;
@@ -140,14 +152,16 @@ void section_table::switch_to(const section_request& request, nasm_text& out) {
   if (index == known) {
     // Declared just now: its section line has made it NASM's current section.
     previous_ = current_;
+    previous_group_ = current_group_;
+    current_group_ = names_group(request);
     set_current(index);
     return;
   }
-  make_current(index, out);
+  make_current(index, names_group(request), out);
 }
 
 void section_table::push(const section_request& request, nasm_text& out) {
-  stack_.push_back({current_, previous_});
+  stack_.push_back({current_, previous_, current_group_, previous_group_});
   switch_to(request, out);
 }
 
@@ -155,13 +169,14 @@ void section_table::pop(nasm_text& out) {
   if (stack_.empty()) throw statement_error{".popsection without a .pushsection"};
   place back = stack_.back();
   stack_.pop_back();
-  make_current(back.current, out);
+  make_current(back.current, back.current_group, out);
   previous_ = back.previous;
+  previous_group_ = back.previous_group;
 }
 
 void section_table::previous(nasm_text& out) {
   std::size_t before = previous_;
-  make_current(before, out);
+  make_current(before, previous_group_, out);
 }
 
 }  // namespace quorvex::modern

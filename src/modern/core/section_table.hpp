@@ -58,6 +58,13 @@ class section_table {
 
   // Asked of every statement, so kept at hand rather than looked up.
   const section_state& current() const { return *current_state_; }
+  // Whether what follows is in a COMDAT group: ELF names a group on the
+  // directive (a section of one name may be a group's and a plain one, as
+  // clang's .text.startup, or .bss with -fno-unique-section-names); COFF's
+  // COMDAT is the section's.
+  bool current_in_group() const {
+    return current_group_ || (!rules_.groups_by_directive && current_state_->in_group);
+  }
   // Its place among the sections, counted from 0 in the order they came.
   std::size_t current_index() const { return current_; }
   const section_state& at(std::size_t index) const { return sections_[index]; }
@@ -69,15 +76,21 @@ class section_table {
     return true;
   }
   // COFF's .linkonce: the current section is a COMDAT copy from here on.
-  void make_current_comdat() { current_state_->in_group = true; }
+  void make_current_comdat() {
+    current_state_->in_group = true;
+    current_group_ = true;
+  }
 
  private:
   struct place {
     std::size_t current;
     std::size_t previous;
+    bool current_group;
+    bool previous_group;
   };
   std::size_t declare(const section_request& request, nasm_text& out);
-  void make_current(std::size_t index, nasm_text& out);
+  bool names_group(const section_request& request) const;
+  void make_current(std::size_t index, bool group, nasm_text& out);
   void set_current(std::size_t index) {
     current_ = index;
     current_state_ = &sections_[index];
@@ -90,6 +103,8 @@ class section_table {
   std::size_t current_ = 0;
   section_state* current_state_ = nullptr;  // sections_[current_]; a deque's elements stay where they are
   std::size_t previous_ = 0;
+  bool current_group_ = false;  // the directive that made the current section current named a group
+  bool previous_group_ = false;
   std::vector<place> stack_;
   std::size_t written_sections_ = 0;  // the sections of NASM's object: all but the dropped
 };

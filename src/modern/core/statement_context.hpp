@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "modern/core/object_format.hpp"
+#include "modern/text/nasm_text.hpp"
 #include "modern/text/statement_error.hpp"
 
 namespace quorvex::modern {
@@ -39,12 +40,19 @@ class statement_context {
   // ("1b"). Outside a pass there is no line to know it at, and the width is
   // left to NASM.
   virtual bool difference_known(std::string_view, std::string_view) { return true; }
+  // An absolute 32-bit field (a displacement, an immediate, a .long) that
+  // refers to gas_name, plus or minus a number, has just been appended to out:
+  // the pass may leave a mark there for the copy to say " wrt ..sym" in
+  // (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_absolute_reference(std::string_view gas_name, nasm_text& out);
 
  protected:
   ~statement_context() = default;
 };
 
 inline bool statement_context::has_value(std::string_view) { return false; }
+
+inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

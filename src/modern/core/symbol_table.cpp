@@ -153,8 +153,10 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
       lines.push_back(std::move(line));
       continue;
     }
-    // A COMDAT copy stays local: every object keeps its own, and they never clash.
-    if ((!facts.global && !facts.weak) || facts.in_group) continue;
+    // A global of a COMDAT copy (GCC's PIC thunks) stays local: every object
+    // keeps its own, and as strong globals the copies would clash. A weak one
+    // is a weak global of each copy, and the linker binds every object to one.
+    if ((!facts.global && !facts.weak) || (facts.in_group && !facts.weak)) continue;
     symbol_type type = facts.type;
     std::string_view size = size_text(facts);
     // An alias of an alias has the final target's type and size, as gas
@@ -186,6 +188,28 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
     }
     lines.push_back(std::move(line));
   }
+}
+
+bool symbol_table::is_weak_group_copy(const symbol_facts& facts) const {
+  if (!facts.weak || !facts.defined || facts.common) return false;
+  if (facts.in_group) return true;
+  return facts.alias_entry != 0 && entry_at(facts.alias_entry - 1).facts.in_group;
+}
+
+void symbol_table::note_gotoff_value(std::string_view gas_name, long line) {
+  std::uint32_t index = index_of(gas_name);
+  if (gotoff_value_entries_.insert(index).second) gotoff_values_.emplace_back(index, line);
+}
+
+std::vector<std::uint8_t> symbol_table::symbol_choices() {
+  settle_uses();
+  std::vector<std::uint8_t> choices(entry_count_);
+  for (std::uint32_t index = 0; index < entry_count_; ++index) {
+    const symbol_facts& facts = entry_at(index).facts;
+    if (is_weak_group_copy(facts)) choices[index] |= THROUGH_SYMBOL;
+    if (facts.common && facts.label_section != 0) choices[index] |= COMMON_COPY;
+  }
+  return choices;
 }
 
 }  // namespace quorvex::modern

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "modern/core/offset_bounds.hpp"
@@ -48,6 +50,13 @@ struct symbol_facts {
   symbol_visibility visibility = symbol_visibility::normal;
 };
 
+// What the end of the pass chose for a symbol, by its entry in the table,
+// for the marks its text holds (pass/symbol_marks.hpp).
+enum symbol_choice : std::uint8_t {
+  THROUGH_SYMBOL = 1,  // a reference reaches the copy the linker keeps through the symbol
+  COMMON_COPY = 2,     // a common of its name takes the place of its label
+};
+
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
@@ -72,13 +81,41 @@ class symbol_table {
   // global with type, binding, visibility and size for each global defined here.
   void append_declarations(std::vector<std::string>& lines);
 
-  // Calls visit(gas_name, facts) for each symbol in first-use order.
+  // Calls visit(gas_name, facts) for each symbol in first-use order; the
+  // facts may change, no name may come.
   template <class Visit>
   void visit_in_order(Visit visit) {
     settle_uses();
     for (std::uint32_t index = 0; index < entry_count_; ++index) {
-      const named_facts& item = entry_at(index);
+      named_facts& item = entry_at(index);
       visit(item.name, item.facts);
+    }
+  }
+
+  // The NASM expression .size gave the symbol, or nothing.
+  std::string_view size_of(const symbol_facts& facts) const { return size_text(facts); }
+  // The entry of a gas name (made on first sight), which a text mark names.
+  std::uint32_t entry_of(std::string_view gas_name) { return index_of(gas_name); }
+  symbol_facts& facts_of(std::uint32_t entry) { return entry_at(entry).facts; }
+  // A weak symbol this file defines in a COMDAT group section (itself or as
+  // an alias of one), that no common took over: the linker keeps one copy of
+  // it, the first object's, and a reference through the symbol reaches that
+  // copy where one through this file's section would reach its own.
+  bool is_weak_group_copy(const symbol_facts& facts) const;
+  // What the end of the pass chose for each symbol, by entry (pass/symbol_marks.hpp).
+  std::vector<std::uint8_t> symbol_choices();
+  // A line reaches the symbol's value (or an address past it) by @GOTOFF;
+  // kept for the first such line of each symbol, apart from the facts, as few
+  // symbols have one.
+  void note_gotoff_value(std::string_view gas_name, long line);
+  // Calls visit(gas_name, facts, line) for each symbol with such a line, in
+  // the order the lines came.
+  template <class Visit>
+  void visit_gotoff_values(Visit visit) {
+    settle_uses();
+    for (const auto& [index, line] : gotoff_values_) {
+      const named_facts& item = entry_at(index);
+      visit(item.name, item.facts, line);
     }
   }
 
@@ -131,6 +168,9 @@ class symbol_table {
   std::uint32_t entry_count_ = 0;
   // The .size texts, only for the symbols that have one.
   std::deque<std::string> size_texts_;
+  // The first @GOTOFF value line of each symbol that has one: entry, line.
+  std::vector<std::pair<std::uint32_t, long>> gotoff_values_;
+  std::unordered_set<std::uint32_t> gotoff_value_entries_;
   // Open addressing, never more than half full: each slot holds one more than
   // an entry's index (0: empty) and the name's 32-bit hash, so that a probe
   // reads an entry only when the hashes agree; the hash also places the slot

@@ -116,7 +116,11 @@ void integer_data(directive_context& p, std::string_view arguments, int width) {
     out += separator;
     if (separator == ',') out += ' ';
     separator = ',';
-    p.append_value(value, out);
+    if (width == 4) {
+      p.append_address(value, out);
+    } else {
+      p.append_value(value, out);
+    }
     ++count;
   }
   out += '\n';

@@ -524,7 +524,9 @@ void append_used_name(std::string_view name, statement_context& ctx, nasm_text& 
 // "name+4", ".Ltmp1-.Ltmp0": a name and a decimal offset or a second name, as
 // the parser would write them (neither side needs parentheses, in a sum or
 // alone).
-bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_text& out) {
+// Gives the first name when the term is a number, so that the caller knows
+// the one symbol the sum refers to.
+bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_text& out, std::string_view& sole_name) {
   // The first character that no name has must be the sign.
   std::size_t sign = 0;
   while (sign < text.size() && is_symbol_char(text[sign])) ++sign;
@@ -538,6 +540,7 @@ bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_te
   out += text[sign];
   if (offset) {
     out.append(term);
+    sole_name = name;
     return true;
   }
   append_used_name(term, ctx, out);
@@ -592,27 +595,29 @@ std::optional<std::int64_t> absolute_value(std::string_view gas_expression, stat
   return static_cast<std::int64_t>(*value);
 }
 
-void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
-                       expression_place place) {
+std::string_view append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
+                                   expression_place place) {
   switch (shape_of(gas_expression)) {
     case term_shape::as_written:
       // Twenty digits may pass 64 bits.
       if (gas_expression.size() >= 20 && !number_value(without_sign(gas_expression))) refuse_wide_number(gas_expression);
       out.append(gas_expression);
-      return;
+      return {};
     case term_shape::hexadecimal:
       if (gas_expression.size() > 18 && !number_value(gas_expression)) refuse_wide_number(gas_expression);
       out += "0x";
       out.append(gas_expression.substr(2));
-      return;
+      return {};
     case term_shape::name:
       append_used_name(gas_expression, ctx, out);
-      return;
+      return gas_expression;
     case term_shape::other:
       break;
   }
-  if (append_name_and_term(gas_expression, ctx, out)) return;
+  std::string_view sole_name;
+  if (append_name_and_term(gas_expression, ctx, out, sole_name)) return sole_name;
   append_parsed_expression(gas_expression, ctx, out, place);
+  return {};
 }
 
 }  // namespace quorvex::modern

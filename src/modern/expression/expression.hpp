@@ -22,9 +22,12 @@ enum class expression_place { alone, sum_term, branch_target };
 // forms NASM reads the same, operators with gas's precedence made explicit, relocation suffixes
 // (sym@GOTOFF, @GOT, @PLT, @GOTPC, @TLSGD, @NTPOFF, ...) read into a suffix, and what the format's
 // relocation rows write for it (NASM's wrt form).
-// Throws statement_error for what the format cannot express.
-void append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
-                       expression_place place = expression_place::alone);
+// Throws statement_error for what the format cannot express. Gives the gas
+// name when the expression is one symbol, alone or plus or minus a number,
+// with no relocation suffix (the symbol an absolute field refers to), and
+// nothing otherwise.
+std::string_view append_expression(std::string_view gas_expression, statement_context& ctx, nasm_text& out,
+                                   expression_place place = expression_place::alone);
 
 // gas's value of an absolute expression (numbers, operators, brackets), as its 64 bits
 // read with the sign; nothing when it names a symbol or '.', or divides by zero.

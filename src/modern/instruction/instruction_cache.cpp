@@ -45,6 +45,10 @@ class name_recorder final : public statement_context {
     keepable_ = false;
     return inner_.difference_known(plus, minus);
   }
+  // A name's mark names its entry, the same each time the statement comes.
+  void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override {
+    inner_.mark_absolute_reference(gas_name, out);
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

@@ -323,7 +323,9 @@ class instruction_writer {
           to += ' ';
         }
         to.append(immediate_word_);
-        append_expression(op.expression, ctx_, to);
+        if (std::string_view symbol = append_expression(op.expression, ctx_, to); !symbol.empty()) {
+          ctx_.mark_absolute_reference(symbol, to);
+        }
         return;
       case operand_kind::rounding:
         to.append(op.decorations);

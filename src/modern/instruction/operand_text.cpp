@@ -240,20 +240,23 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
     first = false;
   }
   if (!op.expression.empty()) {
+    std::string_view symbol;
     if (first) {
-      append_expression(op.expression, ctx, out);
+      symbol = append_expression(op.expression, ctx, out);
     } else {
       out += '+';
       std::size_t start = out.size();
-      append_expression(op.expression, ctx, out, expression_place::sum_term);
+      symbol = append_expression(op.expression, ctx, out, expression_place::sum_term);
       if (op.base.empty() && nosplit_needs_one_term(op.scale, out.view().substr(start))) {
         std::string name = ctx.equated_name(out.view().substr(start));
         out.resize(start);
         out.append(name);
+        symbol = {};  // the equ line names it, which no mark reaches
       } else if (start < out.size() && out[start] == '-') {
         out.erase(start - 1, 1);
       }
     }
+    if (!symbol.empty()) ctx.mark_absolute_reference(symbol, out);
   }
   if (first && op.expression.empty()) out += '0';
   out += ']';

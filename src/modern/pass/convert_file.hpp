@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ struct conversion_result {
   // The places of the targets the text's forward jump marks name, by the
   // marks' entry numbers (pass/jump_sizes.hpp).
   std::vector<jump_target> jump_targets;
+  // What the end of the pass chose for each symbol its text marks, by the
+  // symbol's entry (pass/symbol_marks.hpp); empty when the text has no mark.
+  std::vector<std::uint8_t> symbol_choices;
 };
 
 // Converts the whole input into text (everything below the declarations).

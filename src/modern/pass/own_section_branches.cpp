@@ -7,6 +7,7 @@
 
 #include "base/fatal.hpp"
 #include "modern/pass/jump_window.hpp"
+#include "modern/pass/symbol_marks.hpp"
 
 namespace quorvex::modern {
 
@@ -43,10 +44,12 @@ std::string_view branch_target(std::string_view branch, std::size_t& name_start)
 constexpr std::size_t LONGEST_JUMP_MARK = 5 * 21 + 2;
 
 // Writes to out with each jump mark replaced by its jump's size word, as the
-// window settles it; a mark may come in two pieces.
+// window settles it, and each symbol mark by its symbol's words; a mark may
+// come in two pieces.
 class mark_writer {
  public:
-  mark_writer(sink& out, std::span<const jump_target> jumps) : out_(out, jumps), marks_(!jumps.empty()) {}
+  mark_writer(sink& out, std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices)
+      : out_(out, jumps), symbol_choices_(symbol_choices), marks_(!jumps.empty() || !symbol_choices.empty()) {}
 
   void write(const char* data, std::size_t size) {
     std::string_view text(data, size);
@@ -102,6 +105,11 @@ class mark_writer {
   // Replaces the mark at the front of text: the bytes it took (one, written
   // as it is, for a byte that starts no mark).
   std::size_t replace(std::string_view text) {
+    std::string_view words;
+    if (std::size_t used = read_symbol_mark(text, symbol_choices_, words); used != 0) {
+      out_.write(words);
+      return used;
+    }
     jump_mark mark;
     std::size_t used = read_jump_mark(text, mark);
     if (used != 0) {
@@ -113,7 +121,8 @@ class mark_writer {
   }
 
   jump_window out_;
-  bool marks_;  // the text may hold jump marks
+  std::span<const std::uint8_t> symbol_choices_;
+  bool marks_;  // the text may hold marks
   std::string partial_;  // a mark whose end has not come yet
 };
 
@@ -170,8 +179,9 @@ class branch_mender {
 // Takes the text block by block, as it comes, and writes it mended.
 class mending_copy {
  public:
-  mending_copy(sink& out, const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps)
-      : out_(out, jumps), mender_(out_, targets), plain_(targets.empty()) {}
+  mending_copy(sink& out, const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
+               std::span<const std::uint8_t> symbol_choices)
+      : out_(out, jumps, symbol_choices), mender_(out_, targets), plain_(targets.empty()) {}
 
   void take(std::string_view block) {
     if (plain_) return out_.write(block);
@@ -225,9 +235,10 @@ bool may_route_through_plt(std::string_view line) {
 }
 
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
-                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps) {
+                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
+                           std::span<const std::uint8_t> symbol_choices) {
   static char block[64 * 1024];
-  mending_copy copy(out, targets, jumps);
+  mending_copy copy(out, targets, jumps, symbol_choices);
   std::size_t got;
   while ((got = std::fread(block, 1, sizeof block, text)) > 0) copy.take({block, got});
   if (std::ferror(text)) throw_file_error("reading", text_name, errno);
@@ -235,8 +246,8 @@ void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
 }
 
 void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
-                           std::span<const jump_target> jumps) {
-  mending_copy copy(out, targets, jumps);
+                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices) {
+  mending_copy copy(out, targets, jumps, symbol_choices);
   copy.take(text);
   copy.finish();
 }

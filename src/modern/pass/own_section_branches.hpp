@@ -8,6 +8,7 @@
 // mended on its way to the output.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -31,11 +32,14 @@ bool may_route_through_plt(std::string_view line);
 // message of a failed read) to out, byte for byte but for each line
 // "... NAME wrt ..plt" in the section of a target of that NAME, which becomes
 // "... near NAME", and each forward jump's mark, which becomes the size word
-// its target's place in jumps proves (pass/jump_sizes.hpp), or nothing.
+// its target's place in jumps proves (pass/jump_sizes.hpp), or nothing, and
+// each symbol mark, which becomes the words of its symbol's choice
+// (pass/symbol_marks.hpp).
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
-                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps);
+                           const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
+                           std::span<const std::uint8_t> symbol_choices = {});
 // The same for a text in memory.
 void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
-                           std::span<const jump_target> jumps);
+                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices = {});
 
 }  // namespace quorvex::modern

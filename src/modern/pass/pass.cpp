@@ -18,6 +18,7 @@
 #include "modern/text/names.hpp"
 #include "modern/core/relocation_suffix.hpp"
 #include "modern/pass/own_section_branches.hpp"
+#include "modern/pass/symbol_marks.hpp"
 #include "modern/text/statement_reader.hpp"
 
 namespace quorvex::modern {
@@ -128,6 +129,80 @@ void pass::warn_at(long place, std::string_view what) const {
 
 void pass::append_value(std::string_view gas_expression, nasm_text& text) {
   append_expression(gas_expression, *this, text);
+}
+
+void pass::append_address(std::string_view gas_expression, nasm_text& text) {
+  std::string_view symbol = append_expression(gas_expression, *this, text);
+  if (!symbol.empty()) mark_absolute_reference(symbol, text);
+}
+
+offset_bounds pass::section_end(std::size_t section) const {
+  return section < section_offsets_.size() ? section_offsets_[section] : offset_bounds{};
+}
+
+void pass::mark_absolute_reference(std::string_view gas_name, nasm_text& out) {
+  // A compiler's own labels are local; a label outside a COMDAT group never
+  // becomes a copy's.
+  if (!format_.family->weak_group_copies || gas_name.starts_with(".L")) return;
+  std::uint32_t entry = symbols_.entry_of(gas_name);
+  const symbol_facts& facts = symbols_.facts_of(entry);
+  if (facts.label_section != 0 && !facts.in_group) return;
+  symbol_marks_ = true;
+  append_symbol_mark(out, symbol_mark::absolute, entry);
+}
+
+namespace {
+
+constexpr std::string_view GOTOFF_SUFFIX = " wrt ..gotoff]";
+
+bool is_address_register(std::string_view term) {
+  for (std::string_view name : {"eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp"}) {
+    if (term == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void pass::note_gotoff_use(std::size_t text_start, std::size_t suffix_at) {
+  std::string_view text = out_.view();
+  std::size_t open = text.rfind('[', suffix_at);
+  if (open == std::string_view::npos || open < text_start) return;
+  // "[ebx+NAME", "[ebx+eax*4+NAME+4", "[ebx+NAME-8": the registers, then the name.
+  std::string_view terms = text.substr(open + 1, suffix_at - open - 1);
+  std::size_t registers = 0;
+  std::string_view name;
+  bool addend = false;
+  while (!terms.empty()) {
+    std::size_t end = terms.find_first_of("+-", 1);
+    std::string_view term = terms.substr(0, end);
+    terms = end == std::string_view::npos ? std::string_view() : terms.substr(end);
+    if (term.front() == '+') term.remove_prefix(1);
+    if (name.empty() && (is_address_register(term) || term.find('*') != std::string_view::npos)) {
+      ++registers;
+    } else if (name.empty()) {
+      name = term;
+    } else {
+      addend = true;
+    }
+  }
+  if (name.starts_with('$')) name.remove_prefix(1);
+  if (name.empty() || !is_symbol_start(name.front())) return;  // a number, or a local label ("?L5")
+  std::uint32_t entry = symbols_.entry_of(name);
+  const symbol_facts& facts = symbols_.facts_of(entry);
+  if (facts.label_section != 0 && !facts.in_group) return;  // no group's copy
+  // "lea REG, [REG+NAME wrt ..gotoff]" takes the address of this file's copy;
+  // a GOT load of the same length takes the linker's.
+  bool address = !addend && registers == 1 && text.substr(text_start).starts_with("lea ") &&
+                 suffix_at + GOTOFF_SUFFIX.size() == text.size();
+  if (!address) return symbols_.note_gotoff_value(name, line_);
+  std::string operands(text.substr(text_start + 3, suffix_at - text_start - 3));
+  out_.resize(text_start);
+  append_symbol_mark(out_, symbol_mark::lea_mnemonic, entry);
+  out_.append(operands);
+  append_symbol_mark(out_, symbol_mark::gotoff_suffix, entry);
+  out_ += ']';
+  symbol_marks_ = true;
 }
 
 std::int64_t pass::absolute_value(std::string_view gas_expression, std::string_view what) {
@@ -329,7 +404,7 @@ std::string pass::padding_label() { return "??pad" + std::to_string(++padding_la
 void pass::define_label(std::string_view gas_name) {
   symbol_facts& facts = symbols_.at(gas_name);
   facts.defined = true;
-  facts.in_group = sections_.current().in_group;
+  facts.in_group = sections_.current_in_group();
   std::size_t section = sections_.current_index();
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_piece = variable_pieces();
@@ -338,6 +413,12 @@ void pass::define_label(std::string_view gas_name) {
     facts.plt_branch_in_own_section = true;
   }
   append_nasm_name(gas_name, out_);
+  if (sections_.current_in_group() && sections_.current().attributes.contents == section_contents::nobits &&
+      format_.family->weak_group_copies) {
+    // A common of its name may take its place (formats/elf/group_copies.hpp).
+    append_symbol_mark(out_, symbol_mark::label, symbols_.entry_of(gas_name));
+    symbol_marks_ = true;
+  }
   out_ += ":\n";
   ++out_line_ends_;
   label_line_end_ = out_.size();
@@ -541,6 +622,11 @@ void pass::convert_statement(std::string_view statement) {
   instructions_.append(statement, *this, out_, written);
   place_instruction(written, text_start);
   if (out_.view().ends_with(PLT_BRANCH_END)) [[unlikely]] note_plt_branch();
+  // Only a suffix ("x@GOTOFF") puts an '@' in an ELF statement.
+  if (format_.family->weak_group_copies && statement.find('@') != std::string_view::npos) [[unlikely]] {
+    std::size_t suffix_at = out_.view().find(GOTOFF_SUFFIX, text_start);
+    if (suffix_at != std::string_view::npos) note_gotoff_use(text_start, suffix_at);
+  }
   out_ += '\n';
   ++out_line_ends_;
 }
@@ -709,6 +795,7 @@ conversion_result pass::run(source& in) {
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
   result.jump_targets = std::move(jump_targets_);
+  if (symbol_marks_) result.symbol_choices = symbols_.symbol_choices();
   for (std::size_t kind = 0; kind < format_.family->dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.family->dropped_kinds[kind], dropped_counts_[kind]});
   }

@@ -43,6 +43,7 @@ class pass final : public statement_context, public directive_context, public ex
   bool has_value(std::string_view gas_name) override;
   bool difference_known(std::string_view plus, std::string_view minus) override;
   void note_got_relative() override { got_relative_ = true; }
+  void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
@@ -50,6 +51,8 @@ class pass final : public statement_context, public directive_context, public ex
   // What the directive handlers ask of the pass (directive_context).
   void warn_at(long line, std::string_view what) const override;
   void append_value(std::string_view gas_expression, nasm_text& text) override;
+  void append_address(std::string_view gas_expression, nasm_text& text) override;
+  offset_bounds section_end(std::size_t section) const override;
   std::int64_t absolute_value(std::string_view gas_expression, std::string_view what) override;
   std::string generated_label() override;
   void allocate_local_common(std::string_view gas_name, std::int64_t size, std::int64_t alignment) override;
@@ -126,6 +129,10 @@ class pass final : public statement_context, public directive_context, public ex
   void write_local_commons();
   // The instruction just written ends "NAME wrt ..plt": notes where it branches from.
   void note_plt_branch();
+  // The instruction just written (from text_start) reaches NAME@GOTOFF: notes
+  // a use of its value, or marks the address it takes for a GOT load
+  // (pass/symbol_marks.hpp).
+  void note_gotoff_use(std::size_t text_start, std::size_t suffix_at);
   // Adds the instruction just written (its text from text_start) to its
   // section's place, and writes the size of a jump whose size is provable,
   // or the mark of a forward one (pass/jump_sizes.hpp).
@@ -233,6 +240,7 @@ class pass final : public statement_context, public directive_context, public ex
   pending_jump last_place_;
   long value_names_ = 0;     // the .set, .equ and = lines so far
   bool got_relative_ = false;  // a suffix made gas name _GLOBAL_OFFSET_TABLE_
+  bool symbol_marks_ = false;  // the text holds a symbol mark
   instruction_cache instructions_;
   expander expander_{*this};
 };

@@ -8,6 +8,7 @@
 #include "modern/directives/directive_handlers.hpp"
 #include "modern/formats/elf/elf_frames.hpp"
 #include "modern/formats/elf/elf_sections.hpp"
+#include "modern/formats/elf/group_copies.hpp"
 #include "modern/formats/elf/weak_definitions.hpp"
 #include "modern/formats/shared_directives.hpp"
 
@@ -48,8 +49,9 @@ constexpr auto DIRECTIVES = merged_rows(ELF_ROWS, shared_directive_rows({.file_n
                                                                          .loc = LOC, .addrsig = ADDRSIG, .listing = LISTING}));
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
-// Only ELF has weak symbols NASM can write (COFF's .weak is refused).
-constexpr std::array<finish_hook, 2> FINISH_HOOKS = {warn_about_weak_definitions, write_call_frames};
+// Only ELF has weak symbols NASM can write (COFF's .weak is refused); the
+// COMDAT copies' commons come first, and their definitions are no warning's.
+constexpr std::array<finish_hook, 3> FINISH_HOOKS = {settle_group_copies, warn_about_weak_definitions, write_call_frames};
 
 }  // namespace
 
@@ -68,6 +70,7 @@ const object_family ELF = {
     .dropped_section_kind = DEBUG_SECTIONS,
     .make_state = make_elf_state,
     .finish_hooks = FINISH_HOOKS,
+    .weak_group_copies = true,
 };
 
 }  // namespace quorvex::modern

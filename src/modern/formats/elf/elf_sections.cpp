@@ -62,6 +62,7 @@ constexpr section_type_row SECTION_TYPES[] = {
 
 }  // namespace
 
-const section_rules ELF_SECTIONS = {SECTION_NAMES, SECTION_FLAGS, SECTION_TYPES};
+const section_rules ELF_SECTIONS = {
+    .names = SECTION_NAMES, .flags = SECTION_FLAGS, .types = SECTION_TYPES, .groups_by_directive = true};
 
 }  // namespace quorvex::modern
