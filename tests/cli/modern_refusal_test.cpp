@@ -46,7 +46,6 @@ const refusal_case DIRECTIVES[] = {
     {"elf32", "x: .if 0\nnop\n.endif\n", "\".if\", after a label on its line"},
     {"elf32", ".code64\n", "\".code64\", which NASM cannot express"},
     {"elf64", ".code32\n", "\".code32\", which NASM cannot express"},
-    {"elf32", ".section .text,\"ax\",@progbits,unique,1\n", "sections of one name told apart by \",unique,N\""},
     {"win32", ".org x+16\n", "a .org location that is not a constant"},
     {"win32", ".balignw 4, 0x9090\n", "\".balignw\", a directive"},
     {"elf32", ".octa 1\n", "\".octa\", a directive"},

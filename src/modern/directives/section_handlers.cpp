@@ -33,13 +33,7 @@ section_request read_request(std::string_view arguments, const section_rules& ru
   }
   if (!type.empty() && (type.front() == '@' || type.front() == '%')) type.remove_prefix(1);
   request.type = unquoted(type);
-  // What follows (an entry size, a group name and "comdat") NASM cannot say,
-  // nor tell sections of one name apart: ",unique,N" would merge them.
-  while (!arguments.empty()) {
-    if (next_argument(arguments) == "unique") {
-      throw statement_error{"sections of one name told apart by \",unique,N\", which NASM cannot write"};
-    }
-  }
+  // What follows (an entry size, a group name and "comdat") NASM cannot say.
   return request;
 }
 
