@@ -247,5 +247,29 @@ TEST(ComdatCopies, AGotoffAccessToWritableGroupDataIsRefusedAtItsLine) {
   }
 }
 
+// NASM's elf64 output takes no "wrt ..sym" on a %rip-relative operand, so a
+// reference to a copy from code or data would reach this file's copy: fatal
+// at the first one, whatever the group's place in the file.
+TEST(ComdatCopies, OnElf64AReferenceToACopyIsRefusedAtItsLine) {
+  const std::string group =
+      "\t.weak\t_ZTI1S\n\t.section\t.data.rel.ro._ZTI1S,\"awG\",@progbits,_ZTI1S,comdat\n\t.type\t_ZTI1S, @object\n"
+      "\t.size\t_ZTI1S, 8\n_ZTI1S:\n\t.quad\t0\n";
+  for (const char* use : {"\tleaq\t_ZTI1S(%rip), %rax\n", "\t.quad\t_ZTI1S\n"}) {
+    for (bool use_first : {true, false}) {
+      temp_dir dir;
+      std::string text = use_first ? "\t.data\n" + (use + group) : group + "\t.data\n" + use;
+      dir.write("x.s", text);
+      tool_run run = run_quorvex({"-f", "elf64", "x.s"}, dir.path());
+      std::string line = use_first ? "2" : "8";
+      EXPECT_EQ(run.status, 255) << text << run.err;
+      EXPECT_NE(run.err.find("FATAL: x.s:" + line + ": a reference to _ZTI1S, a COMDAT copy: NASM's elf64 output "
+                             "relocates it against this file's copy, not the one the linker keeps"),
+                std::string::npos)
+          << text << run.err;
+      EXPECT_FALSE(dir.exists("x.asm"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvex::testing

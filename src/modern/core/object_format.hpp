@@ -72,6 +72,10 @@ struct object_format {
   bool branches_through_plt = false;
   // A line NASM needs above the declarations of every file of the format, or empty.
   std::string_view preamble = {};
+  // NASM can relocate a reference to a COMDAT copy against the copy's symbol
+  // ("wrt ..sym"), so that it reaches the copy the linker keeps; its elf64
+  // output cannot on a %rip-relative or 64-bit field.
+  bool binds_references_to_copies = true;
 };
 
 }  // namespace quorvex::modern
