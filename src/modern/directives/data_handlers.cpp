@@ -56,14 +56,6 @@ void append_path_string(std::string_view path, nasm_text& out) {
   out += '`';
 }
 
-// The length of the name text starts with, or 0.
-std::size_t symbol_length(std::string_view text) {
-  if (text.empty() || !is_symbol_start(text.front())) return 0;
-  std::size_t length = 1;
-  while (length < text.size() && is_symbol_char(text[length])) ++length;
-  return length;
-}
-
 // The place of a label defined above, or null.
 const symbol_facts* label_above(directive_context& p, std::string_view name) {
   const symbol_facts* facts = p.symbols().find(name);
@@ -76,11 +68,11 @@ const symbol_facts* label_above(directive_context& p, std::string_view name) {
 // other value.
 bool label_difference_bounds(directive_context& p, std::string_view value, value_bounds& bounds) {
   value = trimmed(value);
-  std::size_t first = symbol_length(value);
+  std::size_t first = name_length(value);
   std::string_view rest = without_leading_blanks(value.substr(first));
   if (first == 0 || rest.empty() || rest.front() != '-') return false;
   rest = without_leading_blanks(rest.substr(1));
-  std::size_t second = symbol_length(rest);
+  std::size_t second = name_length(rest);
   if (second == 0 || !trimmed(rest.substr(second)).empty()) return false;
   const symbol_facts* a = label_above(p, value.substr(0, first));
   const symbol_facts* b = label_above(p, rest.substr(0, second));

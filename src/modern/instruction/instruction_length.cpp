@@ -445,16 +445,6 @@ bool is_wide(const x86::length_row& row, const mnemonic_facts& facts, std::span<
   }
 }
 
-bool is_numeric_reference(std::string_view text) {
-  if (text.size() < 2 || (text.back() != 'f' && text.back() != 'b')) return false;
-  return std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool is_plain_name(std::string_view text) {
-  if (text.empty() || !is_symbol_start(text.front())) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) { return is_symbol_char(c); });
-}
-
 }  // namespace
 
 written_instruction instruction_length(std::string_view stem, std::string_view letter, const mnemonic_facts& facts, int prefixes,
@@ -514,11 +504,11 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
         } else {
           bool conditional = row->form == encoding::conditional;
           written.length = prefix_bytes + (plt ? bytes(conditional ? 6 : 5) : length_bounds{2, static_cast<std::uint8_t>(conditional ? 6 : 5)});
-          if (prefixes == 0 && (is_plain_name(text) || is_numeric_reference(text))) {
+          if (prefixes == 0 && (is_name(text) || is_numeric_label_reference(text))) {
             written.jump = conditional ? jump_kind::conditional : jump_kind::unconditional;
           }
         }
-        if (row->form == encoding::short_only && prefixes == 0 && (is_plain_name(text) || is_numeric_reference(text))) {
+        if (row->form == encoding::short_only && prefixes == 0 && (is_name(text) || is_numeric_label_reference(text))) {
           written.jump = jump_kind::short_only;
         }
         return written;

@@ -22,14 +22,6 @@ std::size_t number_length(std::string_view text) {
   return end;
 }
 
-bool is_numeric_label_reference(std::string_view token) {
-  if (token.size() < 2 || (token.back() != 'b' && token.back() != 'f')) return false;
-  for (char c : token.substr(0, token.size() - 1)) {
-    if (!is_digit(c)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool gas_sizes_in_full(std::string_view text, statement_context& ctx) {
@@ -58,12 +50,7 @@ bool gas_sizes_in_full(std::string_view text, statement_context& ctx) {
       pending = 1;
       ++at;
     } else if (is_digit(c) || is_symbol_start(c)) {
-      std::size_t end = at + 1;
-      if (is_digit(c)) {
-        end = at + number_length(text.substr(at));
-      } else {
-        while (end < text.size() && is_symbol_char(text[end])) ++end;
-      }
+      std::size_t end = at + (is_digit(c) ? number_length(text.substr(at)) : name_length(text.substr(at)));
       std::string_view token = text.substr(at, end - at);
       if (!is_digit(c) || is_numeric_label_reference(token)) {
         if (count == names.size()) return false;

@@ -32,6 +32,27 @@ inline bool is_hex_digit(char c) { return has_bits(c, HEX_DIGIT); }
 // and vertical tabs around a whole statement, as gas does.)
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+// The length of the name at the front of text (".L5", "f$1"), 0 where no name starts it.
+inline std::size_t name_length(std::string_view text) {
+  if (text.empty() || !is_symbol_start(text.front())) return 0;
+  std::size_t length = 1;
+  while (length < text.size() && is_symbol_char(text[length])) ++length;
+  return length;
+}
+
+// Whether text is one name and nothing more.
+inline bool is_name(std::string_view text) { return !text.empty() && name_length(text) == text.size(); }
+
+// A numeric local label's reference: digits and 'b' (the one before) or 'f'
+// (the one after), "1b", "12f".
+inline bool is_numeric_label_reference(std::string_view text) {
+  if (text.size() < 2 || (text.back() != 'b' && text.back() != 'f')) return false;
+  for (char c : text.substr(0, text.size() - 1)) {
+    if (!is_digit(c)) return false;
+  }
+  return true;
+}
+
 inline std::string_view without_leading_blanks(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && is_blank(text[start])) ++start;
