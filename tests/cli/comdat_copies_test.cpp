@@ -124,13 +124,14 @@ bool has_line(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 // Converts x.s and assembles x.asm into x.o; the NASM text's lines.
-std::vector<std::string> convert_and_assemble(const temp_dir& dir, const std::string& text) {
+std::vector<std::string> convert_and_assemble(const temp_dir& dir, const std::string& text,
+                                              const std::string& format = "elf32") {
   dir.write("x.s", text);
-  tool_run run = run_quorvex({"-f", "elf32", "x.s"}, dir.path());
+  tool_run run = run_quorvex({"-f", format, "x.s"}, dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   // Every copy is the same code or data: no warning that a weak use binds here.
   EXPECT_EQ(run.err.find("WARNING"), std::string::npos) << run.err;
-  tool_run nasm = run_program(on_path("nasm"), {"-f", "elf32", "-o", "x.o", "x.asm"}, dir.path());
+  tool_run nasm = run_program(on_path("nasm"), {"-f", format, "-o", "x.o", "x.asm"}, dir.path());
   EXPECT_EQ(nasm.status, 0) << nasm.err;
   return lines_of(dir.read("x.asm"));
 }
@@ -247,27 +248,71 @@ TEST(ComdatCopies, AGotoffAccessToWritableGroupDataIsRefusedAtItsLine) {
   }
 }
 
-// NASM's elf64 output takes no "wrt ..sym" on a %rip-relative operand, so a
-// reference to a copy from code or data would reach this file's copy: fatal
-// at the first one, whatever the group's place in the file.
-TEST(ComdatCopies, OnElf64AReferenceToACopyIsRefusedAtItsLine) {
-  const std::string group =
-      "\t.weak\t_ZTI1S\n\t.section\t.data.rel.ro._ZTI1S,\"awG\",@progbits,_ZTI1S,comdat\n\t.type\t_ZTI1S, @object\n"
-      "\t.size\t_ZTI1S, 8\n_ZTI1S:\n\t.quad\t0\n";
-  for (const char* use : {"\tleaq\t_ZTI1S(%rip), %rax\n", "\t.quad\t_ZTI1S\n"}) {
-    for (bool use_first : {true, false}) {
-      temp_dir dir;
-      std::string text = use_first ? "\t.data\n" + (use + group) : group + "\t.data\n" + use;
-      dir.write("x.s", text);
-      tool_run run = run_quorvex({"-f", "elf64", "x.s"}, dir.path());
-      std::string line = use_first ? "2" : "8";
-      EXPECT_EQ(run.status, 255) << text << run.err;
-      EXPECT_NE(run.err.find("FATAL: x.s:" + line + ": a reference to _ZTI1S, a COMDAT copy: NASM's elf64 output "
-                             "relocates it against this file's copy, not the one the linker keeps"),
-                std::string::npos)
-          << text << run.err;
-      EXPECT_FALSE(dir.exists("x.asm"));
-    }
+// What g++ -O2 writes on x86-64 for &typeid(S), a static local of an inline
+// function, a vtable pointer and calls of an inline function and of a
+// constructor's alias, used before their definitions.
+const std::string X86_64_USES =
+    "\t.text\n\t.globl\tuse\n\t.type\tuse, @function\nuse:\n"
+    "\tleaq\t_ZTI1S(%rip), %rax\n"
+    "\tmovl\t_ZZ1fvE1n(%rip), %eax\n"
+    "\tleaq\t16+_ZTV1S(%rip), %rdx\n"
+    "\tcall\t_Z1fv\n"
+    "\tcall\t_ZN1SC1Ev\n"
+    "\tret\n"
+    "\t.section\t.text._Z1fv,\"axG\",@progbits,_Z1fv,comdat\n\t.weak\t_Z1fv\n\t.type\t_Z1fv, @function\n"
+    "_Z1fv:\n\taddl\t$1, _ZZ1fvE1n(%rip)\n\tret\n"
+    "\t.section\t.text._ZN1SC2Ev,\"axG\",@progbits,_ZN1SC5Ev,comdat\n\t.weak\t_ZN1SC2Ev\n"
+    "\t.type\t_ZN1SC2Ev, @function\n_ZN1SC2Ev:\n\tret\n\t.weak\t_ZN1SC1Ev\n\t.set\t_ZN1SC1Ev,_ZN1SC2Ev\n"
+    "\t.weak\t_ZZ1fvE1n\n\t.section\t.data._ZZ1fvE1n,\"awG\",@progbits,_ZZ1fvE1n,comdat\n"
+    "\t.type\t_ZZ1fvE1n, @object\n\t.size\t_ZZ1fvE1n, 4\n_ZZ1fvE1n:\n\t.long\t5\n"
+    "\t.weak\t_ZTI1S\n\t.section\t.data.rel.ro._ZTI1S,\"awG\",@progbits,_ZTI1S,comdat\n"
+    "\t.type\t_ZTI1S, @object\n\t.size\t_ZTI1S, 8\n_ZTI1S:\n\t.quad\t0\n"
+    "\t.weak\t_ZTV1S\n\t.section\t.data.rel.ro._ZTV1S,\"awG\",@progbits,_ZTV1S,comdat\n"
+    "\t.type\t_ZTV1S, @object\n\t.size\t_ZTV1S, 24\n_ZTV1S:\n\t.quad\t0\n\t.quad\t_ZTI1S\n\t.quad\t_Z1fv\n";
+
+// NASM's elf64 output relocates a %rip-relative field against a symbol it
+// defines only with "wrt ..plt" (R_X86_64_PLT32, which ld resolves as gas's
+// PC32), and only at the symbol's start: so a reference to a copy goes
+// through the symbol, and one past the start of a read-only copy (a vtable's
+// address point) reaches this file's copy, the same bytes.
+TEST(ComdatCopies, OnElf64ARipRelativeReferenceToACopyGoesThroughTheSymbol) {
+  temp_dir dir;
+  std::vector<std::string> lines = convert_and_assemble(dir, X86_64_USES, "elf64");
+  for (const char* line : {"lea rax, [rel _ZTI1S wrt ..plt]", "mov eax, [rel _ZZ1fvE1n wrt ..plt]",
+                           "add dword [rel _ZZ1fvE1n wrt ..plt], 1", "lea rdx, [rel 16+_ZTV1S]",
+                           "call _Z1fv wrt ..plt", "call _ZN1SC1Ev wrt ..plt", "dq _ZTI1S wrt ..sym",
+                           "dq _Z1fv wrt ..sym"}) {
+    EXPECT_TRUE(has_line(lines, line)) << line;
+  }
+  std::vector<std::string> relocations = readelf_lines(dir, "-r");
+  for (const char* ending : {"R_X86_64_PLT32 0000000000000000 _ZTI1S - 4",
+                             "R_X86_64_PLT32 0000000000000000 _ZZ1fvE1n - 4",
+                             "R_X86_64_PLT32 0000000000000000 _ZZ1fvE1n - 5", "R_X86_64_PLT32 0000000000000000 _Z1fv - 4",
+                             "R_X86_64_64 0000000000000000 _ZTI1S + 0", "R_X86_64_64 0000000000000000 _Z1fv + 0"}) {
+    EXPECT_TRUE(has_ending(relocations, ending)) << ending;
+  }
+}
+
+// An access past the start of writable group data ("s.b" of "inline S s")
+// has no NASM form that reaches the linker's copy: refused at its line, also
+// when the group comes after it.
+TEST(ComdatCopies, OnElf64ARipRelativeAccessPastTheStartOfWritableGroupDataIsRefused) {
+  const std::string data =
+      "\t.weak\tx\n\t.section\t.data.x,\"awG\",@progbits,x,comdat\n\t.type\tx, @object\n\t.size\tx, 8\n"
+      "x:\n\t.long\t5\n\t.long\t6\n";
+  for (bool access_first : {true, false}) {
+    temp_dir dir;
+    const std::string access = "\tmovl\t4+x(%rip), %eax\n";
+    std::string text = access_first ? "\tnop\n" + (access + data) : data + "\t.text\n" + access;
+    dir.write("x.s", text);
+    tool_run run = run_quorvex({"-f", "elf64", "x.s"}, dir.path());
+    std::string line = access_first ? "2" : "9";
+    EXPECT_EQ(run.status, 255) << text << run.err;
+    EXPECT_NE(run.err.find("FATAL: x.s:" + line + ": a %rip-relative access past the start of x, writable data of "
+                           "a COMDAT group: NASM relocates it against this file's copy, not the one the linker keeps"),
+              std::string::npos)
+        << text << run.err;
+    EXPECT_FALSE(dir.exists("x.asm"));
   }
 }
 

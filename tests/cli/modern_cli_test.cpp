@@ -91,7 +91,7 @@ struct success_case {
 
 const success_case SUCCESSES[] = {
     {"elf32", HELLO, "extern puts", {"1 .file", "1 .ident"}},
-    {"win32", HELLO_WIN32, "extern _puts", {"7 .cfi", "1 .file", "1 .ident", "3 .def"}},
+    {"win32", HELLO_WIN32, "extern _puts", {"1 .file", "1 .ident", "3 .def"}},
 };
 
 // A label defined twice at two places: NASM rejects the second, on the line

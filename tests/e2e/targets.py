@@ -151,5 +151,5 @@ TARGETS = {
                     _win32_configs()),
     "elf64": Target("elf64", ("as", "--64"), "objdump", (), True,
                     _elf_configs((), ELF64_OPTIMISATIONS, ELF64_STYLES, ("-lm",)), ELF_SHARED_LIBRARY,
-                    ("c", "c_x86_64"), "expected_differences_elf64.txt"),
+                    ("c", "c_x86_64"), "expected_differences_elf64.txt", cxx_compilers=ELF_CXX_COMPILERS),
 }

@@ -128,14 +128,22 @@ def _elf_where(symbol):
     return hex(symbol.shndx)
 
 
-# gas's no-op instructions that pad 32-bit code to an alignment: as many of
-# the 7-byte one as fit, then the one of the length left.
-CODE_FILLS = (b"", b"\x90", b"\x66\x90", b"\x8d\x76\x00", b"\x8d\x74\x26\x00", b"\x8d\x74\x26\x00\x90",
-              b"\x8d\xb6\x00\x00\x00\x00", b"\x8d\xb4\x26\x00\x00\x00\x00")
+# gas's no-op instructions that pad code to an alignment, by ELF class: as
+# many of the longest one as fit, then the one of the length left.
+CODE_FILLS = {
+    32: (b"", b"\x90", b"\x66\x90", b"\x8d\x76\x00", b"\x8d\x74\x26\x00", b"\x8d\x74\x26\x00\x90",
+         b"\x8d\xb6\x00\x00\x00\x00", b"\x8d\xb4\x26\x00\x00\x00\x00"),
+    64: (b"", b"\x90", b"\x66\x90", b"\x0f\x1f\x00", b"\x0f\x1f\x40\x00", b"\x0f\x1f\x44\x00\x00",
+         b"\x66\x0f\x1f\x44\x00\x00", b"\x0f\x1f\x80\x00\x00\x00\x00", b"\x0f\x1f\x84\x00\x00\x00\x00\x00",
+         b"\x66\x0f\x1f\x84\x00\x00\x00\x00\x00", b"\x66\x2e\x0f\x1f\x84\x00\x00\x00\x00\x00",
+         b"\x66\x66\x2e\x0f\x1f\x84\x00\x00\x00\x00\x00"),
+}
 
 
-def code_fill(length):
-    return CODE_FILLS[7] * (length // 7) + CODE_FILLS[length % 7]
+def code_fill(length, elf_class=32):
+    fills = CODE_FILLS[elf_class]
+    longest = len(fills) - 1
+    return fills[longest] * (length // longest) + fills[length % longest]
 
 
 def _elf_view(obj, symbol_name):
@@ -159,7 +167,7 @@ def _elf_view(obj, symbol_name):
         base[index] = -(-kept.size // align) * align
         if kept.contents is not None and section.contents is not None:
             gap = base[index] - kept.size
-            fill = code_fill(gap) if "X" in kept.flags else bytes(gap)
+            fill = code_fill(gap, obj.elf_class) if "X" in kept.flags else bytes(gap)
             kept.contents = kept.contents + fill + section.contents
         kept.size = base[index] + section.size
         kept.align = max(kept.align, section.align)

@@ -49,8 +49,9 @@ class directive_context {
   virtual void warn_at(long line, std::string_view what) const = 0;
   // Appends a gas expression in NASM's spelling, its names noted.
   virtual void append_value(std::string_view gas_expression, nasm_text& text) = 0;
-  // The same for a value that fills a 32-bit field with an absolute address
-  // (.long SYMBOL+4), which may have to refer through the symbol.
+  // The same for a value that fills a 32- or 64-bit field with an absolute
+  // address (.long SYMBOL+4, .quad SYMBOL), which may have to refer through
+  // the symbol.
   virtual void append_address(std::string_view gas_expression, nasm_text& text) = 0;
   // Where the end of a section (by the section table's index) lies so far.
   virtual offset_bounds section_end(std::size_t section) const = 0;

@@ -48,6 +48,10 @@ struct object_family {
   std::span<const directive_row> directives;
   // How .section names, flag letters and types become NASM section attributes.
   const section_rules* sections;
+  // NASM's section line for .eh_frame, up to its name's end, and the words
+  // after the name, up to its alignment.
+  std::string_view eh_frame_section;
+  std::string_view eh_frame_attributes;
   // The kinds of line the pass drops, in the summary's order (at most MAX_DROPPED_KINDS);
   // a dropped directive row's parameter is an index into it.
   std::span<const std::string_view> dropped_kinds;
@@ -72,10 +76,6 @@ struct object_format {
   bool branches_through_plt = false;
   // A line NASM needs above the declarations of every file of the format, or empty.
   std::string_view preamble = {};
-  // NASM can relocate a reference to a COMDAT copy against the copy's symbol
-  // ("wrt ..sym"), so that it reaches the copy the linker keeps; its elf64
-  // output cannot on a %rip-relative or 64-bit field.
-  bool binds_references_to_copies = true;
 };
 
 }  // namespace quorvex::modern

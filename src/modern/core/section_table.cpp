@@ -92,6 +92,7 @@ std::size_t section_table::declare(const section_request& request, nasm_text& ou
   // A COFF COMDAT section is a copy whose symbols stay local, as ELF's groups
   // (coff_sections.hpp says why).
   if (request.comdat) section.in_group = true;
+  section.link_once = request.link_once;
   if (!section.dropped && !nasm_keeps_section_name(section.name)) {
     throw statement_error{"a section name with a blank, a quote, ';' or ']', which NASM's section line cuts or keeps otherwise"};
   }

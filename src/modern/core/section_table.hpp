@@ -22,6 +22,7 @@ struct section_request {
   std::string_view flags;
   std::string_view type;
   bool comdat = false;  // a COFF COMDAT section of which the linker keeps one copy
+  bool link_once = false;  // a COFF selection word of any kind: gas makes the section link-once
 };
 
 // The request of a directive that gives only a name (".text", ".bss").
@@ -36,6 +37,9 @@ struct section_state {
   section_attributes attributes;
   bool dropped = false;   // a .debug_* section: nothing in it is written
   bool in_group = false;  // a COMDAT group section (ELF's "G", COFF's selection word)
+  // COFF's link-once section (any selection word, or .linkonce), of which gas
+  // writes the call frames in a section of their own (frames/frame_text.hpp).
+  bool link_once = false;
   std::int64_t alignment = 1;  // the largest its text has raised it to (it starts at one: align=1)
 };
 
@@ -75,7 +79,9 @@ class section_table {
     current_state_->alignment = boundary;
     return true;
   }
-  // COFF's .linkonce: the current section is a COMDAT copy from here on.
+  // COFF's .linkonce: the current section is link-once from here on, and
+  // with a selection of one copy a COMDAT copy (make_current_comdat).
+  void make_current_link_once() { current_state_->link_once = true; }
   void make_current_comdat() {
     current_state_->in_group = true;
     current_group_ = true;

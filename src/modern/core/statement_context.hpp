@@ -40,11 +40,17 @@ class statement_context {
   // ("1b"). Outside a pass there is no line to know it at, and the width is
   // left to NASM.
   virtual bool difference_known(std::string_view, std::string_view) { return true; }
-  // An absolute 32-bit field (a displacement, an immediate, a .long) that
+  // An absolute field (a displacement, an immediate, a .long, a .quad) that
   // refers to gas_name, plus or minus a number, has just been appended to out:
   // the pass may leave a mark there for the copy to say " wrt ..sym" in
   // (pass/symbol_marks.hpp). Outside a pass no mark is needed.
   virtual void mark_absolute_reference(std::string_view gas_name, nasm_text& out);
+  // A %rip-relative field that refers to gas_name (plus a number when
+  // past_start) has just been appended to out, within its brackets: the pass
+  // may leave a mark there for the copy to say " wrt ..plt" in, the one
+  // NASM form of a %rip-relative field relocated against a symbol defined in
+  // the file (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_rip_reference(std::string_view gas_name, bool past_start, nasm_text& out);
 
  protected:
   ~statement_context() = default;
@@ -53,6 +59,8 @@ class statement_context {
 inline bool statement_context::has_value(std::string_view) { return false; }
 
 inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
+
+inline void statement_context::mark_rip_reference(std::string_view, bool, nasm_text&) {}
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

@@ -196,9 +196,17 @@ bool symbol_table::is_weak_group_copy(const symbol_facts& facts) const {
   return facts.alias_entry != 0 && entry_at(facts.alias_entry - 1).facts.in_group;
 }
 
-void symbol_table::note_gotoff_value(std::string_view gas_name, long line) {
+std::uint32_t symbol_table::label_section_of(const symbol_facts& facts) const {
+  const symbol_facts* alias = &facts;
+  for (std::uint32_t step = 0; alias->label_section == 0 && alias->alias_entry != 0 && step < entry_count_; ++step) {
+    alias = &entry_at(alias->alias_entry - 1).facts;
+  }
+  return alias->label_section;
+}
+
+void symbol_table::note_section_relative_use(std::string_view gas_name, long line, section_relative_field field) {
   std::uint32_t index = index_of(gas_name);
-  if (gotoff_value_entries_.insert(index).second) gotoff_values_.emplace_back(index, line);
+  if (section_relative_entries_.insert(index).second) section_relative_uses_.push_back({index, line, field});
 }
 
 std::vector<std::uint8_t> symbol_table::symbol_choices() {

@@ -57,6 +57,16 @@ enum symbol_choice : std::uint8_t {
   COMMON_COPY = 2,     // a common of its name takes the place of its label
 };
 
+// The fields NASM relocates against this file's section for a symbol the
+// file defines, even where gas relocates against the symbol.
+enum class section_relative_field : std::uint8_t { gotoff, rip_past_start };
+
+struct section_relative_use {
+  std::uint32_t entry;  // the symbol's, in the table
+  long line;
+  section_relative_field field;
+};
+
 class symbol_table {
  public:
   // The facts for a gas name, made empty on first sight.
@@ -102,20 +112,24 @@ class symbol_table {
   // it, the first object's, and a reference through the symbol reaches that
   // copy where one through this file's section would reach its own.
   bool is_weak_group_copy(const symbol_facts& facts) const;
+  // The label_section of the symbol, or of the label an alias (of an alias
+  // ...) names: 0 when no label in the file defines it.
+  std::uint32_t label_section_of(const symbol_facts& facts) const;
   // What the end of the pass chose for each symbol, by entry (pass/symbol_marks.hpp).
   std::vector<std::uint8_t> symbol_choices();
-  // A line reaches the symbol's value (or an address past it) by @GOTOFF;
-  // kept for the first such line of each symbol, apart from the facts, as few
-  // symbols have one.
-  void note_gotoff_value(std::string_view gas_name, long line);
-  // Calls visit(gas_name, facts, line) for each symbol with such a line, in
+  // A line reaches the symbol's value, or an address past it, by a field
+  // NASM relocates against the symbol's section when the file defines it
+  // (@GOTOFF, or %rip plus a number); kept for the first such line of each
+  // symbol, apart from the facts, as few symbols have one.
+  void note_section_relative_use(std::string_view gas_name, long line, section_relative_field field);
+  // Calls visit(gas_name, facts, use) for each symbol with such a line, in
   // the order the lines came.
   template <class Visit>
-  void visit_gotoff_values(Visit visit) {
+  void visit_section_relative_uses(Visit visit) {
     settle_uses();
-    for (const auto& [index, line] : gotoff_values_) {
-      const named_facts& item = entry_at(index);
-      visit(item.name, item.facts, line);
+    for (const section_relative_use& use : section_relative_uses_) {
+      const named_facts& item = entry_at(use.entry);
+      visit(item.name, item.facts, use);
     }
   }
 
@@ -169,8 +183,8 @@ class symbol_table {
   // The .size texts, only for the symbols that have one.
   std::deque<std::string> size_texts_;
   // The first @GOTOFF value line of each symbol that has one: entry, line.
-  std::vector<std::pair<std::uint32_t, long>> gotoff_values_;
-  std::unordered_set<std::uint32_t> gotoff_value_entries_;
+  std::vector<section_relative_use> section_relative_uses_;
+  std::unordered_set<std::uint32_t> section_relative_entries_;
   // Open addressing, never more than half full: each slot holds one more than
   // an entry's index (0: empty) and the name's 32-bit hash, so that a probe
   // reads an entry only when the hashes agree; the hash also places the slot

@@ -108,7 +108,8 @@ void integer_data(directive_context& p, std::string_view arguments, int width) {
     out += separator;
     if (separator == ',') out += ' ';
     separator = ',';
-    if (width == 4) {
+    // A .long or a .quad may hold a symbol's address.
+    if (width == 4 || width == 8) {
       p.append_address(value, out);
     } else {
       p.append_value(value, out);

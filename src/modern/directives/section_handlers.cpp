@@ -29,6 +29,7 @@ section_request read_request(std::string_view arguments, const section_rules& ru
   if (const comdat_row* selection = find_comdat_selection(rules, type)) {
     if (next_argument(arguments).empty()) throw statement_error{"a COMDAT section without its symbol"};
     request.comdat = selection->one_of_copies;
+    request.link_once = true;
     return request;
   }
   if (!type.empty() && (type.front() == '@' || type.front() == '%')) type.remove_prefix(1);

@@ -521,10 +521,10 @@ void append_used_name(std::string_view name, statement_context& ctx, nasm_text& 
   append_nasm_name(name, out);
 }
 
-// "name+4", ".Ltmp1-.Ltmp0": a name and a decimal offset or a second name, as
-// the parser would write them (neither side needs parentheses, in a sum or
-// alone).
-// Gives the first name when the term is a number, so that the caller knows
+// "name+4", ".Ltmp1-.Ltmp0", "16+name" (GCC's vtable address points): a name
+// and a decimal offset or a second name, as the parser would write them
+// (neither side needs parentheses, in a sum or alone).
+// Gives the name when the other term is a number, so that the caller knows
 // the one symbol the sum refers to.
 bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_text& out, std::string_view& sole_name) {
   // The first character that no name has must be the sign.
@@ -533,6 +533,13 @@ bool append_name_and_term(std::string_view text, statement_context& ctx, nasm_te
   if (sign == text.size() || (text[sign] != '+' && text[sign] != '-')) return false;
   std::string_view name = text.substr(0, sign);
   std::string_view term = text.substr(sign + 1);
+  if (text[sign] == '+' && is_plain_decimal(name) && is_plain_name(term)) {
+    out.append(name);
+    out += '+';
+    append_used_name(term, ctx, out);
+    sole_name = term;
+    return true;
+  }
   if (!is_plain_name(name)) return false;
   bool offset = is_plain_decimal(term);
   if (!offset && !is_plain_name(term)) return false;

@@ -207,6 +207,9 @@ void frame_table::start_procedure(directive_context& p, std::string_view argumen
   procedure.program_begin = static_cast<std::uint32_t>(bytes_.size());
   procedure.advance_begin = static_cast<std::uint32_t>(advances_.size());
   procedure.return_column = static_cast<std::uint8_t>(machine.dwarf_return_column);
+  if (p.sections().current().link_once) {
+    procedure.link_once_section = static_cast<std::uint32_t>(p.sections().current_index() + 1);
+  }
   open_ = true;
   in_initial_part_ = true;
   start_line_ = p.line();

@@ -46,6 +46,9 @@ struct frame_procedure {
   std::uint8_t return_column = 0;
   bool signal_frame = false;
   std::string lsda;  // the LSDA's address in NASM's spelling
+  // One more than the index of the link-once section it lies in, whose
+  // frames gas writes apart (frames/frame_text.hpp); 0: in the file's .eh_frame.
+  std::uint32_t link_once_section = 0;
 };
 
 class frame_table {

@@ -1,7 +1,9 @@
 #include "modern/frames/frame_text.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <string>
+#include <vector>
 
 #include "modern/frames/cie_sharing.hpp"
 #include "modern/text/decimal.hpp"
@@ -259,26 +261,54 @@ void append_fde(const frame_table& table, const frame_procedure& procedure, cons
   }
 }
 
+// gas's name for the frames of a link-once section: its name from the first
+// '$', or the first '.' after its start, whichever comes first (".text$f":
+// "$f"); nothing without either.
+std::string_view frame_section_suffix(std::string_view section) {
+  std::size_t dollar = section.find('$');
+  std::size_t dot = section.empty() ? std::string_view::npos : section.find('.', 1);
+  std::size_t from = std::min(dollar, dot);
+  return from == std::string_view::npos ? std::string_view() : section.substr(from);
+}
+
 }  // namespace
 
 void append_eh_frame(const frame_table& table, directive_context& p) {
   std::span<const frame_procedure> procedures = table.procedures();
-  if (procedures.empty()) return;
   const x86::machine& machine = *p.format().machine;
+  const object_family& family = *p.format().family;
   nasm_text& out = p.out();
-  out += "section .eh_frame progbits alloc noexec nowrite align=";
-  append_decimal(out, machine.address_size);
-  out += '\n';
-  cie_sharing sharing;
-  std::vector<std::string> cies;
-  for (std::size_t i = 0; i < procedures.size(); ++i) {
-    const frame_procedure& procedure = procedures[i];
-    cie_sharing::choice cie = sharing.select(table, procedure);
-    if (cie.is_new) {
-      cies.push_back(p.generated_label());
-      append_cie(table, procedure, machine, cies.back(), out);
+  // As gas writes them: the frames of a procedure in a COFF link-once
+  // section in a section of their own with their own CIEs (".text$f" has
+  // ".eh_frame$f"), which the linker keeps or drops with the code; the
+  // section of the first procedure not written yet, with all of its
+  // procedures, then the next.
+  std::vector<bool> written(procedures.size());
+  for (std::size_t first = 0; first < procedures.size(); ++first) {
+    if (written[first]) continue;
+    std::uint32_t link_once_section = procedures[first].link_once_section;
+    std::size_t last = first;
+    for (std::size_t i = first; i < procedures.size(); ++i) {
+      if (procedures[i].link_once_section == link_once_section) last = i;
     }
-    append_fde(table, procedure, cies[cie.index], cie.program_start, i + 1 == procedures.size(), p);
+    out.append(family.eh_frame_section);
+    if (link_once_section != 0) out.append(frame_section_suffix(p.sections().at(link_once_section - 1).name));
+    out.append(family.eh_frame_attributes);
+    append_decimal(out, machine.address_size);
+    out += '\n';
+    cie_sharing sharing;
+    std::vector<std::string> cies;
+    for (std::size_t i = first; i <= last; ++i) {
+      const frame_procedure& procedure = procedures[i];
+      if (procedure.link_once_section != link_once_section) continue;
+      written[i] = true;
+      cie_sharing::choice cie = sharing.select(table, procedure);
+      if (cie.is_new) {
+        cies.push_back(p.generated_label());
+        append_cie(table, procedure, machine, cies.back(), out);
+      }
+      append_fde(table, procedure, cies[cie.index], cie.program_start, i == last, p);
+    }
   }
 }
 

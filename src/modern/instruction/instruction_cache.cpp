@@ -49,6 +49,9 @@ class name_recorder final : public statement_context {
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override {
     inner_.mark_absolute_reference(gas_name, out);
   }
+  void mark_rip_reference(std::string_view gas_name, bool past_start, nasm_text& out) override {
+    inner_.mark_rip_reference(gas_name, past_start, out);
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

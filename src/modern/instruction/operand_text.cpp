@@ -205,7 +205,9 @@ void append_rip_relative(const att_operand& op, statement_context& ctx, nasm_tex
     out.append(op.segment);
     out += ':';
   }
-  append_expression(displacement, ctx, out);
+  std::string_view symbol = append_expression(displacement, ctx, out);
+  // A segment's %rip-relative field is a thread's own data, no copy's.
+  if (!symbol.empty() && op.segment.empty()) ctx.mark_rip_reference(symbol, symbol != displacement, out);
   out += ']';
   if (!op.decorations.view().empty()) append_decorations(op.decorations, out);
 }

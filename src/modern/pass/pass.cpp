@@ -151,6 +151,17 @@ void pass::mark_absolute_reference(std::string_view gas_name, nasm_text& out) {
   append_symbol_mark(out, symbol_mark::absolute, entry);
 }
 
+void pass::mark_rip_reference(std::string_view gas_name, bool past_start, nasm_text& out) {
+  if (!format_.family->weak_group_copies || gas_name.starts_with(".L")) return;
+  std::uint32_t entry = symbols_.entry_of(gas_name);
+  const symbol_facts& facts = symbols_.facts_of(entry);
+  if (facts.label_section != 0 && !facts.in_group) return;
+  // NASM relocates against a symbol only at its start (" wrt ..plt").
+  if (past_start) return symbols_.note_section_relative_use(gas_name, line_, section_relative_field::rip_past_start);
+  symbol_marks_ = true;
+  append_symbol_mark(out, symbol_mark::rip_relative, entry);
+}
+
 namespace {
 
 constexpr std::string_view GOTOFF_SUFFIX = " wrt ..gotoff]";
@@ -195,7 +206,7 @@ void pass::note_gotoff_use(std::size_t text_start, std::size_t suffix_at) {
   // a GOT load of the same length takes the linker's.
   bool address = !addend && registers == 1 && text.substr(text_start).starts_with("lea ") &&
                  suffix_at + GOTOFF_SUFFIX.size() == text.size();
-  if (!address) return symbols_.note_gotoff_value(name, line_);
+  if (!address) return symbols_.note_section_relative_use(name, line_, section_relative_field::gotoff);
   std::string operands(text.substr(text_start + 3, suffix_at - text_start - 3));
   out_.resize(text_start);
   append_symbol_mark(out_, symbol_mark::lea_mnemonic, entry);
@@ -789,8 +800,12 @@ conversion_result pass::run(source& in) {
     if (!format_.branches_through_plt) return;
     if (facts.used && !facts.defined) {
       result.plain_plt_branch_targets.push_back({nasm_name(name), {}, true});
-    } else if (facts.global && facts.label_section != 0) {
-      result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(facts.label_section - 1).name, true});
+      return;
+    }
+    // gas relocates a branch to a weak symbol, or an alias, against the symbol too.
+    std::uint32_t label_section = symbols_.label_section_of(facts);
+    if ((facts.global || facts.weak) && label_section != 0) {
+      result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(label_section - 1).name, true});
     }
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());

@@ -21,6 +21,9 @@ constexpr mark_words MARK_WORDS[] = {
     // The same length: the same GOT-relative field, a load in place of an address.
     {symbol_mark::lea_mnemonic, THROUGH_SYMBOL, "mov", "lea"},
     {symbol_mark::gotoff_suffix, THROUGH_SYMBOL, " wrt ..got", " wrt ..gotoff"},
+    // R_X86_64_PLT32 against the symbol: the linker resolves it as the PC32
+    // gas writes wherever the symbol is defined in the program, data too.
+    {symbol_mark::rip_relative, THROUGH_SYMBOL, " wrt ..plt", ""},
 };
 
 }  // namespace

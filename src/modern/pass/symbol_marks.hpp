@@ -19,6 +19,7 @@ enum class symbol_mark : char {
   label = 'c',        // after a label's name: "??copy" when a common takes the name, or nothing
   lea_mnemonic = 'l',  // "mov" for a GOT load of the linker's copy, or "lea"
   gotoff_suffix = 'g',  // " wrt ..got" with that load, or " wrt ..gotoff"
+  rip_relative = 'p',   // in a %rip-relative field: " wrt ..plt", or nothing
 };
 
 // Appends the mark for the symbol of table entry `entry` (an index).

@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "modern/core/object_format.hpp"
+#include "modern/formats/call_frames.hpp"
 
 namespace quorvex::modern {
 
 class directive_context;
 
-// What COFF keeps from one statement to the next: the symbol a .def ... .endef
-// block describes, empty outside one.
-struct coff_state final : object_family_state {
+// What COFF keeps from one statement to the next: the call frames, and the
+// symbol a .def ... .endef block describes, empty outside one.
+struct coff_state final : call_frame_state {
   std::string described_symbol;
 };
 

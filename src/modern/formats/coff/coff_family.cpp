@@ -19,7 +19,7 @@ using enum directive_effect;
 
 // The kinds of dropped line, in the summary's order.
 constexpr std::array<std::string_view, 8> DROPPED_KINDS = {
-    ".cfi_*", ".file", ".ident", ".loc", ".def", ".addrsig*", ".debug_* sections", "listing lines"};
+    ".cfi_* for .debug_frame", ".file", ".ident", ".loc", ".def", ".addrsig*", ".debug_* sections", "listing lines"};
 static_assert(DROPPED_KINDS.size() <= MAX_DROPPED_KINDS);
 constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, DEFINITION = 4, ADDRSIG = 5, DEBUG_SECTIONS = 6, LISTING = 7;
 
@@ -40,8 +40,9 @@ constexpr std::array COFF_ROWS = {
     // A weak external with its default symbol: NASM's win32 output has none.
     row(".weak", symbol, not_expressible),
     row(".ABORT", refused, stop_directive, stop_abort),
-    // Call-frame information: the mode writes no unwind table for COFF.
-    drop(".cfi_", CFI, true),
+    // Call-frame information, written as .eh_frame (formats/call_frames.hpp):
+    // mingw's 32-bit unwinder is DWARF's.
+    directive_row{".cfi_", symbol, call_frame_directive, CFI, true},
     row(".version", symbol, no_effect),  // gas reads it and writes nothing on COFF
     // The rest of a .def block's entries, and section indexes.
     untranslated(".dim"), untranslated(".tag"), untranslated(".val"), untranslated(".ln"), untranslated(".size"),
@@ -54,6 +55,8 @@ constexpr auto DIRECTIVES = merged_rows(COFF_ROWS, shared_directive_rows({.file_
 static_assert(directive_rows_are_sound(DIRECTIVES, DROPPED_KINDS.size()));
 
 std::unique_ptr<object_family_state> make_coff_state() { return std::make_unique<coff_state>(); }
+
+constexpr std::array<finish_hook, 1> FINISH_HOOKS = {write_call_frames};
 
 }  // namespace
 
@@ -69,9 +72,12 @@ const object_family COFF = {
     .statement_comments = "/",
     .directives = DIRECTIVES,
     .sections = &COFF_SECTIONS,
+    .eh_frame_section = "section .eh_frame",
+    .eh_frame_attributes = " rdata align=",
     .dropped_kinds = DROPPED_KINDS,
     .dropped_section_kind = DEBUG_SECTIONS,
     .make_state = make_coff_state,
+    .finish_hooks = FINISH_HOOKS,
 };
 
 }  // namespace quorvex::modern

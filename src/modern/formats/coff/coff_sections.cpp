@@ -73,6 +73,7 @@ void coff_link_once(directive_context& p, std::string_view arguments, int) {
   std::string_view word = arguments.empty() ? "discard" : arguments;  // gas's default selection
   const comdat_row* selection = find_comdat_selection(*p.format().family->sections, word);
   if (selection == nullptr) throw statement_error{"an unknown .linkonce selection \"" + std::string(word) + '"'};
+  p.sections().make_current_link_once();
   if (!selection->one_of_copies) return;
   p.sections().make_current_comdat();
   check_comdat_copy(p.sections().current());

@@ -8,6 +8,6 @@ namespace quorvex::modern {
 // 64-bit code ignores the CS, DS, ES and SS overrides, which gas writes
 // without a word ("notrack" is DS's byte, "nopw %cs:..." pads); NASM writes
 // the same bytes and warns at each.
-const object_format ELF64 = {"elf64", &ELF, &x86::X86_64, ELF64_RELOCATIONS, true, "[warning -prefix-seg]", false};
+const object_format ELF64 = {"elf64", &ELF, &x86::X86_64, ELF64_RELOCATIONS, true, "[warning -prefix-seg]"};
 
 }  // namespace quorvex::modern

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "modern/directives/directive_handlers.hpp"
-#include "modern/formats/elf/elf_frames.hpp"
+#include "modern/formats/call_frames.hpp"
 #include "modern/formats/elf/elf_sections.hpp"
 #include "modern/formats/elf/group_copies.hpp"
 #include "modern/formats/elf/weak_definitions.hpp"
@@ -27,7 +27,7 @@ constexpr int CFI = 0, FILE_NAME = 1, IDENT = 2, LOC = 3, ADDRSIG = 4, DEBUG_SEC
 // ELF's own rows: its symbol facts and sizes, and commons with an alignment in bytes.
 constexpr std::array ELF_ROWS = {
     row(".comm", symbol, common_symbol),
-    // Call-frame information, written as .eh_frame (elf_frames.hpp).
+    // Call-frame information, written as .eh_frame (formats/call_frames.hpp).
     directive_row{".cfi_", symbol, call_frame_directive, CFI, true},
     row(".hidden", symbol, symbol_list, make_hidden),
     row(".internal", symbol, symbol_list, make_internal),
@@ -66,9 +66,11 @@ const object_family ELF = {
     .statement_comments = "/",
     .directives = DIRECTIVES,
     .sections = &ELF_SECTIONS,
+    .eh_frame_section = "section .eh_frame",
+    .eh_frame_attributes = " progbits alloc noexec nowrite align=",
     .dropped_kinds = DROPPED_KINDS,
     .dropped_section_kind = DEBUG_SECTIONS,
-    .make_state = make_elf_state,
+    .make_state = make_call_frame_state,
     .finish_hooks = FINISH_HOOKS,
     .weak_group_copies = true,
 };

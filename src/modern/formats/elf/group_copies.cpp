@@ -55,22 +55,15 @@ void settle_group_copies(directive_context& context) {
     out += std::to_string(section.alignment);
     out += '\n';
   });
-  if (!context.format().binds_references_to_copies) {
-    symbols.visit_in_order([&](std::string_view name, const symbol_facts& facts) {
-      if (!facts.in_group || facts.common || facts.first_reference_line == 0 || !symbols.is_weak_group_copy(facts)) return;
-      context.refuse_at(facts.first_reference_line,
-                        "a reference to " + std::string(name) + ", a COMDAT copy: NASM's " +
-                            std::string(context.format().name) +
-                            " output relocates it against this file's copy, not the one the linker keeps");
-    });
-  }
-  symbols.visit_gotoff_values([&](std::string_view name, const symbol_facts& facts, long line) {
+  symbols.visit_section_relative_uses([&](std::string_view name, const symbol_facts& facts,
+                                          const section_relative_use& use) {
     if (!facts.in_group || !symbols.is_weak_group_copy(facts)) return;
     if (!holds_changing_data(sections.at(facts.label_section - 1))) return;
-    context.refuse_at(line,
-                      "a @GOTOFF access to " + std::string(name) +
-                          ", writable data of a COMDAT group: NASM relocates it against this file's copy, not the "
-                          "one the linker keeps");
+    std::string field = use.field == section_relative_field::gotoff ? "a @GOTOFF access to "
+                                                                    : "a %rip-relative access past the start of ";
+    context.refuse_at(use.line, field + std::string(name) +
+                                    ", writable data of a COMDAT group: NASM relocates it against this file's copy, "
+                                    "not the one the linker keeps");
   });
 }
 

@@ -13,9 +13,12 @@ namespace quorvex::modern {
 // common of that size and the section's alignment (not a hidden or a
 // thread-local one, which a common cannot be): every reference to a
 // common goes through the symbol, @GOTOFF too. Then a @GOTOFF access to the
-// value of a weak copy of writable data (or to an address past its start) is
-// refused, naming its line: NASM relocates it against this file's section,
-// so it would read this file's copy, not the one the linker keeps.
+// value of a weak copy of writable data (or to an address past its start),
+// or a %rip-relative access past its start, is refused, naming its line:
+// NASM relocates it against this file's section, so it would read this
+// file's copy, not the one the linker keeps. A read-only copy (code, a
+// vtable, typeinfo) holds the same bytes in every object, so reaching this
+// file's is no fault.
 void settle_group_copies(directive_context& context);
 
 }  // namespace quorvex::modern

@@ -1,5 +1,7 @@
-// Call-frame information on the ELF formats: the .cfi_* directives are
-// read into the family's frame table and written as .eh_frame at the end.
+// Call-frame information on the formats whose compilers write DWARF's (ELF,
+// and mingw's 32-bit COFF, whose unwinder reads .eh_frame too): the .cfi_*
+// directives are read into the family's frame table and written as .eh_frame
+// at the end.
 #pragma once
 
 #include <memory>
@@ -10,11 +12,12 @@
 
 namespace quorvex::modern {
 
-struct elf_family_state final : object_family_state {
+// The state of a family that writes .eh_frame, or the part of it that does.
+struct call_frame_state : object_family_state {
   frame_table frames;
 };
 
-std::unique_ptr<object_family_state> make_elf_state();
+std::unique_ptr<object_family_state> make_call_frame_state();
 
 // The handler of the .cfi_ prefix row; dropped_kind counts the lines no
 // .eh_frame is written for.
