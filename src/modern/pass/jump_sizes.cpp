@@ -13,6 +13,9 @@ constexpr std::int64_t SHORT_LENGTH = 2;
 constexpr std::int64_t SHORT_REACH_BACK = -128;
 constexpr std::int64_t SHORT_REACH_ON = 127;
 
+// After TEXT_MARK: an open backward jump's mark (a forward jump's starts with a digit).
+constexpr char OPEN_JUMP_MARK = 'b';
+
 jump_size size_for_distance(std::int64_t least, std::int64_t most) {
   if (least >= SHORT_REACH_BACK && most <= SHORT_REACH_ON) return jump_size::short_form;
   if (least > SHORT_REACH_ON || most < SHORT_REACH_BACK) return jump_size::near_form;
@@ -83,6 +86,22 @@ std::size_t read_jump_mark(std::string_view text, jump_mark& mark) {
   if (long_length != 5 && long_length != 6) return 0;
   mark = {static_cast<std::uint32_t>(target), static_cast<std::uint32_t>(section), {least, most},
           static_cast<int>(long_length)};
+  return text.size() - rest.size();
+}
+
+void append_open_jump_mark(nasm_text& out, std::uint32_t entry) {
+  out += TEXT_MARK;
+  out += OPEN_JUMP_MARK;
+  append_decimal(out, entry);
+  out += TEXT_MARK;
+}
+
+std::size_t read_open_jump_mark(std::string_view text, std::uint32_t& entry) {
+  if (text.size() < 4 || text[1] != OPEN_JUMP_MARK) return 0;
+  std::string_view rest = text.substr(2);
+  std::int64_t value = 0;
+  if (!read_number(rest, value, TEXT_MARK) || value < 0 || value > UINT32_MAX) return 0;
+  entry = static_cast<std::uint32_t>(value);
   return text.size() - rest.size();
 }
 

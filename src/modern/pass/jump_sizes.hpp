@@ -65,4 +65,13 @@ void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t sectio
 // it took, or 0 when text holds no whole mark.
 std::size_t read_jump_mark(std::string_view text, jump_mark& mark);
 
+// The mark of a backward jump to a label of its own section that the bounds
+// leave open, where its size word goes: entry is one more than the index of
+// the label's target entry (whose weak flag the end of the pass sets), or 0
+// for a label that cannot be weak. The copy writes the size the check finds
+// (pass/open_jumps.hpp).
+void append_open_jump_mark(nasm_text& out, std::uint32_t entry);
+// Reads such a mark at the front of text, as read_jump_mark does.
+std::size_t read_open_jump_mark(std::string_view text, std::uint32_t& entry);
+
 }  // namespace quorvex::modern

@@ -359,9 +359,17 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
       last_place_ = {entry + 1, section, place, long_length};
     } else if (label.section == section) {
       size = backward_jump_size(place, label.offset);
+      if (size == jump_size::left) mark_open_jump(0);
     }
   } else if (symbol_facts& facts = symbols_.at(last_used_); facts.label_section != 0) {
     size = size_backward_jump(facts, place);
+    if (size == jump_size::left && facts.label_section == section) {
+      // Its entry tells the copy whether a later .weak gives the label to the linker.
+      bool made = facts.forward_jump_target == 0;
+      std::uint32_t entry = forward_target(facts.forward_jump_target);
+      if (made) jump_targets_[entry].section = section;
+      mark_open_jump(entry + 1);
+    }
   } else {
     std::uint32_t entry = forward_target(facts.forward_jump_target);
     append_jump_mark(out_, entry, section, place, long_length);
@@ -395,6 +403,11 @@ void pass::settle_jump_targets() {
       throw statement_error{std::move(what)};
     }
   });
+}
+
+void pass::mark_open_jump(std::uint32_t entry) {
+  append_open_jump_mark(out_, entry);
+  open_jump_marks_ = true;
 }
 
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
@@ -795,6 +808,7 @@ conversion_result pass::run(source& in) {
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
   result.jump_targets = std::move(jump_targets_);
+  result.open_jumps = open_jump_marks_;
   if (symbol_marks_) result.symbol_choices = symbols_.symbol_choices();
   for (std::size_t kind = 0; kind < format_.family->dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.family->dropped_kinds[kind], dropped_counts_[kind]});
