@@ -132,15 +132,11 @@ constexpr int MOST_JUMP_ROUNDS = 16;
 // unless the last round took it without a word.
 check::nasm_verdict check_growing_jumps(check::nasm_check& check, const check::nasm_request& request,
                                         replacement_file& output, const std::string& output_name,
-                                        const scratch_file& text, const modern::conversion_result& result) {
+                                        const scratch_file& text, const modern::conversion_result& result,
+                                        modern::open_jumps& first) {
   std::vector<std::uint64_t> grown;
-  auto rewrite = [&](bool short_rest) {
-    output.restart();
-    modern::open_jumps open(grown, short_rest);
-    write_output(output, output_name, text, result, &open);
-    output.flush();
-    return open.all_grown_found();
-  };
+  std::optional<modern::open_jumps> rewritten;
+  modern::open_jumps* checked = &first;  // the open jumps of the text NASM checks
   auto as_before = [&] {
     output.restart();
     write_output(output, output_name, text, result, nullptr);
@@ -157,14 +153,21 @@ check::nasm_verdict check_growing_jumps(check::nasm_check& check, const check::n
       if (!found.other_messages) return found.verdict;
       return check.run(request);
     }
+    std::vector<std::uint64_t> grows = checked->grown_by_gas(found.out_of_reach);
     std::vector<std::uint64_t> more;
-    std::set_union(grown.begin(), grown.end(), found.out_of_reach.begin(), found.out_of_reach.end(),
-                   std::back_inserter(more));
+    std::set_union(grown.begin(), grown.end(), grows.begin(), grows.end(), std::back_inserter(more));
     // A line grown before holds a near jump: NASM's is another one.
-    bool only_open_jumps = !found.other_messages && !found.out_of_reach.empty() &&
-                           more.size() == grown.size() + found.out_of_reach.size();
+    bool only_open_jumps = !found.other_messages && !grows.empty() && more.size() == grown.size() + grows.size();
     grown = std::move(more);
-    if (!only_open_jumps || !rewrite(round < MOST_JUMP_ROUNDS)) {
+    if (!only_open_jumps) {
+      as_before();
+      return check.run(request);
+    }
+    output.restart();
+    checked = &rewritten.emplace(grown, round < MOST_JUMP_ROUNDS);
+    write_output(output, output_name, text, result, checked);
+    output.flush();
+    if (!checked->all_grown_found()) {
       as_before();
       return check.run(request);
     }
@@ -225,7 +228,7 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   }
   check::nasm_verdict verdict = open.written() == 0
                                     ? check.run(request)
-                                    : check_growing_jumps(check, request, output, output_name, text, result);
+                                    : check_growing_jumps(check, request, output, output_name, text, result, open);
   output.finish();
   check_standard_output();
   if (object && verdict == check::nasm_verdict::not_started) {

@@ -57,7 +57,10 @@ void jump_window::settle() {
 void jump_window::write_oldest() {
   held_jump& oldest = held_.front();
   std::string_view word = jump_size_word(oldest.size);
-  if (open_ != nullptr && oldest.size == jump_size::left && target_known(oldest.mark)) word = open_->word(oldest.line);
+  if (open_ != nullptr && oldest.size == jump_size::left && target_known(oldest.mark)) {
+    const jump_mark& mark = oldest.mark;
+    word = open_->word(oldest.line, {mark.section, mark.region, targets_[mark.target].region != mark.region});
+  }
   out_.write(word.data(), word.size());
   out_.write(oldest.after.data(), oldest.after.size());
   held_bytes_ -= oldest.after.size();
@@ -83,12 +86,12 @@ void jump_window::mark(const jump_mark& mark) {
   }
 }
 
-void jump_window::open_backward_jump(std::uint32_t entry) {
-  const jump_target* target = entry != 0 && entry <= targets_.size() ? &targets_[entry - 1] : nullptr;
+void jump_window::open_backward_jump(const open_jump_mark& mark) {
+  const jump_target* target = mark.entry != 0 && mark.entry <= targets_.size() ? &targets_[mark.entry - 1] : nullptr;
   if (target != nullptr && target->weak) return write(jump_size_word(jump_size::near_form));
   // A target whose section is gone is one the pass sized before a .weak: as before, NASM's.
   if (open_ == nullptr || (target != nullptr && target->section == 0)) return;
-  write(open_->word(open_->line()));
+  write(open_->word(open_->line(), {mark.section, mark.region, false}));
 }
 
 void jump_window::finish() {

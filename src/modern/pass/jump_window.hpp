@@ -31,7 +31,7 @@ class jump_window {
   void write(std::string_view text);
   void mark(const jump_mark& mark);
   // An open backward jump's mark (pass/jump_sizes.hpp: append_open_jump_mark).
-  void open_backward_jump(std::uint32_t entry);
+  void open_backward_jump(const open_jump_mark& mark);
   void finish();
 
  private:

@@ -40,8 +40,8 @@ std::string_view branch_target(std::string_view branch, std::size_t& name_start)
   return branch.substr(name_start);
 }
 
-// The longest jump mark: five numbers and the two mark bytes.
-constexpr std::size_t LONGEST_JUMP_MARK = 5 * 21 + 2;
+// The longest jump mark: six numbers and the two mark bytes.
+constexpr std::size_t LONGEST_JUMP_MARK = 6 * 21 + 2;
 
 // Writes to out with each jump mark replaced by its jump's size word, as the
 // window settles it (an open jump's as open gives it), and each symbol mark
@@ -118,9 +118,9 @@ class mark_writer {
       out_.mark(mark);
       return used;
     }
-    std::uint32_t entry = 0;
-    if (used = read_open_jump_mark(text, entry); used != 0) {
-      out_.open_backward_jump(entry);
+    open_jump_mark open;
+    if (used = read_open_jump_mark(text, open); used != 0) {
+      out_.open_backward_jump(open);
       return used;
     }
     out_.write(text.substr(0, 1));

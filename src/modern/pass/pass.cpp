@@ -254,6 +254,12 @@ std::uint32_t& pass::variable_pieces() {
   return section_pieces_[section];
 }
 
+std::uint32_t& pass::alignment_region() {
+  std::size_t section = sections_.current_index();
+  if (section >= section_regions_.size()) section_regions_.resize(section + 1);
+  return section_regions_[section];
+}
+
 offset_bounds& pass::here() {
   std::size_t section = sections_.current_index();
   // Whoever asks for the place adds bytes to it or records it: an alignment
@@ -277,6 +283,7 @@ void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
     return;
   }
   ++variable_pieces();
+  ++alignment_region();
   std::int64_t widest = std::min(boundary - 1, most);
   if (!place.exact()) {
     // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
@@ -332,7 +339,7 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
       case jump_size::left: break;
     }
   }
-  if (entry != 0) jump_targets_[entry - 1] = {section, recorded, jump_marks_, sized};
+  if (entry != 0) jump_targets_[entry - 1] = {section, recorded, jump_marks_, sized, false, alignment_region()};
   last_place_ = {};
   return place;
 }
@@ -354,7 +361,7 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
     numeric_label& label = numeric_labels_[numeric_reference_.number];
     if (numeric_reference_.forward) {
       std::uint32_t entry = forward_target(label.waiting_jump);
-      append_jump_mark(out_, entry, section, place, long_length);
+      append_jump_mark(out_, {entry, section, place, long_length, alignment_region()});
       ++jump_marks_;
       last_place_ = {entry + 1, section, place, long_length};
     } else if (label.section == section) {
@@ -372,7 +379,7 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
     }
   } else {
     std::uint32_t entry = forward_target(facts.forward_jump_target);
-    append_jump_mark(out_, entry, section, place, long_length);
+    append_jump_mark(out_, {entry, section, place, long_length, alignment_region()});
     ++jump_marks_;
     last_place_ = {entry + 1, section, place, long_length};
   }
@@ -406,7 +413,7 @@ void pass::settle_jump_targets() {
 }
 
 void pass::mark_open_jump(std::uint32_t entry) {
-  append_open_jump_mark(out_, entry);
+  append_open_jump_mark(out_, {entry, static_cast<std::uint32_t>(sections_.current_index() + 1), alignment_region()});
   open_jump_marks_ = true;
 }
 

@@ -151,6 +151,9 @@ class pass final : public statement_context, public directive_context, public ex
   offset_bounds& here();
   // The count of pieces of variable length in the current section so far.
   std::uint32_t& variable_pieces();
+  // The alignments of the current section so far: gas's relaxation counts
+  // its regions so, and guesses a place after one otherwise.
+  std::uint32_t& alignment_region();
   // Where a label named in an expression lies, as far as gas knows it here:
   // its section (one more than the index; 0 for none yet) and piece count.
   std::pair<std::uint32_t, std::uint32_t> known_place(std::string_view gas_name);
@@ -219,6 +222,7 @@ class pass final : public statement_context, public directive_context, public ex
   // Each section's place, by the section table's index.
   std::vector<offset_bounds> section_offsets_;
   std::vector<std::uint32_t> section_pieces_;  // variable_pieces() of each section
+  std::vector<std::uint32_t> section_regions_;  // alignment_region() of each section
   std::vector<jump_target> jump_targets_;
   std::uint64_t jump_marks_ = 0;  // the forward jumps' marks written so far
   bool open_jump_marks_ = false;  // a backward jump's open mark is written
