@@ -1,7 +1,8 @@
 // The jumps the length bounds leave open, run as a user runs the -f modes:
 // the written text gives each the size gas gives it, short where it reaches,
 // near where NASM found it out of reach in a round of the check (also when a
-// grown jump puts another out of reach), and the object is gas's. A round
+// grown jump puts another out of reach, and not before gas's pass would
+// grow it), and the object is gas's. A round
 // that cannot end so leaves the open jumps to NASM, as before.
 #include <sys/stat.h>
 
@@ -58,6 +59,20 @@ const std::string CHAIN = OPEN_START
     "\tjmp\text\n"
     "\t.rept 64\n\tnop\n\t.endr\n"
     ".LB:\n"
+    "\tret\n";
+
+// Out of reach, the first jump grows; the second, out of reach by a byte
+// with the first short, is in reach with it near, the alignment taking up
+// the three bytes. gas's pass guesses the second's target as not moved, past
+// the alignment, and keeps it short; a round grows it only in the next,
+// when NASM finds it out of reach again.
+const std::string PAST_AN_ALIGNMENT = OPEN_START
+    "\tjmp\t.LK\n"
+    "\tjmp\t.LJ\n"
+    "\t.p2align 4,,10\n"
+    "\t.rept 121\n\tnop\n\t.endr\n"
+    ".LJ:\n"
+    ".LK:\n"
     "\tret\n";
 
 // The lines of text that hold word.
@@ -117,6 +132,7 @@ TEST_F(JumpRounds, OpenJumpsTakeGasSizesAndTheObjectIsGas) {
       {"backward jumps gas keeps short", "elf32", BACKWARD, {"jne short ?L1", "jne short ??1.1"}},
       {"a grown jump puts the one before it out of reach", "elf32", CHAIN, {"jmp near ?LA", "jmp near ?LB"}},
       {"the same on COFF", "win32", CHAIN, {"jmp near ?LA", "jmp near ?LB"}},
+      {"a jump past an alignment after one that grew", "elf32", PAST_AN_ALIGNMENT, {"jmp near ?LK", "jmp short ?LJ"}},
   };
   for (const sized_case& c : CASES) {
     SCOPED_TRACE(c.name);
