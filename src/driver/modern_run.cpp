@@ -125,11 +125,11 @@ constexpr int MOST_JUMP_ROUNDS = 16;
 
 // The check of an output whose open jumps are written short: rounds of NASM
 // grow those out of reach, as gas does, until NASM takes the text; that
-// round's object is the check's. The output stays as today's text, its open
-// jumps left to NASM, where NASM rejects the text for anything else or names
-// a line without an open jump; past the rounds, the jumps grown so far stay
-// near and the others are NASM's. The last text is then checked as any
-// unless the last round took it without a word.
+// round's object is the check's. The output is written as without the
+// rounds, its open jumps left to NASM, where NASM rejects the text for
+// anything else or names a line without an open jump; past the rounds, the
+// jumps grown so far stay near and the others are NASM's. The last text is
+// then checked as any, unless the last round took it without a word.
 check::nasm_verdict check_growing_jumps(check::nasm_check& check, const check::nasm_request& request,
                                         replacement_file& output, const std::string& output_name,
                                         const scratch_file& text, const modern::conversion_result& result,
