@@ -125,10 +125,14 @@ measure() {
   wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$scratch/measure.time")
   kib=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$scratch/measure.time")
   passes=$(sed -n 's/.*info: assembly required \([0-9+]*\) passes.*/ (\1 passes)/p' "$scratch/measure.out")
-  echo "$label: $wall wall, maximum resident set size $kib KiB$passes"
+  rounds=$(sed -n 's/^Jump round \([0-9]*\):.*/ (\1 rounds of NASM)/p' "$scratch/measure.out" | tail -n 1)
+  echo "$label: $wall wall, maximum resident set size $kib KiB$passes$rounds"
 }
+# The run with the real NASM last: its check's rounds give the open jumps
+# their sizes, and its output is the text NASM is timed on.
 measure "as --32 on sqlite3.s" as --32 -o sqlite3-gas.o sqlite3.s
 measure "quorvex -f elf32 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf32 sqlite3.s
+measure "quorvex -f elf32 with its check" "$quorvex" -d 1 -f elf32 sqlite3.s
 measure "nasm -Ov -f elf32 on sqlite3.asm" nasm -Ov -f elf32 -o sqlite3.o sqlite3.asm
 measure "nasm -O1 -f elf32 on sqlite3.asm" nasm -O1 -f elf32 -o sqlite3-O1.o sqlite3.asm
 # The same for x86-64: gcc -O2 -S and -f elf64.
@@ -136,6 +140,7 @@ gcc -O2 -S -o "$scratch/sqlite3-64.s" "$cache/sqlite3.c"
 echo "gcc -O2 -S (x86-64): $(wc -l <"$scratch/sqlite3-64.s") lines"
 measure "as --64 on sqlite3-64.s" as --64 -o sqlite3-64-gas.o sqlite3-64.s
 measure "quorvex -f elf64 (a nasm that does nothing)" env PATH="$scratch/bin:$PATH" "$quorvex" -f elf64 sqlite3-64.s
+measure "quorvex -f elf64 with its check" "$quorvex" -d 1 -f elf64 sqlite3-64.s
 measure "nasm -Ov -f elf64 on sqlite3-64.asm" nasm -Ov -f elf64 -o sqlite3-64.o sqlite3-64.asm
 measure "nasm -O1 -f elf64 on sqlite3-64.asm" nasm -O1 -f elf64 -o sqlite3-64-O1.o sqlite3-64.asm
 echo "(targets: at most 4 passes, time and memory within 1.5 times those of -O1)"

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "base/child_process.hpp"
 #include "base/fatal.hpp"
@@ -114,6 +116,21 @@ bool took_word_for_label(std::string_view message) { return message.ends_with("[
 // NASM would take a name that starts with '-' for an option.
 std::string as_operand(const std::string& name) { return name.starts_with('-') ? "./" + name : name; }
 
+// NASM's words for a short jump out of reach, and the warning its byte gives.
+constexpr std::string_view OUT_OF_REACH = "error: short jump is out of range";
+constexpr std::string_view BYTE_OVERFLOW = "warning: byte data exceeds bounds [-w+number-overflow]";
+
+// The line of a message "FILE:LINE: WORDS" on file, or 0.
+std::uint64_t line_of(std::string_view message, std::string_view file, std::string_view words) {
+  if (!message.starts_with(file) || message.substr(file.size()).substr(0, 1) != ":") return 0;
+  std::string_view rest = message.substr(file.size() + 1);
+  std::uint64_t line = 0;
+  auto [after, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
+  if (error != std::errc()) return 0;
+  rest.remove_prefix(static_cast<std::size_t>(after - rest.data()));
+  return rest.starts_with(": ") && rest.substr(2) == words ? line : 0;
+}
+
 }  // namespace
 
 std::string nasm_warning(std::string_view message, std::string_view unplaced) {
@@ -137,15 +154,27 @@ nasm_check::nasm_check(std::string object_file) : object_(std::move(object_file)
   object_ = scratch_->name();
 }
 
-nasm_verdict nasm_check::run(const nasm_request& request) {
+// Runs NASM with options before the object and file options, each message
+// line handed to take; gives the verdict of NASM's status (accepted when it
+// succeeded) or not_started, with its warning.
+template <typename Take>
+nasm_verdict nasm_check::run_nasm(const nasm_request& request, std::span<const char* const> options,
+                                  const std::string& file, Take take) {
   std::string format(request.format);
-  std::string file = as_operand(request.assembly_file);
   char program[] = "nasm";
-  char format_option[] = "-f";
-  char output_option[] = "-o";
   std::string object_name = as_operand(object_);
-  char* argv[] = {program, format_option, format.data(), output_option, object_name.data(), file.data(), nullptr};
-  debug_msg(1, "Checking with: nasm -f %s -o %s %s\n", format.c_str(), object_name.c_str(), file.c_str());
+  std::vector<char*> argv{program};
+  for (const char* option : options) argv.push_back(const_cast<char*>(option));
+  argv.push_back(const_cast<char*>("-f"));
+  argv.push_back(format.data());
+  argv.push_back(const_cast<char*>("-o"));
+  argv.push_back(object_name.data());
+  argv.push_back(const_cast<char*>(file.c_str()));
+  argv.push_back(nullptr);
+  std::string shown_options;
+  for (const char* option : options) shown_options.append(" ").append(option);
+  debug_msg(1, "Checking with: nasm%s -f %s -o %s %s\n", shown_options.c_str(), format.c_str(), object_name.c_str(),
+            file.c_str());
 
   message_pipe messages;
   // No input; standard output and error into the pipe.
@@ -154,7 +183,7 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
   std::string directory(request.directory);
   if (!directory.empty()) files.in_directory(directory.c_str());
   pid_t child = 0;
-  int spawned = start_child(child, program, argv, files.get());
+  int spawned = start_child(child, program, argv.data(), files.get());
   messages.close_writing();
   if (spawned != 0) {
     std::string shown(request.shown_as);
@@ -167,20 +196,17 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
     return nasm_verdict::not_started;
   }
   std::string own_fault;
-  bool word_lost = false;
   auto pass_on = [&](std::string_view message) {
-    word_lost = word_lost || took_word_for_label(message);
     // NASM names the file it reads: the messages name the output it becomes.
     std::string named;
     if (message.starts_with(file) && message.substr(file.size()).starts_with(':')) {
       named.append(request.shown_as).append(message.substr(file.size()));
-      message = named;
     }
-    if (own_fault.empty() && names_no_line_and_is_fatal(message, request.shown_as)) {
-      own_fault = message;
+    if (own_fault.empty() && names_no_line_and_is_fatal(named.empty() ? message : named, request.shown_as)) {
+      own_fault = named.empty() ? message : named;
       return;
     }
-    std::fputs(nasm_warning(message, request.unplaced).c_str(), msg_stream);
+    take(message, named.empty() ? message : std::string_view(named));
   };
   try {
     read_messages(messages.reading(), pass_on);
@@ -199,9 +225,39 @@ nasm_verdict nasm_check::run(const nasm_request& request) {
                                  " is left as it was\n",
                         0};
     }
-    std::fputs(nasm_warning(own_fault, request.unplaced).c_str(), msg_stream);
+    take(own_fault, own_fault);
   }
-  return succeeded && !word_lost ? nasm_verdict::accepted : nasm_verdict::rejected;
+  return succeeded ? nasm_verdict::accepted : nasm_verdict::rejected;
+}
+
+nasm_verdict nasm_check::run(const nasm_request& request) {
+  std::string file = as_operand(request.assembly_file);
+  bool word_lost = false;
+  nasm_verdict verdict = run_nasm(request, {}, file, [&](std::string_view, std::string_view message) {
+    word_lost = word_lost || took_word_for_label(message);
+    std::fputs(nasm_warning(message, request.unplaced).c_str(), msg_stream);
+  });
+  return verdict == nasm_verdict::accepted && word_lost ? nasm_verdict::rejected : verdict;
+}
+
+jump_round nasm_check::run_jump_round(const nasm_request& request) {
+  // The lines NASM counts are the file's own; the object stays in place
+  // whatever NASM finds, so that a kept object keeps its mode and owner.
+  static constexpr const char* OPTIONS[] = {"--no-line", "--keep-all"};
+  std::string file = as_operand(request.assembly_file);
+  jump_round round;
+  round.verdict = run_nasm(request, OPTIONS, file, [&](std::string_view message, std::string_view) {
+    if (std::uint64_t line = line_of(message, file, OUT_OF_REACH); line != 0) {
+      if (round.out_of_reach.empty() || round.out_of_reach.back() < line) round.out_of_reach.push_back(line);
+      else if (round.out_of_reach.back() != line) round.other_messages = true;
+      return;
+    }
+    // The byte of a jump just found out of reach.
+    std::uint64_t line = line_of(message, file, BYTE_OVERFLOW);
+    if (line != 0 && !round.out_of_reach.empty() && round.out_of_reach.back() == line) return;
+    round.other_messages = true;
+  });
+  return round;
 }
 
 }  // namespace quorvex::check

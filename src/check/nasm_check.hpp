@@ -1,11 +1,15 @@
-// The one assembler run of the modern modes: NASM on a finished output file,
-// its messages passed on as warnings. It knows assemblers and files, nothing
+// The assembler runs of the modern modes: NASM on a finished output file,
+// its messages passed on as warnings, and the rounds before it that find
+// the jumps to grow. It knows assemblers and files, nothing
 // of the syntax the file was converted from.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/scratch_file.hpp"
 
@@ -23,6 +27,14 @@ struct nasm_request {
   std::string_view shown_as;   // its name in the messages (the output it becomes)
   std::string_view unplaced;   // the file that messages naming no file and line are put on
   std::string_view directory = {};  // where NASM runs (empty: here); then the object's name is absolute
+};
+
+// What one round of the jump sizes' check found (run_jump_round).
+struct jump_round {
+  nasm_verdict verdict = nasm_verdict::rejected;  // accepted: NASM's status was 0
+  // The lines, ascending, on which NASM found a short jump out of reach.
+  std::vector<std::uint64_t> out_of_reach;
+  bool other_messages = false;  // NASM said anything else
 };
 
 // The longest NASM message passed on whole; a longer one is cut, and marked so.
@@ -50,7 +62,18 @@ class nasm_check {
   // the text.
   nasm_verdict run(const nasm_request& request);
 
+  // Runs "nasm --no-line --keep-all -f FORMAT -o OBJECT FILE": its messages
+  // are not passed on but read for the short jumps out of reach, on the
+  // file's own lines. The object stays, whole or not. Throws and warns as
+  // run() does when NASM cannot check the file, or is missing (verdict
+  // not_started).
+  jump_round run_jump_round(const nasm_request& request);
+
  private:
+  template <typename Take>
+  nasm_verdict run_nasm(const nasm_request& request, std::span<const char* const> options, const std::string& file,
+                        Take take);
+
   std::optional<scratch_file> scratch_;
   std::string object_;
 };

@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "base/fatal.hpp"
 #include "base/file_handle.hpp"
@@ -18,6 +22,7 @@
 #include "lex/sink.hpp"
 #include "lex/source.hpp"
 #include "modern/pass/convert_file.hpp"
+#include "modern/pass/open_jumps.hpp"
 #include "modern/pass/own_section_branches.hpp"
 
 namespace quorvex {
@@ -43,8 +48,9 @@ void write_dropped_line(sink& out, const std::vector<modern::dropped_lines>& dro
   out.write(total == 1 ? " line)\n" : " lines)\n");
 }
 
-// The header, the declarations, the dropped line and an empty line.
-void write_head(std::FILE* file, const std::string& output_name, const modern::conversion_result& result) {
+// The header, the declarations, the dropped line and an empty line: the
+// number of lines they take.
+std::uint64_t write_head(std::FILE* file, const std::string& output_name, const modern::conversion_result& result) {
   sink out(file, output_name.c_str());
   for (const char* line : HEADER_LINES) {
     out.write(line);
@@ -57,6 +63,7 @@ void write_head(std::FILE* file, const std::string& output_name, const modern::c
   write_dropped_line(out, result.dropped);
   out.put('\n');
   out.flush();
+  return std::size(HEADER_LINES) + result.declarations.size() + (result.dropped.empty() ? 0 : 1) + 1;
 }
 
 // Appends the whole of text (read from its start) to file, a block at a time.
@@ -89,13 +96,83 @@ file_handle stream_on(const scratch_file& text, const char* mode, const char* do
 // Appends the text (read from its start) to file with the branches to a
 // label of their own section and the forward jumps' sizes mended.
 void copy_text_mending_branches(const scratch_file& text, std::FILE* file, const std::string& output_name,
-                                const modern::conversion_result& result) {
+                                const modern::conversion_result& result, modern::open_jumps* open) {
   if (lseek(text.fd(), 0, SEEK_SET) != 0) throw_file_error("reading", text.name().c_str(), errno);
   file_handle reading(stream_on(text, "r", "reading"));
   sink out(file, output_name.c_str());
   modern::copy_mending_branches(reading.get(), text.name().c_str(), out, result.plain_plt_branch_targets,
-                                result.jump_targets, result.symbol_choices);
+                                result.jump_targets, result.symbol_choices, open);
   out.flush();
+}
+
+// The output, whole: the head, then the text. The jumps the bounds leave
+// open have the words open gives them, or none without it.
+void write_output(replacement_file& output, const std::string& output_name, const scratch_file& text,
+                  const modern::conversion_result& result, modern::open_jumps* open) {
+  std::uint64_t head_lines = write_head(output.get(), output_name, result);
+  if (open != nullptr) open->start_at(head_lines + 1);
+  if (modern::needs_mending(result)) {
+    copy_text_mending_branches(text, output.get(), output_name, result, open);
+  } else {
+    copy_text(text, output.get(), output_name);
+  }
+}
+
+// The rounds a check may take to grow jumps before it leaves those still
+// open to NASM. gas's relaxation ends in a few on compiler output; each
+// round is one NASM run on the whole text.
+constexpr int MOST_JUMP_ROUNDS = 16;
+
+// The check of an output whose open jumps are written short: rounds of NASM
+// grow those out of reach, as gas does, until NASM takes the text; that
+// round's object is the check's. The output is written as without the
+// rounds, its open jumps left to NASM, where NASM rejects the text for
+// anything else or names a line without an open jump; past the rounds, the
+// jumps grown so far stay near and the others are NASM's. The last text is
+// then checked as any, unless the last round took it without a word.
+check::nasm_verdict check_growing_jumps(check::nasm_check& check, const check::nasm_request& request,
+                                        replacement_file& output, const std::string& output_name,
+                                        const scratch_file& text, const modern::conversion_result& result,
+                                        modern::open_jumps& first) {
+  std::vector<std::uint64_t> grown;
+  std::optional<modern::open_jumps> rewritten;
+  modern::open_jumps* checked = &first;  // the open jumps of the text NASM checks
+  auto as_before = [&] {
+    output.restart();
+    write_output(output, output_name, text, result, nullptr);
+    output.flush();
+  };
+  for (int round = 1;; ++round) {
+    check::jump_round found = check.run_jump_round(request);
+    debug_msg(1, "Jump round %d: %ld short jumps out of reach\n", round, static_cast<long>(found.out_of_reach.size()));
+    if (found.verdict == check::nasm_verdict::not_started) {
+      as_before();
+      return found.verdict;
+    }
+    if (found.verdict == check::nasm_verdict::accepted) {
+      if (!found.other_messages) return found.verdict;
+      return check.run(request);
+    }
+    std::vector<std::uint64_t> grows = checked->grown_by_gas(found.out_of_reach);
+    std::vector<std::uint64_t> more;
+    std::set_union(grown.begin(), grown.end(), grows.begin(), grows.end(), std::back_inserter(more));
+    // A line grown before holds a near jump: NASM's is another one.
+    bool only_open_jumps = !found.other_messages && !grows.empty() && more.size() == grown.size() + grows.size();
+    grown = std::move(more);
+    if (!only_open_jumps) {
+      as_before();
+      return check.run(request);
+    }
+    output.restart();
+    checked = &rewritten.emplace(grown, round < MOST_JUMP_ROUNDS);
+    write_output(output, output_name, text, result, checked);
+    output.flush();
+    if (!checked->all_grown_found()) {
+      as_before();
+      return check.run(request);
+    }
+    if (round == MOST_JUMP_ROUNDS) return check.run(request);
+  }
 }
 
 // The pass's text, written through a stream of its own onto the scratch file.
@@ -140,19 +217,19 @@ int run_modern(const modern::object_format& format, const char* input_name, cons
   // The text waits on the scratch file while the pass learns the declarations that go above it.
   modern::conversion_result result;
   convert_text(format, input.get(), input_name, include_directories, text, result);
-  write_head(output.get(), output_name, result);
-  if (result.plain_plt_branch_targets.empty() && result.jump_targets.empty() && result.symbol_choices.empty()) {
-    copy_text(text, output.get(), output_name);
-  } else {
-    copy_text_mending_branches(text, output.get(), output_name, result);
-  }
-  output.finish();
+  // The open jumps short at first, as gas's relaxation starts them.
+  modern::open_jumps open({}, true);
+  write_output(output, output_name, text, result, &open);
+  output.flush();
   check::nasm_request request{format.name, output.temporary_name(), output_name, input_name};
   if (named_output) {
     request.assembly_file = named_output->link_name();
     request.directory = named_output->directory();
   }
-  check::nasm_verdict verdict = check.run(request);
+  check::nasm_verdict verdict = open.written() == 0
+                                    ? check.run(request)
+                                    : check_growing_jumps(check, request, output, output_name, text, result, open);
+  output.finish();
   check_standard_output();
   if (object && verdict == check::nasm_verdict::not_started) {
     throw fatal_error{255, "FATAL: without nasm there is no object " + object_name + "; " + output_name + " and " +

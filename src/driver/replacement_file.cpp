@@ -80,8 +80,12 @@ replacement_file::replacement_file(const std::string& target) : target_(target),
 
 std::FILE* replacement_file::get() const { return file_; }
 
-void replacement_file::restart() {
+void replacement_file::flush() {
   if (std::fflush(file_) != 0) throw_file_error("writing", target_.c_str(), errno);
+}
+
+void replacement_file::restart() {
+  flush();
   if (ftruncate(fileno(file_), 0) != 0) throw_file_error("writing", target_.c_str(), errno);
   std::rewind(file_);
 }

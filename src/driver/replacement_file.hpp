@@ -31,6 +31,9 @@ class replacement_file {
 
   // The temporary file's name (empty after commit).
   const std::string& temporary_name() const { return temporary_; }
+  // Checked flush: what is written so far is on disk for a reader, and
+  // get() goes on; throws fatal_error like commit().
+  void flush();
   // Empties the temporary file and sets it back to its start, for a new
   // version written from scratch; throws fatal_error like commit().
   void restart();

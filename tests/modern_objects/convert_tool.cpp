@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
       out.flush();
     }
     std::fclose(input);
-    if (!result.plain_plt_branch_targets.empty() || !result.jump_targets.empty() || !result.symbol_choices.empty()) {
+    if (modern::needs_mending(result)) {
       std::string mended;
       sink out(mended);
       modern::copy_mending_branches(text, out, result.plain_plt_branch_targets, result.jump_targets,

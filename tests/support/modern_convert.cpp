@@ -15,6 +15,7 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
   std::vector<modern::plain_branch_target> plain_branch_targets;
   std::vector<modern::jump_target> jump_targets;
   std::vector<std::uint8_t> symbol_choices;
+  bool mending = false;
   {
     source in(gas.data(), gas.size());
     sink out(all);
@@ -25,13 +26,14 @@ modern_conversion convert_modern(std::string_view gas, const modern::object_form
       plain_branch_targets = conversion.plain_plt_branch_targets;
       jump_targets = conversion.jump_targets;
       symbol_choices = conversion.symbol_choices;
+      mending = modern::needs_mending(conversion);
     } catch (const fatal_error& fatal) {
       print_fatal(fatal);
       result.fatal_status = fatal.status;
     }
     out.flush();
   }
-  if (!plain_branch_targets.empty() || !jump_targets.empty() || !symbol_choices.empty()) {
+  if (mending) {
     // The text as it goes to the output.
     std::string mended;
     sink out(mended);

@@ -47,10 +47,19 @@ struct conversion_result {
   // The places of the targets the text's forward jump marks name, by the
   // marks' entry numbers (pass/jump_sizes.hpp).
   std::vector<jump_target> jump_targets;
+  // The text marks backward jumps the bounds leave open (pass/jump_sizes.hpp).
+  bool open_jumps = false;
   // What the end of the pass chose for each symbol its text marks, by the
   // symbol's entry (pass/symbol_marks.hpp); empty when the text has no mark.
   std::vector<std::uint8_t> symbol_choices;
 };
+
+// Whether the copy of the text under the declarations has anything to mend
+// (pass/own_section_branches.hpp): else the text goes as it is.
+inline bool needs_mending(const conversion_result& result) {
+  return !result.plain_plt_branch_targets.empty() || !result.jump_targets.empty() || !result.symbol_choices.empty() ||
+         result.open_jumps;
+}
 
 // Converts the whole input into text (everything below the declarations).
 // Each warning goes to msg_stream as "INPUT:LINE: WARNING: ...". Throws

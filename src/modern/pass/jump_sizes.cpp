@@ -13,6 +13,9 @@ constexpr std::int64_t SHORT_LENGTH = 2;
 constexpr std::int64_t SHORT_REACH_BACK = -128;
 constexpr std::int64_t SHORT_REACH_ON = 127;
 
+// After TEXT_MARK: an open backward jump's mark (a forward jump's starts with a digit).
+constexpr char OPEN_JUMP_MARK = 'b';
+
 jump_size size_for_distance(std::int64_t least, std::int64_t most) {
   if (least >= SHORT_REACH_BACK && most <= SHORT_REACH_ON) return jump_size::short_form;
   if (least > SHORT_REACH_ON || most < SHORT_REACH_BACK) return jump_size::near_form;
@@ -20,6 +23,8 @@ jump_size size_for_distance(std::int64_t least, std::int64_t most) {
 }
 
 bool far_off(offset_bounds place) { return place.most >= UNBOUNDED_OFFSET; }
+
+bool fits_index(std::int64_t value) { return value >= 0 && value <= UINT32_MAX; }
 
 // Reads a decimal number and the character after it (a blank or the closing mark).
 bool read_number(std::string_view& text, std::int64_t& value, char end) {
@@ -57,32 +62,56 @@ std::string_view jump_size_word(jump_size size) {
   return {};
 }
 
-void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t section, offset_bounds start,
-                      int long_length) {
+void append_jump_mark(nasm_text& out, const jump_mark& mark) {
   out += TEXT_MARK;
-  append_decimal(out, target);
+  append_decimal(out, mark.target);
   out += ' ';
-  append_decimal(out, section);
+  append_decimal(out, mark.section);
   out += ' ';
-  append_decimal(out, start.least);
+  append_decimal(out, mark.start.least);
   out += ' ';
-  append_decimal(out, start.most);
+  append_decimal(out, mark.start.most);
   out += ' ';
-  append_decimal(out, long_length);
+  append_decimal(out, mark.long_length);
+  out += ' ';
+  append_decimal(out, mark.region);
   out += TEXT_MARK;
 }
 
 std::size_t read_jump_mark(std::string_view text, jump_mark& mark) {
   std::string_view rest = text.substr(1);
-  std::int64_t target = 0, section = 0, least = 0, most = 0, long_length = 0;
+  std::int64_t target = 0, section = 0, least = 0, most = 0, long_length = 0, region = 0;
   if (!read_number(rest, target, ' ') || !read_number(rest, section, ' ') || !read_number(rest, least, ' ') ||
-      !read_number(rest, most, ' ') || !read_number(rest, long_length, TEXT_MARK)) {
+      !read_number(rest, most, ' ') || !read_number(rest, long_length, ' ') || !read_number(rest, region, TEXT_MARK)) {
     return 0;
   }
-  if (target < 0 || target > UINT32_MAX || section < 0 || section > UINT32_MAX) return 0;
+  if (!fits_index(target) || !fits_index(section) || !fits_index(region)) return 0;
   if (long_length != 5 && long_length != 6) return 0;
   mark = {static_cast<std::uint32_t>(target), static_cast<std::uint32_t>(section), {least, most},
-          static_cast<int>(long_length)};
+          static_cast<int>(long_length), static_cast<std::uint32_t>(region)};
+  return text.size() - rest.size();
+}
+
+void append_open_jump_mark(nasm_text& out, const open_jump_mark& mark) {
+  out += TEXT_MARK;
+  out += OPEN_JUMP_MARK;
+  append_decimal(out, mark.entry);
+  out += ' ';
+  append_decimal(out, mark.section);
+  out += ' ';
+  append_decimal(out, mark.region);
+  out += TEXT_MARK;
+}
+
+std::size_t read_open_jump_mark(std::string_view text, open_jump_mark& mark) {
+  if (text.size() < 4 || text[1] != OPEN_JUMP_MARK) return 0;
+  std::string_view rest = text.substr(2);
+  std::int64_t entry = 0, section = 0, region = 0;
+  if (!read_number(rest, entry, ' ') || !read_number(rest, section, ' ') || !read_number(rest, region, TEXT_MARK)) {
+    return 0;
+  }
+  if (!fits_index(entry) || !fits_index(section) || !fits_index(region)) return 0;
+  mark = {static_cast<std::uint32_t>(entry), static_cast<std::uint32_t>(section), static_cast<std::uint32_t>(region)};
   return text.size() - rest.size();
 }
 

@@ -37,6 +37,7 @@ struct jump_target {
   // A weak symbol's label: gas writes every jump to it in its near form,
   // with a relocation, since another definition may take its place.
   bool weak = false;
+  std::uint32_t region = 0;  // the alignments of its section before the label
 };
 
 // A forward jump's mark as the text carries it.
@@ -45,6 +46,16 @@ struct jump_mark {
   std::uint32_t section = 0;  // one more than the jump's section's index
   offset_bounds start;
   int long_length = 0;
+  std::uint32_t region = 0;  // the alignments of its section before the jump
+};
+
+// An open backward jump's mark as the text carries it.
+struct open_jump_mark {
+  // One more than the index of the label's target entry (whose weak flag the
+  // end of the pass sets), or 0 for a label that cannot be weak.
+  std::uint32_t entry = 0;
+  std::uint32_t section = 0;  // one more than the jump's section's index
+  std::uint32_t region = 0;   // the alignments of its section before the jump
 };
 
 // The size gas gives a jump that starts at `start` to a target at `target`
@@ -56,13 +67,18 @@ jump_size forward_jump_size(offset_bounds start, int long_length, offset_bounds 
 // NASM's word for a size, with the blank after it; empty for one left to NASM.
 std::string_view jump_size_word(jump_size size);
 
-// Appends the mark of a forward jump to the target entry `target` (an index),
-// from section `section` (one more than its index) at `start`.
-void append_jump_mark(nasm_text& out, std::uint32_t target, std::uint32_t section, offset_bounds start,
-                      int long_length);
+// Appends the mark of a forward jump.
+void append_jump_mark(nasm_text& out, const jump_mark& mark);
 
 // Reads the mark at the front of text (text starts with TEXT_MARK): the bytes
 // it took, or 0 when text holds no whole mark.
 std::size_t read_jump_mark(std::string_view text, jump_mark& mark);
+
+// The mark of a backward jump to a label of its own section that the bounds
+// leave open, where its size word goes. The copy writes the size the check
+// finds (pass/open_jumps.hpp).
+void append_open_jump_mark(nasm_text& out, const open_jump_mark& mark);
+// Reads such a mark at the front of text, as read_jump_mark does.
+std::size_t read_open_jump_mark(std::string_view text, open_jump_mark& mark);
 
 }  // namespace quorvex::modern

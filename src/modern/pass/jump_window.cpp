@@ -57,6 +57,10 @@ void jump_window::settle() {
 void jump_window::write_oldest() {
   held_jump& oldest = held_.front();
   std::string_view word = jump_size_word(oldest.size);
+  if (open_ != nullptr && oldest.size == jump_size::left && target_known(oldest.mark)) {
+    const jump_mark& mark = oldest.mark;
+    word = open_->word(oldest.line, {mark.section, mark.region, targets_[mark.target].region != mark.region});
+  }
   out_.write(word.data(), word.size());
   out_.write(oldest.after.data(), oldest.after.size());
   held_bytes_ -= oldest.after.size();
@@ -64,6 +68,7 @@ void jump_window::write_oldest() {
 }
 
 void jump_window::write(std::string_view text) {
+  if (open_ != nullptr) open_->count_lines(text);
   if (held_.empty()) return out_.write(text.data(), text.size());
   held_.back().after.append(text);
   held_bytes_ += text.size();
@@ -72,12 +77,21 @@ void jump_window::write(std::string_view text) {
 
 void jump_window::mark(const jump_mark& mark) {
   bool known = target_known(mark);
-  held_.push_back({mark, marks_++, to_weak_here(mark) ? jump_size::near_form : jump_size::left, !known, {}});
+  std::uint64_t line = open_ != nullptr ? open_->line() : 0;
+  held_.push_back({mark, marks_++, to_weak_here(mark) ? jump_size::near_form : jump_size::left, !known, line, {}});
   if (known) settle();
   while (!held_.empty() && (held_.front().size != jump_size::left || held_.front().final ||
                             held_.size() > MOST_HELD_JUMPS)) {
     write_oldest();
   }
+}
+
+void jump_window::open_backward_jump(const open_jump_mark& mark) {
+  const jump_target* target = mark.entry != 0 && mark.entry <= targets_.size() ? &targets_[mark.entry - 1] : nullptr;
+  if (target != nullptr && target->weak) return write(jump_size_word(jump_size::near_form));
+  // A target whose section is gone is one the pass sized before a .weak: as before, NASM's.
+  if (open_ == nullptr || (target != nullptr && target->section == 0)) return;
+  write(open_->word(open_->line(), {mark.section, mark.region, false}));
 }
 
 void jump_window::finish() {

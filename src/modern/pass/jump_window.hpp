@@ -16,16 +16,22 @@
 
 #include "lex/sink.hpp"
 #include "modern/pass/jump_sizes.hpp"
+#include "modern/pass/open_jumps.hpp"
 
 namespace quorvex::modern {
 
 class jump_window {
  public:
-  jump_window(sink& out, std::span<const jump_target> targets) : out_(out), targets_(targets) {}
+  // open, when given, writes the jumps the bounds leave open to a label of
+  // their own section (pass/open_jumps.hpp); without it they have no word.
+  jump_window(sink& out, std::span<const jump_target> targets, open_jumps* open = nullptr)
+      : out_(out), targets_(targets), open_(open) {}
 
   // Text that follows the last mark.
   void write(std::string_view text);
   void mark(const jump_mark& mark);
+  // An open backward jump's mark (pass/jump_sizes.hpp: append_open_jump_mark).
+  void open_backward_jump(const open_jump_mark& mark);
   void finish();
 
  private:
@@ -34,6 +40,7 @@ class jump_window {
     std::uint64_t number;  // the marks before it in the text
     jump_size size;
     bool final;            // its size can come no more
+    std::uint64_t line;    // its line in the output, counted when open_ is given
     std::string after;     // the text up to the next mark
   };
 
@@ -46,6 +53,7 @@ class jump_window {
 
   sink& out_;
   std::span<const jump_target> targets_;
+  open_jumps* open_;
   std::deque<held_jump> held_;
   std::size_t held_bytes_ = 0;
   std::uint64_t marks_ = 0;

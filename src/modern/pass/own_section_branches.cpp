@@ -40,22 +40,24 @@ std::string_view branch_target(std::string_view branch, std::size_t& name_start)
   return branch.substr(name_start);
 }
 
-// The longest jump mark: five numbers and the two mark bytes.
-constexpr std::size_t LONGEST_JUMP_MARK = 5 * 21 + 2;
+// The longest jump mark: six numbers and the two mark bytes.
+constexpr std::size_t LONGEST_JUMP_MARK = 6 * 21 + 2;
 
 // Writes to out with each jump mark replaced by its jump's size word, as the
-// window settles it, and each symbol mark by its symbol's words; a mark may
-// come in two pieces.
+// window settles it (an open jump's as open gives it), and each symbol mark
+// by its symbol's words; a mark may come in two pieces. The text holds no
+// other 0x01 byte: the pass writes a string's control characters as numbers.
 class mark_writer {
  public:
-  mark_writer(sink& out, std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices)
-      : out_(out, jumps), symbol_choices_(symbol_choices), marks_(!jumps.empty() || !symbol_choices.empty()) {}
+  mark_writer(sink& out, std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices,
+              open_jumps* open)
+      : out_(out, jumps, open), symbol_choices_(symbol_choices) {}
 
   void write(const char* data, std::size_t size) {
     std::string_view text(data, size);
     if (!partial_.empty()) text = finish_partial(text);
     while (!text.empty()) {
-      const void* found = marks_ ? std::memchr(text.data(), TEXT_MARK, text.size()) : nullptr;
+      const void* found = std::memchr(text.data(), TEXT_MARK, text.size());
       if (found == nullptr) {
         out_.write(text);
         return;
@@ -116,13 +118,17 @@ class mark_writer {
       out_.mark(mark);
       return used;
     }
+    open_jump_mark open;
+    if (used = read_open_jump_mark(text, open); used != 0) {
+      out_.open_backward_jump(open);
+      return used;
+    }
     out_.write(text.substr(0, 1));
     return 1;
   }
 
   jump_window out_;
   std::span<const std::uint8_t> symbol_choices_;
-  bool marks_;  // the text may hold marks
   std::string partial_;  // a mark whose end has not come yet
 };
 
@@ -180,8 +186,8 @@ class branch_mender {
 class mending_copy {
  public:
   mending_copy(sink& out, const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
-               std::span<const std::uint8_t> symbol_choices)
-      : out_(out, jumps, symbol_choices), mender_(out_, targets), plain_(targets.empty()) {}
+               std::span<const std::uint8_t> symbol_choices, open_jumps* open)
+      : out_(out, jumps, symbol_choices, open), mender_(out_, targets), plain_(targets.empty()) {}
 
   void take(std::string_view block) {
     if (plain_) return out_.write(block);
@@ -236,9 +242,9 @@ bool may_route_through_plt(std::string_view line) {
 
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
                            const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
-                           std::span<const std::uint8_t> symbol_choices) {
+                           std::span<const std::uint8_t> symbol_choices, open_jumps* open) {
   static char block[64 * 1024];
-  mending_copy copy(out, targets, jumps, symbol_choices);
+  mending_copy copy(out, targets, jumps, symbol_choices, open);
   std::size_t got;
   while ((got = std::fread(block, 1, sizeof block, text)) > 0) copy.take({block, got});
   if (std::ferror(text)) throw_file_error("reading", text_name, errno);
@@ -246,8 +252,9 @@ void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
 }
 
 void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
-                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices) {
-  mending_copy copy(out, targets, jumps, symbol_choices);
+                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices,
+                           open_jumps* open) {
+  mending_copy copy(out, targets, jumps, symbol_choices, open);
   copy.take(text);
   copy.finish();
 }

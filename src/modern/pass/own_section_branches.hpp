@@ -17,6 +17,7 @@
 #include "lex/sink.hpp"
 #include "modern/pass/convert_file.hpp"
 #include "modern/pass/jump_sizes.hpp"
+#include "modern/pass/open_jumps.hpp"
 
 namespace quorvex::modern {
 
@@ -34,12 +35,14 @@ bool may_route_through_plt(std::string_view line);
 // "... near NAME", and each forward jump's mark, which becomes the size word
 // its target's place in jumps proves (pass/jump_sizes.hpp), or nothing, and
 // each symbol mark, which becomes the words of its symbol's choice
-// (pass/symbol_marks.hpp).
+// (pass/symbol_marks.hpp). A jump the bounds leave open has the word open
+// gives it (pass/open_jumps.hpp), or none without open.
 void copy_mending_branches(std::FILE* text, const char* text_name, sink& out,
                            const std::vector<plain_branch_target>& targets, std::span<const jump_target> jumps,
-                           std::span<const std::uint8_t> symbol_choices = {});
+                           std::span<const std::uint8_t> symbol_choices = {}, open_jumps* open = nullptr);
 // The same for a text in memory.
 void copy_mending_branches(std::string_view text, sink& out, const std::vector<plain_branch_target>& targets,
-                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices = {});
+                           std::span<const jump_target> jumps, std::span<const std::uint8_t> symbol_choices = {},
+                           open_jumps* open = nullptr);
 
 }  // namespace quorvex::modern

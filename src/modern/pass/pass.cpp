@@ -265,6 +265,12 @@ std::uint32_t& pass::variable_pieces() {
   return section_pieces_[section];
 }
 
+std::uint32_t& pass::alignment_region() {
+  std::size_t section = sections_.current_index();
+  if (section >= section_regions_.size()) section_regions_.resize(section + 1);
+  return section_regions_[section];
+}
+
 offset_bounds& pass::here() {
   std::size_t section = sections_.current_index();
   // Whoever asks for the place adds bytes to it or records it: an alignment
@@ -288,6 +294,7 @@ void pass::add_alignment(std::int64_t boundary, std::int64_t most) {
     return;
   }
   ++variable_pieces();
+  ++alignment_region();
   std::int64_t widest = std::min(boundary - 1, most);
   if (!place.exact()) {
     // gcc's ".p2align 4,,10" then ".p2align 3": an alignment either pads to
@@ -343,7 +350,7 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
       case jump_size::left: break;
     }
   }
-  if (entry != 0) jump_targets_[entry - 1] = {section, recorded, jump_marks_, sized};
+  if (entry != 0) jump_targets_[entry - 1] = {section, recorded, jump_marks_, sized, false, alignment_region()};
   last_place_ = {};
   return place;
 }
@@ -365,17 +372,25 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
     numeric_label& label = numeric_labels_[numeric_reference_.number];
     if (numeric_reference_.forward) {
       std::uint32_t entry = forward_target(label.waiting_jump);
-      append_jump_mark(out_, entry, section, place, long_length);
+      append_jump_mark(out_, {entry, section, place, long_length, alignment_region()});
       ++jump_marks_;
       last_place_ = {entry + 1, section, place, long_length};
     } else if (label.section == section) {
       size = backward_jump_size(place, label.offset);
+      if (size == jump_size::left) mark_open_jump(0);
     }
   } else if (symbol_facts& facts = symbols_.at(last_used_); facts.label_section != 0) {
     size = size_backward_jump(facts, place);
+    if (size == jump_size::left && facts.label_section == section) {
+      // Its entry tells the copy whether a later .weak gives the label to the linker.
+      bool made = facts.forward_jump_target == 0;
+      std::uint32_t entry = forward_target(facts.forward_jump_target);
+      if (made) jump_targets_[entry].section = section;
+      mark_open_jump(entry + 1);
+    }
   } else {
     std::uint32_t entry = forward_target(facts.forward_jump_target);
-    append_jump_mark(out_, entry, section, place, long_length);
+    append_jump_mark(out_, {entry, section, place, long_length, alignment_region()});
     ++jump_marks_;
     last_place_ = {entry + 1, section, place, long_length};
   }
@@ -406,6 +421,11 @@ void pass::settle_jump_targets() {
       throw statement_error{std::move(what)};
     }
   });
+}
+
+void pass::mark_open_jump(std::uint32_t entry) {
+  append_open_jump_mark(out_, {entry, static_cast<std::uint32_t>(sections_.current_index() + 1), alignment_region()});
+  open_jump_marks_ = true;
 }
 
 std::string pass::generated_label() { return "??" + std::to_string(++generated_labels_); }
@@ -810,6 +830,7 @@ conversion_result pass::run(source& in) {
   });
   std::sort(result.plain_plt_branch_targets.begin(), result.plain_plt_branch_targets.end());
   result.jump_targets = std::move(jump_targets_);
+  result.open_jumps = open_jump_marks_;
   if (symbol_marks_) result.symbol_choices = symbols_.symbol_choices();
   for (std::size_t kind = 0; kind < format_.family->dropped_kinds.size(); ++kind) {
     if (dropped_counts_[kind] > 0) result.dropped.push_back({format_.family->dropped_kinds[kind], dropped_counts_[kind]});

@@ -139,6 +139,9 @@ class pass final : public statement_context, public directive_context, public ex
   // or the mark of a forward one (pass/jump_sizes.hpp).
   void place_instruction(const written_instruction& written, std::size_t text_start);
   jump_size size_backward_jump(symbol_facts& target, offset_bounds start);
+  // Marks a backward jump to a label of its own section that the bounds leave
+  // open; entry is one more than its target's entry, 0 for a numeric label.
+  void mark_open_jump(std::uint32_t entry);
   // The entry of a forward jump's target, made at its first jump.
   std::uint32_t forward_target(std::uint32_t& entry);
   // Whether gas sizes a jump to this label by its distance, as far as the
@@ -149,6 +152,9 @@ class pass final : public statement_context, public directive_context, public ex
   offset_bounds& here();
   // The count of pieces of variable length in the current section so far.
   std::uint32_t& variable_pieces();
+  // The alignments of the current section so far: gas's relaxation counts
+  // its regions so, and guesses a place after one otherwise.
+  std::uint32_t& alignment_region();
   // Where a label named in an expression lies, as far as gas knows it here:
   // its section (one more than the index; 0 for none yet) and piece count.
   std::pair<std::uint32_t, std::uint32_t> known_place(std::string_view gas_name);
@@ -217,8 +223,10 @@ class pass final : public statement_context, public directive_context, public ex
   // Each section's place, by the section table's index.
   std::vector<offset_bounds> section_offsets_;
   std::vector<std::uint32_t> section_pieces_;  // variable_pieces() of each section
+  std::vector<std::uint32_t> section_regions_;  // alignment_region() of each section
   std::vector<jump_target> jump_targets_;
   std::uint64_t jump_marks_ = 0;  // the forward jumps' marks written so far
+  bool open_jump_marks_ = false;  // a backward jump's open mark is written
   std::string jump_target_text_;  // a jump's target text while a size word goes before it
   bool data_sized_ = false;  // the data line being converted said its bytes
   nasm_text comment_line_;   // the comments of a line, while they go above its text

@@ -123,6 +123,9 @@ TEST(JumpSizes, TargetsGasLeavesToTheLinkerAreNearOrLeftToNasm) {
       {"\t.weak f\nf:\n\tjmp f\n", "jmp near f"},
       {"\tjmp f\n\t.weak f\nf:\n", "jmp near f"},
       {"\t.weak f\n\tjmp f\nf:\n", "jmp near f"},
+      // So is one the bounds leave open (across an alignment whose padding
+      // they do not know), which would be NASM's.
+      {"\tjmp elsewhere\nf:\n\t.p2align 4,,10\n" + skip(120) + "\tjne f\n\t.weak f\n", "jne near f"},
       {"\t.globl f\nf:\n\tjmp f\n", "jmp short f"},
       {"\tjmp f\n\t.globl f\nf:\n", "jmp short f"},
       // Another section, or no definition at all.
@@ -165,11 +168,11 @@ TEST(JumpSizes, AMarkIsReplacedOnlyWhole) {
     std::string_view written;
   };
   const mark_case cases[] = {
-      {"\x01" "0 1 0 0 5\x01jmp", 11, "near "},
-      {"\x01" "0 1 200 200 5\x01", 15, "short "},
-      {"\x01" "0 2 0 0 5\x01", 11, ""},  // a jump from another section
-      {"\x01" "9 1 0 0 5\x01", 11, ""},  // no such target
-      {"\x01" "0 1 0 0 7\x01", 0, ""},   // no jump is 7 bytes long
+      {"\x01" "0 1 0 0 5 0\x01jmp", 13, "near "},
+      {"\x01" "0 1 200 200 5 0\x01", 17, "short "},
+      {"\x01" "0 2 0 0 5 0\x01", 13, ""},  // a jump from another section
+      {"\x01" "9 1 0 0 5 0\x01", 13, ""},  // no such target
+      {"\x01" "0 1 0 0 7 0\x01", 0, ""},   // no jump is 7 bytes long
       {"\x01" "0 1 x\x01", 0, ""},
       {"\x01" "0 1 0 0 5", 0, ""},
   };
