@@ -46,6 +46,14 @@ struct symbol_facts {
   // came before its label (0: none).
   std::uint32_t forward_jump_target = 0;
   long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
+  // The first loop or jcxz to it before its label (pass/short_reach.hpp):
+  // its section (one more than the index; 0: none), where it starts, its line.
+  std::uint32_t short_jump_section = 0;
+  offset_bounds short_jump_start;
+  long short_jump_line = 0;
+  // The first line of a loop or jcxz in its label's section whose reach the
+  // places do not prove, 0 for none.
+  long unreached_short_jump_line = 0;
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };

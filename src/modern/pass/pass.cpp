@@ -18,6 +18,7 @@
 #include "modern/text/names.hpp"
 #include "modern/core/relocation_suffix.hpp"
 #include "modern/pass/own_section_branches.hpp"
+#include "modern/pass/short_reach.hpp"
 #include "modern/pass/symbol_marks.hpp"
 #include "modern/text/statement_reader.hpp"
 
@@ -339,6 +340,7 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
 
 void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
   offset_bounds& place = here();
+  if (written.jump == jump_kind::short_only) check_short_jump(written.length);
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
@@ -377,6 +379,25 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   }
 }
 
+void pass::check_short_jump(x86::length_bounds length) {
+  if (numeric_reference_.number >= 0) return;
+  // A jump of three bytes (jcxz's 67) reaches from where a two-byte one would.
+  offset_bounds start = here();
+  start.add(length.least - 2, length.least - 2);
+  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
+  std::string reason = note_short_jump(last_used_, symbols_.at(last_used_), {section, start, line_});
+  if (!reason.empty()) throw statement_error{std::move(reason)};
+}
+
+void pass::refuse_unreached_short_jumps() {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    std::string reason = check_short_jumps_at_end(name, facts);
+    if (reason.empty()) return;
+    line_ = facts.unreached_short_jump_line;
+    throw statement_error{std::move(reason)};
+  });
+}
+
 void pass::settle_jump_targets() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     if (binding_lets_jumps_relax(facts)) return;
@@ -409,6 +430,10 @@ void pass::define_label(std::string_view gas_name) {
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_piece = variable_pieces();
   facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
+  if (std::string reason = check_short_jumps_at_label(gas_name, facts); !reason.empty()) {
+    line_ = facts.short_jump_line;
+    throw statement_error{std::move(reason)};
+  }
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -490,10 +515,11 @@ void pass::refuse_open_expansion() {
   throw statement_error{std::move(open->reason)};
 }
 
-const std::array<pass::finish_job, 4> pass::FINISH_JOBS = {
+const std::array<pass::finish_job, 5> pass::FINISH_JOBS = {
     &pass::refuse_open_expansion,
     &pass::refuse_waiting_forward_reference,
     &pass::settle_jump_targets,
+    &pass::refuse_unreached_short_jumps,
     &pass::write_local_commons,
 };
 

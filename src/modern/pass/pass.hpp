@@ -116,7 +116,7 @@ class pass final : public statement_context, public directive_context, public ex
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 4> FINISH_JOBS;
+  static const std::array<finish_job, 5> FINISH_JOBS;
   void finish_input();
   // gas's end-of-file error for a conditional, macro or repetition still open.
   void refuse_open_expansion();
@@ -157,6 +157,13 @@ class pass final : public statement_context, public directive_context, public ex
   // the place after it tightened, unless gas does not relax jumps to it
   // (relaxes false: a weak symbol's label).
   offset_bounds record_target(std::uint32_t entry, bool relaxes);
+  // A loop or jcxz of length just written to the name noted last: refused
+  // where its 8-bit field cannot be proven to hold gas's value
+  // (pass/short_reach.hpp), else kept for its label.
+  void check_short_jump(x86::length_bounds length);
+  // At the end: the refusal of such a jump to a global or weak label of its
+  // section whose reach the places do not prove.
+  void refuse_unreached_short_jumps();
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
