@@ -26,8 +26,8 @@ const short_reach_case REFUSED[] = {
     // jcxz is three bytes: one 126 bytes after its target ends 129 after it, where a loop's would end 128.
     {"g:\t.fill 126, 1, 0x90\n\tjcxz g\n\t.globl g\n", "3: a loop or jcxz to g, a global or weak label"},
     // A label of another section is an addend in the byte: NASM would cut 300 to 0x2b.
-    {"\t.text\n\tloop o\n\t.section .text.b,\"ax\"\n" + FAR + "o:\tret\n", "3: a loop or jcxz to o, a label of another section"},
-    {"\t.section .text.b,\"ax\"\n" + FAR + "o:\tret\n\t.text\n\tloop o\n", "6: a loop or jcxz to o, a label of another section"},
+    {"\t.text\n\tloop o\n\t.section .text.b,\"ax\"\n" + FAR + "o:\tret\n", "3: a loop or jcxz to o in another section"},
+    {"\t.section .text.b,\"ax\"\n" + FAR + "o:\tret\n\t.text\n\tloop o\n", "6: a loop or jcxz to o in another section"},
     {"\t.text\n\tloop o\n\t.section .text.b,\"ax\"\n\tloop o\n" + FAR + "o:\n",
      "5: loops or jcxz to o from two sections before its label"},
 };

@@ -2,6 +2,7 @@
 // around it, and how it says that a statement cannot be written correctly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ class statement_context {
   // .equ or = gave it one before), so that it may size an operand naming it
   // by that value. Outside a pass no name has one.
   virtual bool has_value(std::string_view gas_name);
+  // Which value of a name given more than one (.set x, 1 ... .set x, 2) a use
+  // here takes, counting from 1: the NASM name of the second and later ones
+  // carries it (text/names.hpp). 0 or 1 for the name as it stands; what it is
+  // depends on where the statement stands. Outside a pass a name has one.
+  virtual std::uint32_t value_instance(std::string_view gas_name);
   // An expression took a relocation suffix that, on ELF, makes gas put
   // _GLOBAL_OFFSET_TABLE_ among the object's undefined symbols
   // (core/relocation_suffix.hpp). Outside a pass there is no object.
@@ -51,6 +57,8 @@ class statement_context {
 };
 
 inline bool statement_context::has_value(std::string_view) { return false; }
+
+inline std::uint32_t statement_context::value_instance(std::string_view) { return 0; }
 
 inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
 

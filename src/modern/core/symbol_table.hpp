@@ -54,6 +54,10 @@ struct symbol_facts {
   // The first line of a loop or jcxz in its label's section whose reach the
   // places do not prove, 0 for none.
   long unreached_short_jump_line = 0;
+  // The values .set, .equ and = gave it so far, and the line of the second
+  // one (0: none).
+  std::uint32_t value_count = 0;
+  long revalued_line = 0;
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };
@@ -82,6 +86,9 @@ class symbol_table {
   void set_size(std::string_view gas_name, std::string nasm_size);
   // .set NAME, OTHER: gas gives NAME OTHER's type and size.
   void set_alias(std::string_view gas_name, std::string_view target);
+  // Whether a name has been given a second value (symbol_facts::value_count).
+  bool any_revalued() const { return any_revalued_; }
+  void note_revalued() { any_revalued_ = true; }
 
   // The declaration lines the text needs above it, in first-use order: extern
   // for each name used (or declared weak) and never defined, required for one
@@ -134,6 +141,7 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
+  bool any_revalued_ = false;
   // The index of the name's entry, made on first sight, after the waiting
   // uses: every lookup but theirs comes here.
   std::uint32_t index_of(std::string_view gas_name);

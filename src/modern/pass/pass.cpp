@@ -227,6 +227,11 @@ bool pass::has_value(std::string_view gas_name) {
   return facts.defined && facts.label_section == 0 && !facts.common;
 }
 
+std::uint32_t pass::value_instance(std::string_view gas_name) {
+  if (!symbols_.any_revalued()) return 0;
+  return symbols_.at(gas_name).value_count;
+}
+
 bool pass::difference_known(std::string_view plus, std::string_view minus) {
   if (has_value(plus) && has_value(minus)) return true;
   auto [plus_section, plus_piece] = known_place(plus);
@@ -515,11 +520,24 @@ void pass::refuse_open_expansion() {
   throw statement_error{std::move(open->reason)};
 }
 
-const std::array<pass::finish_job, 5> pass::FINISH_JOBS = {
+void pass::refuse_revalued_symbols() {
+  if (!symbols_.any_revalued()) return;
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (facts.revalued_line == 0) return;
+    bool in_symbols = facts.global || facts.weak || facts.visibility != symbol_visibility::normal;
+    if (!in_symbols) return;
+    line_ = facts.revalued_line;
+    throw statement_error{"a second value for " + std::string(name) +
+                          ", a symbol the object declares: NASM gives its symbol one value"};
+  });
+}
+
+const std::array<pass::finish_job, 6> pass::FINISH_JOBS = {
     &pass::refuse_open_expansion,
     &pass::refuse_waiting_forward_reference,
     &pass::settle_jump_targets,
     &pass::refuse_unreached_short_jumps,
+    &pass::refuse_revalued_symbols,
     &pass::write_local_commons,
 };
 

@@ -41,6 +41,7 @@ class pass final : public statement_context, public directive_context, public ex
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
   bool has_value(std::string_view gas_name) override;
+  std::uint32_t value_instance(std::string_view gas_name) override;
   bool difference_known(std::string_view plus, std::string_view minus) override;
   void note_got_relative() override { got_relative_ = true; }
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override;
@@ -116,7 +117,7 @@ class pass final : public statement_context, public directive_context, public ex
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 5> FINISH_JOBS;
+  static const std::array<finish_job, 6> FINISH_JOBS;
   void finish_input();
   // gas's end-of-file error for a conditional, macro or repetition still open.
   void refuse_open_expansion();
@@ -164,6 +165,9 @@ class pass final : public statement_context, public directive_context, public ex
   // At the end: the refusal of such a jump to a global or weak label of its
   // section whose reach the places do not prove.
   void refuse_unreached_short_jumps();
+  // At the end: the refusal of a name given a second value that the object
+  // declares (global, weak or of a visibility), whose one symbol NASM writes.
+  void refuse_revalued_symbols();
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
