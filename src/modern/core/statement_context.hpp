@@ -12,6 +12,10 @@
 
 namespace quorvex::modern {
 
+// A field of an instruction gas sizes in full when the name in it has no
+// value yet (instruction/value_width.hpp), by what it is.
+enum class late_field : std::uint8_t { immediate_dword, immediate_word, displacement_dword, displacement_word };
+
 class statement_context {
  public:
   // Each symbol an operand or expression names, in its gas spelling, as it is met
@@ -51,6 +55,11 @@ class statement_context {
   // the pass may leave a mark there for the copy to say " wrt ..sym" in
   // (pass/symbol_marks.hpp). Outside a pass no mark is needed.
   virtual void mark_absolute_reference(std::string_view gas_name, nasm_text& out);
+  // A field about to be appended to out holds gas_name alone (numbers aside):
+  // where the name has no value at this line, the pass may leave a mark for
+  // the copy to write gas's full width in, should a later .set make it a
+  // number (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out);
 
  protected:
   ~statement_context() = default;
@@ -61,6 +70,8 @@ inline bool statement_context::has_value(std::string_view) { return false; }
 inline std::uint32_t statement_context::value_instance(std::string_view) { return 0; }
 
 inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
+
+inline void statement_context::mark_late_value(std::string_view, late_field, nasm_text&) {}
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

@@ -67,6 +67,7 @@ struct symbol_facts {
 enum symbol_choice : std::uint8_t {
   THROUGH_SYMBOL = 1,  // a reference reaches the copy the linker keeps through the symbol
   COMMON_COPY = 2,     // a common of its name takes the place of its label
+  LATE_NUMBER = 4,     // .set, .equ or = gave it its value, no label
 };
 
 class symbol_table {

@@ -55,6 +55,12 @@ class name_recorder final : public statement_context {
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override {
     inner_.mark_absolute_reference(gas_name, out);
   }
+  // A name without a value yet has one later: the mark is this place's.
+  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override {
+    std::size_t before = out.size();
+    inner_.mark_late_value(gas_name, field, out);
+    if (out.size() != before) keepable_ = false;
+  }
 
   bool keepable() const { return keepable_; }
   std::size_t count() const { return count_; }

@@ -319,9 +319,14 @@ class instruction_writer {
           to += "strict ";
           to.append(size_keyword(immediate_size_));
           to += ' ';
-        } else if (facts.has(BIT_SIZED_IMMEDIATE)) {
-          to.append(size_keyword(facts.size));
-          to += ' ';
+        } else {
+          if (std::string_view name = lone_name(op.expression); !name.empty() && (immediate_size_ == 2 || immediate_size_ == 4)) {
+            ctx_.mark_late_value(name, immediate_size_ == 2 ? late_field::immediate_word : late_field::immediate_dword, to);
+          }
+          if (facts.has(BIT_SIZED_IMMEDIATE)) {
+            to.append(size_keyword(facts.size));
+            to += ' ';
+          }
         }
         to.append(immediate_word_);
         if (std::string_view symbol = append_expression(op.expression, ctx_, to); !symbol.empty()) {

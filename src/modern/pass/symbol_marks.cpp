@@ -21,6 +21,10 @@ constexpr mark_words MARK_WORDS[] = {
     // The same length: the same GOT-relative field, a load in place of an address.
     {symbol_mark::lea_mnemonic, THROUGH_SYMBOL, "mov", "lea"},
     {symbol_mark::gotoff_suffix, THROUGH_SYMBOL, " wrt ..got", " wrt ..gotoff"},
+    {symbol_mark::late_immediate_dword, LATE_NUMBER, "strict dword ", ""},
+    {symbol_mark::late_immediate_word, LATE_NUMBER, "strict word ", ""},
+    {symbol_mark::late_displacement_dword, LATE_NUMBER, "dword ", ""},
+    {symbol_mark::late_displacement_word, LATE_NUMBER, "word ", ""},
 };
 
 }  // namespace

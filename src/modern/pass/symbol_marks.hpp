@@ -19,6 +19,12 @@ enum class symbol_mark : char {
   label = 'c',        // after a label's name: "??copy" when a common takes the name, or nothing
   lea_mnemonic = 'l',  // "mov" for a GOT load of the linker's copy, or "lea"
   gotoff_suffix = 'g',  // " wrt ..got" with that load, or " wrt ..gotoff"
+  // Before a field gas sized in full as the name had no value yet: its width
+  // when a later .set made the name a number, or nothing.
+  late_immediate_dword = 'D',
+  late_immediate_word = 'W',
+  late_displacement_dword = 'd',
+  late_displacement_word = 'w',
 };
 
 // Appends the mark for the symbol of table entry `entry` (an index).
