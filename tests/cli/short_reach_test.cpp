@@ -30,6 +30,9 @@ const short_reach_case REFUSED[] = {
     {"\t.section .text.b,\"ax\"\n" + FAR + "o:\tret\n\t.text\n\tloop o\n", "6: a loop or jcxz to o in another section"},
     {"\t.text\n\tloop o\n\t.section .text.b,\"ax\"\n\tloop o\n" + FAR + "o:\n",
      "5: loops or jcxz to o from two sections before its label"},
+    // A numeric label is such a label too, before the jump or after it.
+    {"\t.text\n\tloopz 1f\n\t.section .text.b,\"ax\"\n" + FAR + "1:\tret\n", "3: a loop or jcxz to 1f in another section"},
+    {"\t.section .text.b,\"ax\"\n" + FAR + "1:\tret\n\t.text\n\tjecxz 1b\n", "6: a loop or jcxz to 1b in another section"},
 };
 
 TEST(ShortReach, AJumpWhoseByteCannotHoldGasValueEndsTheRunNamingItsLine) {

@@ -19,6 +19,14 @@ namespace quorvex::modern {
 enum class symbol_type : std::uint8_t { none, function, object, tls_object, notype };
 enum class symbol_visibility : std::uint8_t { normal, hidden, internal, is_protected };
 
+// Where a loop or jcxz is: its section (one more than the index; 0: none),
+// the place a two-byte jump with its end would start at, and its line.
+struct short_jump_place {
+  std::uint32_t section = 0;
+  offset_bounds start;
+  long line = 0;
+};
+
 struct symbol_facts {
   long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
   // The symbol_table's own: which of its .size texts and which entry .set
@@ -46,11 +54,8 @@ struct symbol_facts {
   // came before its label (0: none).
   std::uint32_t forward_jump_target = 0;
   long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
-  // The first loop or jcxz to it before its label (pass/short_reach.hpp):
-  // its section (one more than the index; 0: none), where it starts, its line.
-  std::uint32_t short_jump_section = 0;
-  offset_bounds short_jump_start;
-  long short_jump_line = 0;
+  // The first loop or jcxz to it before its label (pass/short_reach.hpp).
+  short_jump_place waiting_short_jump;
   // The first line of a loop or jcxz in its label's section whose reach the
   // places do not prove, 0 for none.
   long unreached_short_jump_line = 0;

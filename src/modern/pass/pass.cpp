@@ -393,18 +393,29 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
 }
 
 void pass::check_short_jump(x86::length_bounds length) {
-  if (numeric_reference_.number >= 0) return;
   // A jump of three bytes (jcxz's 67) reaches from where a two-byte one would.
-  offset_bounds start = here();
-  start.add(length.least - 2, length.least - 2);
-  std::uint32_t section = static_cast<std::uint32_t>(sections_.current_index() + 1);
-  std::string reason = note_short_jump(last_used_, symbols_.at(last_used_), {section, start, line_});
+  short_jump_place jump{static_cast<std::uint32_t>(sections_.current_index() + 1), here(), line_};
+  jump.start.add(length.least - 2, length.least - 2);
+  std::string reason;
+  if (numeric_reference_.number >= 0) {
+    // A numeric label is local: only another section's matters.
+    numeric_label& label = numeric_labels_[numeric_reference_.number];
+    std::string name = std::to_string(numeric_reference_.number) + (numeric_reference_.forward ? 'f' : 'b');
+    long unreached = 0;
+    reason = numeric_reference_.forward
+                 ? short_jump_refusal(name, label.waiting_short_jump, 0, {}, jump, unreached)
+                 : short_jump_refusal(name, label.waiting_short_jump, label.section, label.offset, jump, unreached);
+  } else {
+    symbol_facts& facts = symbols_.at(last_used_);
+    reason = short_jump_refusal(last_used_, facts.waiting_short_jump, facts.label_section, facts.label_offset, jump,
+                              facts.unreached_short_jump_line);
+  }
   if (!reason.empty()) throw statement_error{std::move(reason)};
 }
 
 void pass::refuse_unreached_short_jumps() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
-    std::string reason = check_short_jumps_at_end(name, facts);
+    std::string reason = unreached_jump_refusal(name, facts);
     if (reason.empty()) return;
     line_ = facts.unreached_short_jump_line;
     throw statement_error{std::move(reason)};
@@ -443,8 +454,10 @@ void pass::define_label(std::string_view gas_name) {
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_piece = variable_pieces();
   facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
-  if (std::string reason = check_short_jumps_at_label(gas_name, facts); !reason.empty()) {
-    line_ = facts.short_jump_line;
+  if (std::string reason = waiting_jump_refusal(gas_name, facts.waiting_short_jump, facts.label_section,
+                                                     facts.label_offset, facts.unreached_short_jump_line);
+      !reason.empty()) {
+    line_ = facts.waiting_short_jump.line;
     throw statement_error{std::move(reason)};
   }
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
@@ -500,6 +513,14 @@ void pass::define_numeric_label(long number) {
   label.piece = variable_pieces();
   label.offset = record_target(label.waiting_jump, true);
   label.waiting_jump = 0;
+  long unreached = 0;  // a local label's: gas stops too
+  if (std::string reason = waiting_jump_refusal(std::to_string(number) + 'f', label.waiting_short_jump,
+                                                     label.section, label.offset, unreached);
+      !reason.empty()) {
+    line_ = label.waiting_short_jump.line;
+    throw statement_error{std::move(reason)};
+  }
+  label.waiting_short_jump = {};
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
   ++out_line_ends_;

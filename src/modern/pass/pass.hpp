@@ -213,6 +213,7 @@ class pass final : public statement_context, public directive_context, public ex
     offset_bounds offset;       // the latest definition's place
     std::uint32_t piece = 0;    // the latest definition's count of variable pieces
     std::uint32_t waiting_jump = 0;  // the forward target entry of the next definition, 0: none
+    short_jump_place waiting_short_jump;  // the first loop or jcxz to the next definition
   };
   // The numeric local label reference of the instruction being written.
   struct numeric_reference {

@@ -18,25 +18,20 @@
 
 namespace quorvex::modern {
 
-// Where a short-only jump is: its section (one more than the index), the
-// place a two-byte jump with its end would start at, and its line.
-struct short_jump {
-  std::uint32_t section;
-  offset_bounds start;
-  long line;
-};
+// A jump to the label name, defined in label_section at label (section 0:
+// still to come, the jump kept in waiting unless one is there). Gives the
+// reason of a refusal at the jump's line, or an empty one; a jump in the
+// label's section whose reach the places do not prove sets unreached (when
+// 0) to its line, for the end to refuse should the label be global.
+std::string short_jump_refusal(std::string_view name, short_jump_place& waiting, std::uint32_t label_section,
+                             offset_bounds label, const short_jump_place& jump, long& unreached);
 
-// The jump to target (a name): checked now if its label came before, else
-// kept on target for its label. Gives the reason of a refusal at the jump's
-// line, or an empty one.
-std::string note_short_jump(std::string_view name, symbol_facts& target, const short_jump& jump);
-
-// target's label, just defined: the reason the kept jump to it is refused
-// (at target.short_jump_line), or an empty one.
-std::string check_short_jumps_at_label(std::string_view name, symbol_facts& target);
+// The waiting jump at its label, just defined: the same, for waiting.line.
+std::string waiting_jump_refusal(std::string_view name, const short_jump_place& waiting,
+                                     std::uint32_t label_section, offset_bounds label, long& unreached);
 
 // At the end, target global or weak: the reason its nearest unproven jump
 // (line in target.unreached_short_jump_line) is refused, or an empty one.
-std::string check_short_jumps_at_end(std::string_view name, const symbol_facts& target);
+std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target);
 
 }  // namespace quorvex::modern

@@ -10,6 +10,7 @@
 f:	nop
 	loop .Lother
 	jcxz .Lother+8
+	loopnz 2f
 .Lback:	movl (%ecx), %eax
 	loop .Lback
 	loopz .Lfwd
@@ -24,4 +25,4 @@ f:	nop
 	.section .text.other,"ax",@progbits
 	.fill 110, 1, 0x90
 .Lother:
-	ret
+2:	ret
