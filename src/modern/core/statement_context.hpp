@@ -41,6 +41,11 @@ class statement_context {
   // carries it (text/names.hpp). 0 or 1 for the name as it stands; what it is
   // depends on where the statement stands. Outside a pass a name has one.
   virtual std::uint32_t value_instance(std::string_view gas_name);
+  // A field about to be appended to out holds gas_name alone (numbers aside):
+  // where the name has no value at this line, the pass may leave a mark for
+  // the copy to write gas's full width in, should a later .set make it a
+  // number (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out);
   // An expression took a relocation suffix that, on ELF, makes gas put
   // _GLOBAL_OFFSET_TABLE_ among the object's undefined symbols
   // (core/relocation_suffix.hpp). Outside a pass there is no object.
@@ -55,11 +60,6 @@ class statement_context {
   // the pass may leave a mark there for the copy to say " wrt ..sym" in
   // (pass/symbol_marks.hpp). Outside a pass no mark is needed.
   virtual void mark_absolute_reference(std::string_view gas_name, nasm_text& out);
-  // A field about to be appended to out holds gas_name alone (numbers aside):
-  // where the name has no value at this line, the pass may leave a mark for
-  // the copy to write gas's full width in, should a later .set make it a
-  // number (pass/symbol_marks.hpp). Outside a pass no mark is needed.
-  virtual void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out);
 
  protected:
   ~statement_context() = default;
@@ -69,9 +69,9 @@ inline bool statement_context::has_value(std::string_view) { return false; }
 
 inline std::uint32_t statement_context::value_instance(std::string_view) { return 0; }
 
-inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
-
 inline void statement_context::mark_late_value(std::string_view, late_field, nasm_text&) {}
+
+inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
 
 inline long statement_context::numeric_label_instance(long, bool) {
   throw statement_error{"a numeric local label reference outside a file"};

@@ -44,6 +44,12 @@ class name_recorder final : public statement_context {
     if (instance >= 2) keepable_ = false;
     return instance;
   }
+  // A name without a value yet has one later: the mark is this place's.
+  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override {
+    std::size_t before = out.size();
+    inner_.mark_late_value(gas_name, field, out);
+    if (out.size() != before) keepable_ = false;
+  }
   // Once noted, the pass keeps it: a statement met again need not note it.
   void note_got_relative() override { inner_.note_got_relative(); }
   // What gas knows of a difference depends on the lines before, not the text.
@@ -54,12 +60,6 @@ class name_recorder final : public statement_context {
   // A name's mark names its entry, the same each time the statement comes.
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override {
     inner_.mark_absolute_reference(gas_name, out);
-  }
-  // A name without a value yet has one later: the mark is this place's.
-  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override {
-    std::size_t before = out.size();
-    inner_.mark_late_value(gas_name, field, out);
-    if (out.size() != before) keepable_ = false;
   }
 
   bool keepable() const { return keepable_; }

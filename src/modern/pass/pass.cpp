@@ -152,14 +152,6 @@ void pass::mark_absolute_reference(std::string_view gas_name, nasm_text& out) {
   append_symbol_mark(out, symbol_mark::absolute, entry);
 }
 
-void pass::mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) {
-  if (const symbol_facts* facts = symbols_.find(gas_name); facts != nullptr && facts->defined) return;
-  constexpr symbol_mark MARKS[] = {symbol_mark::late_immediate_dword, symbol_mark::late_immediate_word,
-                                   symbol_mark::late_displacement_dword, symbol_mark::late_displacement_word};
-  symbol_marks_ = true;
-  append_symbol_mark(out, MARKS[static_cast<std::size_t>(field)], symbols_.entry_of(gas_name));
-}
-
 namespace {
 
 constexpr std::string_view GOTOFF_SUFFIX = " wrt ..gotoff]";
@@ -238,6 +230,14 @@ bool pass::has_value(std::string_view gas_name) {
 std::uint32_t pass::value_instance(std::string_view gas_name) {
   if (!symbols_.any_revalued()) return 0;
   return symbols_.at(gas_name).value_count;
+}
+
+void pass::mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) {
+  if (const symbol_facts* facts = symbols_.find(gas_name); facts != nullptr && facts->defined) return;
+  constexpr symbol_mark MARKS[] = {symbol_mark::late_immediate_dword, symbol_mark::late_immediate_word,
+                                   symbol_mark::late_displacement_dword, symbol_mark::late_displacement_word};
+  symbol_marks_ = true;
+  append_symbol_mark(out, MARKS[static_cast<std::size_t>(field)], symbols_.entry_of(gas_name));
 }
 
 bool pass::difference_known(std::string_view plus, std::string_view minus) {

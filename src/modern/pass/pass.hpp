@@ -42,10 +42,10 @@ class pass final : public statement_context, public directive_context, public ex
   std::string equated_name(std::string_view nasm_expression) override;
   bool has_value(std::string_view gas_name) override;
   std::uint32_t value_instance(std::string_view gas_name) override;
+  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override;
   bool difference_known(std::string_view plus, std::string_view minus) override;
   void note_got_relative() override { got_relative_ = true; }
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override;
-  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override;
 
   // Converts every line of the input, then gives the declarations and the summary.
   conversion_result run(source& in);
