@@ -402,22 +402,22 @@ void pass::check_short_jump(x86::length_bounds length) {
     numeric_label& label = numeric_labels_[numeric_reference_.number];
     std::string name = std::to_string(numeric_reference_.number) + (numeric_reference_.forward ? 'f' : 'b');
     long unreached = 0;
-    reason = numeric_reference_.forward
-                 ? short_jump_refusal(name, label.waiting_short_jump, 0, {}, jump, unreached)
-                 : short_jump_refusal(name, label.waiting_short_jump, label.section, label.offset, jump, unreached);
+    std::uint32_t section = numeric_reference_.forward ? 0 : label.section;
+    reason = short_jump_refusal(name, label.waiting_short_jump, section, label.offset, jump, unreached,
+                                format_.family->byte_relocations);
   } else {
     symbol_facts& facts = symbols_.at(last_used_);
     reason = short_jump_refusal(last_used_, facts.waiting_short_jump, facts.label_section, facts.label_offset, jump,
-                              facts.unreached_short_jump_line);
+                                facts.unreached_short_jump_line, format_.family->byte_relocations);
   }
   if (!reason.empty()) throw statement_error{std::move(reason)};
 }
 
 void pass::refuse_unreached_short_jumps() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
-    std::string reason = unreached_jump_refusal(name, facts);
+    std::string reason = unreached_jump_refusal(name, facts, format_.family->byte_relocations);
     if (reason.empty()) return;
-    line_ = facts.unreached_short_jump_line;
+    line_ = facts.label_section == 0 ? facts.waiting_short_jump.line : facts.unreached_short_jump_line;
     throw statement_error{std::move(reason)};
   });
 }
@@ -455,7 +455,8 @@ void pass::define_label(std::string_view gas_name) {
   facts.label_piece = variable_pieces();
   facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
   if (std::string reason = waiting_jump_refusal(gas_name, facts.waiting_short_jump, facts.label_section,
-                                                     facts.label_offset, facts.unreached_short_jump_line);
+                                                 facts.label_offset, facts.unreached_short_jump_line,
+                                                 format_.family->byte_relocations);
       !reason.empty()) {
     line_ = facts.waiting_short_jump.line;
     throw statement_error{std::move(reason)};
@@ -515,7 +516,8 @@ void pass::define_numeric_label(long number) {
   label.waiting_jump = 0;
   long unreached = 0;  // a local label's: gas stops too
   if (std::string reason = waiting_jump_refusal(std::to_string(number) + 'f', label.waiting_short_jump,
-                                                     label.section, label.offset, unreached);
+                                                 label.section, label.offset, unreached,
+                                                 format_.family->byte_relocations);
       !reason.empty()) {
     line_ = label.waiting_short_jump.line;
     throw statement_error{std::move(reason)};

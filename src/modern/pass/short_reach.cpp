@@ -19,6 +19,11 @@ std::string beyond_the_byte(std::string_view name, offset_bounds label, offset_b
   return reason;
 }
 
+std::string without_byte_relocations(std::string_view name) {
+  return "a loop or jcxz to " + std::string(name) +
+         ", no label of its section: NASM's output for the format writes no relocation of its 8-bit field";
+}
+
 void note_reach(long& unreached, long line, jump_size size) {
   if (size != jump_size::short_form && unreached == 0) unreached = line;
 }
@@ -26,7 +31,8 @@ void note_reach(long& unreached, long line, jump_size size) {
 }  // namespace
 
 std::string short_jump_refusal(std::string_view name, short_jump_place& waiting, std::uint32_t label_section,
-                             offset_bounds label, const short_jump_place& jump, long& unreached) {
+                               offset_bounds label, const short_jump_place& jump, long& unreached,
+                               bool byte_relocations) {
   if (label_section == 0) {
     if (waiting.section == 0) {
       waiting = jump;
@@ -36,21 +42,29 @@ std::string short_jump_refusal(std::string_view name, short_jump_place& waiting,
     }
     return {};
   }
-  if (label_section != jump.section) return beyond_the_byte(name, label, jump.start);
+  if (label_section != jump.section) {
+    return byte_relocations ? beyond_the_byte(name, label, jump.start) : without_byte_relocations(name);
+  }
   note_reach(unreached, jump.line, backward_jump_size(jump.start, label));
   return {};
 }
 
 std::string waiting_jump_refusal(std::string_view name, const short_jump_place& waiting,
-                                     std::uint32_t label_section, offset_bounds label, long& unreached) {
+                                 std::uint32_t label_section, offset_bounds label, long& unreached,
+                                 bool byte_relocations) {
   if (waiting.section == 0) return {};
-  if (waiting.section != label_section) return beyond_the_byte(name, label, waiting.start);
+  if (waiting.section != label_section) {
+    return byte_relocations ? beyond_the_byte(name, label, waiting.start) : without_byte_relocations(name);
+  }
   // The first jump is the farthest; a two-byte one grows nothing.
   note_reach(unreached, waiting.line, forward_jump_size(waiting.start, 2, label));
   return {};
 }
 
-std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target) {
+std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target, bool byte_relocations) {
+  if (!byte_relocations && target.waiting_short_jump.section != 0 && target.label_section == 0) {
+    return without_byte_relocations(name);
+  }
   if (target.unreached_short_jump_line == 0 || !(target.global || target.weak)) return {};
   return "a loop or jcxz to " + std::string(name) +
          ", a global or weak label of its section, beyond the reach of its 8-bit field as far as the places prove: gas "

@@ -6,7 +6,9 @@
 // where NASM resolves the distance and stops when it is out of reach. Both
 // become a FATAL at the jump's line unless the places the pass has bounded
 // prove the byte holds the value. A local label of the jump's own section
-// out of reach stops gas and NASM alike, at that line.
+// out of reach stops gas and NASM alike, at that line. Where NASM's output
+// relocates no byte (COFF), a jump to anything but a label of its own
+// section is refused.
 #pragma once
 
 #include <cstdint>
@@ -24,14 +26,18 @@ namespace quorvex::modern {
 // label's section whose reach the places do not prove sets unreached (when
 // 0) to its line, for the end to refuse should the label be global.
 std::string short_jump_refusal(std::string_view name, short_jump_place& waiting, std::uint32_t label_section,
-                             offset_bounds label, const short_jump_place& jump, long& unreached);
+                               offset_bounds label, const short_jump_place& jump, long& unreached,
+                               bool byte_relocations);
 
 // The waiting jump at its label, just defined: the same, for waiting.line.
 std::string waiting_jump_refusal(std::string_view name, const short_jump_place& waiting,
-                                     std::uint32_t label_section, offset_bounds label, long& unreached);
+                                 std::uint32_t label_section, offset_bounds label, long& unreached,
+                                 bool byte_relocations);
 
-// At the end, target global or weak: the reason its nearest unproven jump
-// (line in target.unreached_short_jump_line) is refused, or an empty one.
-std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target);
+// At the end: the reason target's nearest unproven jump (at
+// target.unreached_short_jump_line) is refused, target being global or weak,
+// or, without byte relocations, the one waiting for a label that never came
+// (at target.waiting_short_jump.line); or an empty one.
+std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target, bool byte_relocations);
 
 }  // namespace quorvex::modern

@@ -71,6 +71,7 @@ const object_family ELF = {
     .make_state = make_elf_state,
     .finish_hooks = FINISH_HOOKS,
     .weak_group_copies = true,
+    .byte_relocations = true,
 };
 
 }  // namespace quorvex::modern
