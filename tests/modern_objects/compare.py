@@ -45,6 +45,8 @@ from objects.expected import classify, for_target, read_case_entries, stale  # n
 # - R_386_GOT32X, which gas writes for the GOT loads a linker may relax: NASM
 #   writes R_386_GOT32 for the same GOT slot.
 SAME_RELOCATIONS = {"R_386_GOT32X": "R_386_GOT32"}
+# The addend a relocation's field holds: four bytes but for these (loop and jcxz's byte).
+ADDEND_FORMATS = {"R_386_PC8": "<b", "R_386_8": "<b", "R_386_PC16": "<h", "R_386_16": "<h"}
 UNEXPRESSED_FLAGS = "GMS"
 SKIPPED_TYPES = {"NULL", "SYMTAB", "STRTAB", "REL", "RELA", "GROUP"}
 CHECKS = ("sections", "symbols", "contents", "relocations")
@@ -92,7 +94,7 @@ class elf_object:
         for section, offset, kind, target in self.relocations:
             if section not in compared:
                 continue
-            stored = struct.unpack_from("<i", self.contents(section), offset)[0]
+            stored = struct.unpack_from(ADDEND_FORMATS.get(kind, "<i"), self.contents(section), offset)[0]
             where, base = target, 0
             if target in self.sections:
                 where = target
@@ -129,9 +131,10 @@ def masked_contents(obj):
     masked = {}
     for name in obj.compared_sections():
         data = bytearray(obj.contents(name))
-        for section, offset, _, _ in obj.relocations:
+        for section, offset, kind, _ in obj.relocations:
             if section == name:
-                data[offset:offset + 4] = b"\0\0\0\0"
+                width = struct.calcsize(ADDEND_FORMATS.get(kind, "<i"))
+                data[offset:offset + width] = bytes(width)
         masked[name] = bytes(data)
     return masked
 

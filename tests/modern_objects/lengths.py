@@ -62,10 +62,20 @@ def listing_bytes(gas, path, work):
     return counts
 
 
+# A name .set, .equ, .equiv or = gives a value: from there on the pass sizes
+# an operand naming it by the value, which a statement read alone does not have.
+VALUE_NAME = re.compile(r"^\s*(?:\.(?:set|equ|equiv)\s+([A-Za-z_.$][\w.$]*)\s*,|([A-Za-z_.$][\w.$]*)\s*=[^=])")
+WORD = re.compile(r"[A-Za-z_.$][\w.$]*")
+
+
 def instruction_lines(path):
-    """(line number, statements) for each line made of instruction statements alone."""
+    """(line number, statements) for each line made of instruction statements
+    alone that names no symbol given a value above it."""
+    valued = set()
     with open(path, errors="replace") as f:
         for number, line in enumerate(f, 1):
+            for a, b in VALUE_NAME.findall(line):
+                valued.add(a or b)
             if any(c in line for c in "\"'/*\\") or line.lstrip().startswith("#"):
                 continue
             text = line.split("#", 1)[0]
@@ -76,6 +86,8 @@ def instruction_lines(path):
                 text = text[m.end():]
             statements = [s.strip() for s in text.split(";") if s.strip()]
             if not statements or any(s.startswith(".") or "=" in s for s in statements):
+                continue
+            if valued and any(word.lstrip("$") in valued for word in WORD.findall(text)):
                 continue
             yield number, statements
 

@@ -64,6 +64,10 @@ struct object_family {
   // object's copy, reached through the symbol where NASM can (ELF); otherwise
   // every symbol of a copy stays local.
   bool weak_group_copies = false;
+  // Whether NASM's output relocates an 8-bit field (ELF's R_386_PC8, loop's
+  // and jcxz's to a name of another section or object); its COFF output
+  // writes no relocation there, and a wrong byte without a word.
+  bool byte_relocations = false;
 };
 
 struct object_format {

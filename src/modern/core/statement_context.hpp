@@ -2,6 +2,7 @@
 // around it, and how it says that a statement cannot be written correctly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 #include "modern/text/statement_error.hpp"
 
 namespace quorvex::modern {
+
+// A field of an instruction gas sizes in full when the name in it has no
+// value yet (instruction/value_width.hpp), by what it is.
+enum class late_field : std::uint8_t { immediate_dword, immediate_word, displacement_dword, displacement_word };
 
 class statement_context {
  public:
@@ -31,6 +36,16 @@ class statement_context {
   // .equ or = gave it one before), so that it may size an operand naming it
   // by that value. Outside a pass no name has one.
   virtual bool has_value(std::string_view gas_name);
+  // Which value of a name given more than one (.set x, 1 ... .set x, 2) a use
+  // here takes, counting from 1: the NASM name of the second and later ones
+  // carries it (text/names.hpp). 0 or 1 for the name as it stands; what it is
+  // depends on where the statement stands. Outside a pass a name has one.
+  virtual std::uint32_t value_instance(std::string_view gas_name);
+  // A field about to be appended to out holds gas_name alone (numbers aside):
+  // where the name has no value at this line, the pass may leave a mark for
+  // the copy to write gas's full width in, should a later .set make it a
+  // number (pass/symbol_marks.hpp). Outside a pass no mark is needed.
+  virtual void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out);
   // An expression took a relocation suffix that, on ELF, makes gas put
   // _GLOBAL_OFFSET_TABLE_ among the object's undefined symbols
   // (core/relocation_suffix.hpp). Outside a pass there is no object.
@@ -57,6 +72,10 @@ class statement_context {
 };
 
 inline bool statement_context::has_value(std::string_view) { return false; }
+
+inline std::uint32_t statement_context::value_instance(std::string_view) { return 0; }
+
+inline void statement_context::mark_late_value(std::string_view, late_field, nasm_text&) {}
 
 inline void statement_context::mark_absolute_reference(std::string_view, nasm_text&) {}
 

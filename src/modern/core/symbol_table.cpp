@@ -216,6 +216,7 @@ std::vector<std::uint8_t> symbol_table::symbol_choices() {
     const symbol_facts& facts = entry_at(index).facts;
     if (is_weak_group_copy(facts)) choices[index] |= THROUGH_SYMBOL;
     if (facts.common && facts.label_section != 0) choices[index] |= COMMON_COPY;
+    if (facts.value_count != 0 && facts.label_section == 0 && !facts.common) choices[index] |= LATE_NUMBER;
   }
   return choices;
 }

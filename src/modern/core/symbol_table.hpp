@@ -19,6 +19,14 @@ namespace quorvex::modern {
 enum class symbol_type : std::uint8_t { none, function, object, tls_object, notype };
 enum class symbol_visibility : std::uint8_t { normal, hidden, internal, is_protected };
 
+// Where a loop or jcxz is: its section (one more than the index; 0: none),
+// the place a two-byte jump with its end would start at, and its line.
+struct short_jump_place {
+  std::uint32_t section = 0;
+  offset_bounds start;
+  long line = 0;
+};
+
 struct symbol_facts {
   long first_reference_line = 0;  // the first input line whose instruction or data names it, 0 for none
   // The symbol_table's own: which of its .size texts and which entry .set
@@ -46,6 +54,15 @@ struct symbol_facts {
   // came before its label (0: none).
   std::uint32_t forward_jump_target = 0;
   long sized_jump_line = 0;  // the first line whose jump to it was sized by its distance, 0 for none
+  // The first loop or jcxz to it before its label (pass/short_reach.hpp).
+  short_jump_place waiting_short_jump;
+  // The first line of a loop or jcxz in its label's section whose reach the
+  // places do not prove, 0 for none.
+  long unreached_short_jump_line = 0;
+  // The values .set, .equ and = gave it so far, and the line of the second
+  // one (0: none).
+  std::uint32_t value_count = 0;
+  long revalued_line = 0;
   symbol_type type = symbol_type::none;
   symbol_visibility visibility = symbol_visibility::normal;
 };
@@ -55,6 +72,7 @@ struct symbol_facts {
 enum symbol_choice : std::uint8_t {
   THROUGH_SYMBOL = 1,  // a reference reaches the copy the linker keeps through the symbol
   COMMON_COPY = 2,     // a common of its name takes the place of its label
+  LATE_NUMBER = 4,     // .set, .equ or = gave it its value, no label
 };
 
 // The fields NASM relocates against this file's section for a symbol the
@@ -84,6 +102,9 @@ class symbol_table {
   void set_size(std::string_view gas_name, std::string nasm_size);
   // .set NAME, OTHER: gas gives NAME OTHER's type and size.
   void set_alias(std::string_view gas_name, std::string_view target);
+  // Whether a name has been given a second value (symbol_facts::value_count).
+  bool any_revalued() const { return any_revalued_; }
+  void note_revalued() { any_revalued_ = true; }
 
   // The declaration lines the text needs above it, in first-use order: extern
   // for each name used (or declared weak) and never defined, required for one
@@ -140,6 +161,7 @@ class symbol_table {
   };
 
   named_facts& entry(std::string_view gas_name);
+  bool any_revalued_ = false;
   // The index of the name's entry, made on first sight, after the waiting
   // uses: every lookup but theirs comes here.
   std::uint32_t index_of(std::string_view gas_name);

@@ -17,6 +17,8 @@ enum leb128_sign : int { unsigned_leb = 0, signed_leb = 1 };
 enum standard_section : int { text_section = 0, data_section = 1, bss_section = 2 };
 // The symbol directives that set one fact on each name of a list.
 enum symbol_fact : int { make_global, make_local, make_weak, make_hidden, make_internal, make_protected };
+// Whether a name's value may be set again (.set, .equ, =) or only once (.equiv).
+enum value_setting : int { settable_again = 0, set_once = 1 };
 
 // .byte, .short, .long, .quad: the parameter is the width in bytes.
 void integer_data(directive_context& p, std::string_view arguments, int width);
@@ -44,7 +46,7 @@ void symbol_size(directive_context& p, std::string_view arguments, int unused);
 void common_symbol(directive_context& p, std::string_view arguments, int unused);
 void local_common_symbol(directive_context& p, std::string_view arguments, int unused);
 // .set, .equ, .equiv and NAME = EXPR.
-void set_symbol(directive_context& p, std::string_view arguments, int unused);
+void set_symbol(directive_context& p, std::string_view arguments, int setting);
 
 // .text, .data, .bss.
 void standard_section_switch(directive_context& p, std::string_view arguments, int section);

@@ -155,20 +155,30 @@ void local_common_symbol(directive_context& p, std::string_view arguments, int) 
   p.allocate_local_common(name, size, alignment);
 }
 
-void set_symbol(directive_context& p, std::string_view arguments, int) {
+void set_symbol(directive_context& p, std::string_view arguments, int setting) {
   std::string_view name = symbol_name(arguments);
   std::string_view value = next_argument(arguments);
   if (value.empty()) throw statement_error{"a missing value"};
   // A debug section's own local names (.Lset0 = .Ldebug_end - .Ldebug_start) go with it.
   if (p.sections().current().dropped && name.starts_with(".L")) return p.drop_line(p.format().family->dropped_section_kind);
   symbol_facts& facts = p.symbols().at(name);
-  if (facts.defined) throw statement_error{"a symbol given a value twice, which NASM's equ cannot do"};
+  if (facts.defined) {
+    // gas sets a value again, but not one .equiv gave, nor a label's or a common's.
+    if (setting == set_once || facts.value_count == 0) {
+      throw statement_error{"a symbol given a value twice, which NASM's equ cannot do"};
+    }
+    if (facts.revalued_line == 0) facts.revalued_line = p.line();
+    p.symbols().note_revalued();
+  }
   facts.defined = true;
+  // Each value is a NASM name of its own, which the uses after it name; the
+  // value's own names are those before this line ("n = n + 1").
   nasm_text& out = p.out();
-  append_nasm_name(name, out);
+  append_valued_name(name, facts.value_count + 1, out);
   out += " equ ";
   p.append_value(value, out);
   out += '\n';
+  ++facts.value_count;
   // An alias of a plain name takes that name's type and size, as gas gives them.
   std::string_view target = unquoted(value);
   bool plain_name = !target.empty() && target.find_first_of(" \t+-*/()@") == std::string_view::npos &&

@@ -59,7 +59,7 @@ struct node {
   std::uint64_t value;         // a local label's number
   int left;
   int right;
-  long instance;               // which definition of a local label
+  long instance;               // which definition of a local label, which value of a symbol
 };
 
 node leaf(node_kind kind, std::string_view text) { return {kind, 0, false, nullptr, text, 0, -1, -1, 0}; }
@@ -296,7 +296,9 @@ class parser {
       got_symbol_ = find_relocation(ctx_.format(), relocation_kind::got_symbol);
     }
     ctx_.note_use(name);
-    return add(leaf(node_kind::symbol, name));
+    node symbol = leaf(node_kind::symbol, name);
+    symbol.instance = ctx_.value_instance(name);
+    return add(symbol);
   }
 
   relocation_families family() const { return ctx_.format().family->member; }
@@ -430,7 +432,7 @@ class writer {
         append_number(n, out_);
         return;
       case node_kind::symbol:
-        append_nasm_name(n.text, out_);
+        append_valued_name(n.text, static_cast<std::uint32_t>(n.instance), out_);
         return;
       case node_kind::here:
         out_ += '$';
@@ -518,7 +520,7 @@ bool is_plain_name(std::string_view text) {
 
 void append_used_name(std::string_view name, statement_context& ctx, nasm_text& out) {
   ctx.note_use(name);
-  append_nasm_name(name, out);
+  append_valued_name(name, ctx.value_instance(name), out);
 }
 
 // "name+4", ".Ltmp1-.Ltmp0", "16+name" (GCC's vtable address points): a name

@@ -122,7 +122,7 @@ constexpr std::array<directive_row, 49> common_rows(shared_dropped_kinds kinds) 
       row(".data", section, standard_section_switch, data_section),
       row(".double", data, float_data, 8),
       row(".equ", symbol, set_symbol),
-      row(".equiv", symbol, set_symbol),
+      row(".equiv", symbol, set_symbol, set_once),
       drop(".file", kinds.file_name),
       row(".fill", data, fill_data),
       row(".float", data, float_data, 4),

@@ -38,6 +38,18 @@ class name_recorder final : public statement_context {
   // The pass keeps its equ lines: a statement met again writes the same name.
   std::string equated_name(std::string_view nasm_expression) override { return inner_.equated_name(nasm_expression); }
   bool has_value(std::string_view gas_name) override { return inner_.has_value(gas_name); }
+  // A name given a second value is written as the value the place takes.
+  std::uint32_t value_instance(std::string_view gas_name) override {
+    std::uint32_t instance = inner_.value_instance(gas_name);
+    if (instance >= 2) keepable_ = false;
+    return instance;
+  }
+  // A name without a value yet has one later: the mark is this place's.
+  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override {
+    std::size_t before = out.size();
+    inner_.mark_late_value(gas_name, field, out);
+    if (out.size() != before) keepable_ = false;
+  }
   // Once noted, the pass keeps it: a statement met again need not note it.
   void note_got_relative() override { inner_.note_got_relative(); }
   // What gas knows of a difference depends on the lines before, not the text.
@@ -81,6 +93,15 @@ bool instruction_cache::length_holds(const slot& kept, std::string_view statemen
   return true;
 }
 
+// Whether a kept text still names what its names mean here: none of them has
+// been given a second value since.
+bool instruction_cache::names_hold(const slot& kept, std::string_view statement, statement_context& ctx) {
+  for (std::size_t i = 0; i < kept.name_count; ++i) {
+    if (ctx.value_instance(statement.substr(kept.name_starts[i], kept.name_sizes[i])) >= 2) return false;
+  }
+  return true;
+}
+
 void instruction_cache::append(std::string_view statement, statement_context& ctx, nasm_text& out,
                                written_instruction& written) {
   // An empty statement has the hash and size of a slot never filled.
@@ -91,7 +112,7 @@ void instruction_cache::append(std::string_view statement, statement_context& ct
   slot& kept = slots_[full_hash & (SLOTS - 1)];
   std::uint16_t hash = static_cast<std::uint16_t>(full_hash >> 16);
   if (kept.hash == hash && same_text(statement, {kept.bytes.data(), kept.statement_size}) &&
-      length_holds(kept, statement, ctx)) {
+      length_holds(kept, statement, ctx) && names_hold(kept, statement, ctx)) {
     for (std::size_t i = 0; i < kept.name_count; ++i) ctx.note_use(statement.substr(kept.name_starts[i], kept.name_sizes[i]));
     out.append({kept.bytes.data() + kept.statement_size, kept.text_size});
     written.length = {kept.least, kept.most};

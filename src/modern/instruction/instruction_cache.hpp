@@ -61,6 +61,7 @@ class instruction_cache {
   static_assert(sizeof(slot) == SLOT_SIZE);
 
   static bool length_holds(const slot& kept, std::string_view statement, statement_context& ctx);
+  static bool names_hold(const slot& kept, std::string_view statement, statement_context& ctx);
 
   std::unique_ptr<slot[]> slots_;
 };

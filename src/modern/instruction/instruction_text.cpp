@@ -197,6 +197,7 @@ class instruction_writer {
       // NASM ignores a size word on a segment register: "pushw %ds" is 66 1E only as "o16 push ds".
       out_ += "o16 ";
     }
+    if (facts.has(BIT_OPERAND_SIZE_PREFIX)) out_ += "o16 ";
     // x86-64's "movq" between a general register or memory and an MMX or
     // SSE register is NASM's movq, not its mov.
     if (facts.size == 8 && nasm == "mov" &&
@@ -318,9 +319,14 @@ class instruction_writer {
           to += "strict ";
           to.append(size_keyword(immediate_size_));
           to += ' ';
-        } else if (facts.has(BIT_SIZED_IMMEDIATE)) {
-          to.append(size_keyword(facts.size));
-          to += ' ';
+        } else {
+          if (std::string_view name = lone_name(op.expression); !name.empty() && (immediate_size_ == 2 || immediate_size_ == 4)) {
+            ctx_.mark_late_value(name, immediate_size_ == 2 ? late_field::immediate_word : late_field::immediate_dword, to);
+          }
+          if (facts.has(BIT_SIZED_IMMEDIATE)) {
+            to.append(size_keyword(facts.size));
+            to += ' ';
+          }
         }
         to.append(immediate_word_);
         if (std::string_view symbol = append_expression(op.expression, ctx_, to); !symbol.empty()) {
@@ -463,6 +469,7 @@ void append_instruction(std::string_view statement, statement_context& ctx, nasm
   instruction_writer(statement, ctx, out).write(word, known, operands);
   // The length table names NASM's words: "pushfd", "movzx", "jne".
   std::string_view nasm = known.nasm.empty() ? word.substr(0, word.size() - known.cut) : known.nasm;
+  if (known.has(BIT_OPERAND_SIZE_PREFIX)) prefixes = prefixes < 0 || prefixes >= MAX_PREFIXES ? -1 : prefixes + 1;
   written = instruction_length(nasm, known.nasm_letter, known, prefixes, {operands.items.data(), operands.count}, ctx);
   if (written.jump != jump_kind::none) {
     // A jump without prefixes is "WORD TARGET".

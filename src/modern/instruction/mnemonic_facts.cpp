@@ -227,6 +227,16 @@ constexpr void add_words_of(mnemonic_table& table, const x86::machine& m) {
     if (x86::letters_on(x86::SIZE_LETTER_ROWS[r], m).empty()) continue;
     table.add({{x86::SIZE_LETTER_ROWS[r].base, {}, {}}}, bases[r], m);
   }
+  for (const unspelled_letters& row : UNSPELLED_LETTERS) {
+    std::string_view letters = row.letters[m.column];
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      std::string_view letter = letters.substr(i, 1);
+      mnemonic_facts facts = facts_of(m, row.base);
+      facts.cut = 1;
+      if (letter == row.short_letter) facts.bits |= BIT_OPERAND_SIZE_PREFIX;
+      table.add({{row.base, letter, {}}}, facts, m);
+    }
+  }
   add_whole_words<x86::SIGN_EXTENSIONS>(table, m);
   add_whole_words<WORD_RENAMES>(table, m);
   add_whole_words<LETTERED_RENAMES>(table, m);

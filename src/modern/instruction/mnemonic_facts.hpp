@@ -30,6 +30,7 @@ enum mnemonic_bit : std::uint32_t {
   BIT_STACK = 1u << 14,            // push, pop: a segment register's size is a prefix
   BIT_WIDE = 1u << 15,             // movabs: a 64-bit immediate or address
   BIT_NAMED_ACCUMULATOR = 1u << 16,  // a second operand may name the implied accumulator
+  BIT_OPERAND_SIZE_PREFIX = 1u << 17,  // the letter's 16-bit form: NASM's o16 before the word
 };
 
 struct mnemonic_facts {

@@ -58,6 +58,30 @@ inline constexpr lettered_rename LETTERED_RENAMES[] = {
     {"ljmp", "jmp", "", "", "", ""},
 };
 
+// System and x87 control words that take a size letter in gas and none in
+// NASM. The letter names the operand size, which NASM reads from a register
+// operand and which a memory operand's bytes do not show, but for the 16-bit
+// form of a descriptor table or an x87 environment: 66 before the opcode,
+// NASM's o16.
+struct unspelled_letters {
+  std::string_view base;
+  std::string_view letters[x86::MACHINE_COLUMNS];  // gas's letters on i386 and on x86-64
+  std::string_view short_letter = {};              // the letter of the 16-bit form, written as o16
+};
+
+inline constexpr unspelled_letters UNSPELLED_LETTERS[] = {
+    {"lgdt", {"wl", "q"}, "w"},   {"lidt", {"wl", "q"}, "w"},    {"sgdt", {"wl", "q"}, "w"},
+    {"sidt", {"wl", "q"}, "w"},   {"fsave", {"ls", "ls"}, "s"},  {"fnsave", {"ls", "ls"}, "s"},
+    {"frstor", {"ls", "ls"}, "s"}, {"fldenv", {"ls", "ls"}, "s"}, {"fstenv", {"ls", "ls"}, "s"},
+    {"fnstenv", {"ls", "ls"}, "s"},
+    // NASM writes REX.W for "str rax", gas does not: x86-64's strq stays out.
+    {"sldt", {"wl", "wlq"}},      {"str", {"wl", "wl"}},         {"smsw", {"wl", "wlq"}},
+    {"lldt", {"w", "w"}},         {"ltr", {"w", "w"}},           {"lmsw", {"w", "w"}},
+    {"verr", {"w", "w"}},         {"verw", {"w", "w"}},          {"fldcw", {"w", "w"}},
+    {"fstcw", {"w", "w"}},        {"fnstcw", {"w", "w"}},        {"fstsw", {"w", "w"}},
+    {"fnstsw", {"w", "w"}},       {"cmpxchg8b", {"q", "q"}},
+};
+
 // Zero- and sign-extending moves: NASM's word and the two sizes AT&T's letters
 // name, on the machines that have them.
 struct extending_move {

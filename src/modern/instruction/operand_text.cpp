@@ -212,6 +212,22 @@ void append_rip_relative(const att_operand& op, statement_context& ctx, nasm_tex
   if (!op.decorations.view().empty()) append_decorations(op.decorations, out);
 }
 
+namespace {
+
+// The width gas gives a base's displacement where NASM would choose another
+// (instruction/value_width.hpp): a 16-bit address's is a word.
+void append_displacement_width(const att_operand& op, statement_context& ctx, nasm_text& out) {
+  if (gas_sizes_in_full(op.expression, ctx)) {
+    out += "dword ";
+  } else if (std::string_view name = lone_name(op.expression); !name.empty()) {
+    const x86::register_row* base = x86::find_register(op.base.view(), *ctx.format().machine);
+    bool word = base != nullptr && base->kind == x86::register_class::gp16;
+    ctx.mark_late_value(name, word ? late_field::displacement_word : late_field::displacement_dword, out);
+  }
+}
+
+}  // namespace
+
 void append_memory(const att_operand& op, std::string_view keyword, statement_context& ctx, nasm_text& out, bool wide) {
   // A broadcast names its element count; NASM takes the width from the register.
   if (!keyword.empty() && op.decorations.view().find("{1to") == std::string_view::npos) {
@@ -224,7 +240,7 @@ void append_memory(const att_operand& op, std::string_view keyword, statement_co
   // gas makes a scaled index with no base an index with a 32-bit displacement;
   // NASM would rewrite eax*2 as eax+eax, and eax*1 as a base.
   if (op.base.empty() && !op.index.empty()) out += "nosplit ";
-  if (!op.base.empty() && gas_sizes_in_full(op.expression, ctx)) out += "dword ";
+  if (!op.base.empty()) append_displacement_width(op, ctx, out);
   if (!op.segment.empty()) {
     out.append(op.segment);
     out += ':';

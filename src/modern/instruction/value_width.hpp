@@ -6,7 +6,9 @@
 // "leal .Lend-.Lp(%ebx), %eax" or "addl $.Lend-.Lp, %eax": its value is a
 // number for NASM, and gas knows it only when both labels lie, already
 // defined, in one run of fixed bytes of one section (no jump gas relaxes and
-// no alignment between them). A lone name is a relocation, 32 bits for both.
+// no alignment between them). A lone name is a relocation, 32 bits for both,
+// unless a .set after the line makes it a number ("late(%eax)" before
+// ".set late, 8"): gas wrote it in full, NASM would write it by its value.
 #pragma once
 
 #include <string_view>
@@ -19,5 +21,9 @@ namespace quorvex::modern {
 // names (numbers and parentheses aside, no relocation suffix) that ctx says
 // gas does not know yet.
 bool gas_sizes_in_full(std::string_view gas_expression, statement_context& ctx);
+
+// The one name of gas_expression, numbers added to it or taken from it, or
+// empty for another shape (a numeric label or "." among them).
+std::string_view lone_name(std::string_view gas_expression);
 
 }  // namespace quorvex::modern

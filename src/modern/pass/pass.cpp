@@ -18,6 +18,7 @@
 #include "modern/text/names.hpp"
 #include "modern/core/relocation_suffix.hpp"
 #include "modern/pass/own_section_branches.hpp"
+#include "modern/pass/short_reach.hpp"
 #include "modern/pass/symbol_marks.hpp"
 #include "modern/text/statement_reader.hpp"
 
@@ -237,6 +238,19 @@ bool pass::has_value(std::string_view gas_name) {
   return facts.defined && facts.label_section == 0 && !facts.common;
 }
 
+std::uint32_t pass::value_instance(std::string_view gas_name) {
+  if (!symbols_.any_revalued()) return 0;
+  return symbols_.at(gas_name).value_count;
+}
+
+void pass::mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) {
+  if (const symbol_facts* facts = symbols_.find(gas_name); facts != nullptr && facts->defined) return;
+  constexpr symbol_mark MARKS[] = {symbol_mark::late_immediate_dword, symbol_mark::late_immediate_word,
+                                   symbol_mark::late_displacement_dword, symbol_mark::late_displacement_word};
+  symbol_marks_ = true;
+  append_symbol_mark(out, MARKS[static_cast<std::size_t>(field)], symbols_.entry_of(gas_name));
+}
+
 bool pass::difference_known(std::string_view plus, std::string_view minus) {
   if (has_value(plus) && has_value(minus)) return true;
   auto [plus_section, plus_piece] = known_place(plus);
@@ -357,6 +371,7 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
 
 void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
   offset_bounds& place = here();
+  if (written.jump == jump_kind::short_only) check_short_jump(written.length);
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
@@ -403,6 +418,36 @@ void pass::place_instruction(const written_instruction& written, std::size_t tex
   }
 }
 
+void pass::check_short_jump(x86::length_bounds length) {
+  // A jump of three bytes (jcxz's 67) reaches from where a two-byte one would.
+  short_jump_place jump{static_cast<std::uint32_t>(sections_.current_index() + 1), here(), line_};
+  jump.start.add(length.least - 2, length.least - 2);
+  std::string reason;
+  if (numeric_reference_.number >= 0) {
+    // A numeric label is local: only another section's matters.
+    numeric_label& label = numeric_labels_[numeric_reference_.number];
+    std::string name = std::to_string(numeric_reference_.number) + (numeric_reference_.forward ? 'f' : 'b');
+    long unreached = 0;
+    std::uint32_t section = numeric_reference_.forward ? 0 : label.section;
+    reason = short_jump_refusal(name, label.waiting_short_jump, section, label.offset, jump, unreached,
+                                format_.family->byte_relocations);
+  } else {
+    symbol_facts& facts = symbols_.at(last_used_);
+    reason = short_jump_refusal(last_used_, facts.waiting_short_jump, facts.label_section, facts.label_offset, jump,
+                                facts.unreached_short_jump_line, format_.family->byte_relocations);
+  }
+  if (!reason.empty()) throw statement_error{std::move(reason)};
+}
+
+void pass::refuse_unreached_short_jumps() {
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    std::string reason = unreached_jump_refusal(name, facts, format_.family->byte_relocations);
+    if (reason.empty()) return;
+    line_ = facts.label_section == 0 ? facts.waiting_short_jump.line : facts.unreached_short_jump_line;
+    throw statement_error{std::move(reason)};
+  });
+}
+
 void pass::settle_jump_targets() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     if (binding_lets_jumps_relax(facts)) return;
@@ -440,6 +485,13 @@ void pass::define_label(std::string_view gas_name) {
   facts.label_section = static_cast<std::uint32_t>(section + 1);
   facts.label_piece = variable_pieces();
   facts.label_offset = record_target(facts.forward_jump_target, binding_lets_jumps_relax(facts));
+  if (std::string reason = waiting_jump_refusal(gas_name, facts.waiting_short_jump, facts.label_section,
+                                                 facts.label_offset, facts.unreached_short_jump_line,
+                                                 format_.family->byte_relocations);
+      !reason.empty()) {
+    line_ = facts.waiting_short_jump.line;
+    throw statement_error{std::move(reason)};
+  }
   if (facts.plt_branch_waiting && waiting_plt_branches_.contains({std::string(gas_name), section})) {
     facts.plt_branch_in_own_section = true;
   }
@@ -493,6 +545,15 @@ void pass::define_numeric_label(long number) {
   label.piece = variable_pieces();
   label.offset = record_target(label.waiting_jump, true);
   label.waiting_jump = 0;
+  long unreached = 0;  // a local label's: gas stops too
+  if (std::string reason = waiting_jump_refusal(std::to_string(number) + 'f', label.waiting_short_jump,
+                                                 label.section, label.offset, unreached,
+                                                 format_.family->byte_relocations);
+      !reason.empty()) {
+    line_ = label.waiting_short_jump.line;
+    throw statement_error{std::move(reason)};
+  }
+  label.waiting_short_jump = {};
   append_numeric_label_name(number, label.defined, out_);
   out_ += ":\n";
   ++out_line_ends_;
@@ -521,10 +582,24 @@ void pass::refuse_open_expansion() {
   throw statement_error{std::move(open->reason)};
 }
 
-const std::array<pass::finish_job, 4> pass::FINISH_JOBS = {
+void pass::refuse_revalued_symbols() {
+  if (!symbols_.any_revalued()) return;
+  symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
+    if (facts.revalued_line == 0) return;
+    bool in_symbols = facts.global || facts.weak || facts.visibility != symbol_visibility::normal;
+    if (!in_symbols) return;
+    line_ = facts.revalued_line;
+    throw statement_error{"a second value for " + std::string(name) +
+                          ", a symbol the object declares: NASM gives its symbol one value"};
+  });
+}
+
+const std::array<pass::finish_job, 6> pass::FINISH_JOBS = {
     &pass::refuse_open_expansion,
     &pass::refuse_waiting_forward_reference,
     &pass::settle_jump_targets,
+    &pass::refuse_unreached_short_jumps,
+    &pass::refuse_revalued_symbols,
     &pass::write_local_commons,
 };
 

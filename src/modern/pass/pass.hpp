@@ -41,6 +41,8 @@ class pass final : public statement_context, public directive_context, public ex
   long numeric_label_instance(long number, bool forward) override;
   std::string equated_name(std::string_view nasm_expression) override;
   bool has_value(std::string_view gas_name) override;
+  std::uint32_t value_instance(std::string_view gas_name) override;
+  void mark_late_value(std::string_view gas_name, late_field field, nasm_text& out) override;
   bool difference_known(std::string_view plus, std::string_view minus) override;
   void note_got_relative() override { got_relative_ = true; }
   void mark_absolute_reference(std::string_view gas_name, nasm_text& out) override;
@@ -117,7 +119,7 @@ class pass final : public statement_context, public directive_context, public ex
   void define_numeric_label(long number);
   // The pass's own jobs at the end of the input, before the family's, in order.
   using finish_job = void (pass::*)();
-  static const std::array<finish_job, 4> FINISH_JOBS;
+  static const std::array<finish_job, 6> FINISH_JOBS;
   void finish_input();
   // gas's end-of-file error for a conditional, macro or repetition still open.
   void refuse_open_expansion();
@@ -164,6 +166,16 @@ class pass final : public statement_context, public directive_context, public ex
   // the place after it tightened, unless gas does not relax jumps to it
   // (relaxes false: a weak symbol's label).
   offset_bounds record_target(std::uint32_t entry, bool relaxes);
+  // A loop or jcxz of length just written to the name noted last: refused
+  // where its 8-bit field cannot be proven to hold gas's value
+  // (pass/short_reach.hpp), else kept for its label.
+  void check_short_jump(x86::length_bounds length);
+  // At the end: the refusal of such a jump to a global or weak label of its
+  // section whose reach the places do not prove.
+  void refuse_unreached_short_jumps();
+  // At the end: the refusal of a name given a second value that the object
+  // declares (global, weak or of a visibility), whose one symbol NASM writes.
+  void refuse_revalued_symbols();
   // At the end: the forward targets gas leaves to the linker, and the refusal
   // of a jump sized before a directive did so.
   void settle_jump_targets();
@@ -208,6 +220,7 @@ class pass final : public statement_context, public directive_context, public ex
     offset_bounds offset;       // the latest definition's place
     std::uint32_t piece = 0;    // the latest definition's count of variable pieces
     std::uint32_t waiting_jump = 0;  // the forward target entry of the next definition, 0: none
+    short_jump_place waiting_short_jump;  // the first loop or jcxz to the next definition
   };
   // The numeric local label reference of the instruction being written.
   struct numeric_reference {

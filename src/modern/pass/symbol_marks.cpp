@@ -16,6 +16,10 @@ struct mark_words {
 };
 
 constexpr mark_words MARK_WORDS[] = {
+    {symbol_mark::late_immediate_dword, LATE_NUMBER, "strict dword ", ""},
+    {symbol_mark::late_immediate_word, LATE_NUMBER, "strict word ", ""},
+    {symbol_mark::late_displacement_dword, LATE_NUMBER, "dword ", ""},
+    {symbol_mark::late_displacement_word, LATE_NUMBER, "word ", ""},
     {symbol_mark::absolute, THROUGH_SYMBOL, " wrt ..sym", ""},
     {symbol_mark::label, COMMON_COPY, "??copy", ""},
     // The same length: the same GOT-relative field, a load in place of an address.

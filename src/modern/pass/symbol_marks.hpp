@@ -15,6 +15,12 @@
 namespace quorvex::modern {
 
 enum class symbol_mark : char {
+  // Before a field gas sized in full as the name had no value yet: its width
+  // when a later .set made the name a number, or nothing.
+  late_immediate_dword = 'D',
+  late_immediate_word = 'W',
+  late_displacement_dword = 'd',
+  late_displacement_word = 'w',
   absolute = 's',     // after an absolute reference: " wrt ..sym", or nothing
   label = 'c',        // after a label's name: "??copy" when a common takes the name, or nothing
   lea_mnemonic = 'l',  // "mov" for a GOT load of the linker's copy, or "lea"

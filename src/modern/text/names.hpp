@@ -2,6 +2,7 @@
 // name appears (labels, operands, data, declarations).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,16 @@ inline void append_nasm_name(std::string_view gas_name, nasm_text& out) {
 // gas name becomes (no gas name holds a '?'), and the '.' keeps it apart from
 // the pass's other generated labels ("??12"). It starts with no '.', so it is
 // no NASM local label, and the text has none whose scope it could end.
+// Appends the NASM name of a use of gas_name that takes its instance-th
+// value (.set x, 2 after .set x, 1: "x??2"): the first keeps the name, and
+// "??" keeps each later one apart from every gas name and generated label.
+inline void append_valued_name(std::string_view gas_name, std::uint32_t instance, nasm_text& out) {
+  append_nasm_name(gas_name, out);
+  if (instance < 2) return;
+  out += "??";
+  out += std::to_string(instance);
+}
+
 inline void append_numeric_label_name(long number, long instance, nasm_text& out) {
   out += "??";
   out += std::to_string(number);

@@ -73,6 +73,7 @@ const object_family ELF = {
     .make_state = make_call_frame_state,
     .finish_hooks = FINISH_HOOKS,
     .weak_group_copies = true,
+    .byte_relocations = true,
 };
 
 }  // namespace quorvex::modern

@@ -330,9 +330,13 @@ TEST(ModernSymbols, CommonsAssignmentsAndLocalCommons) {
             "N equ 4\nM equ N*2\nK equ M+1\nsection .data\ndd lc, l2\n"
             "section .bss\nsectalign 8\nresb (8 - ($ - $$) % 8) % 8\nlc: resb 12\n"
             "sectalign 4\nresb (4 - ($ - $$) % 4) % 4\nl2: resb 6\n");
-  converted twice = convert(".set N, 1\n.set N, 2\n");
-  EXPECT_EQ(twice.fatal_status, 255);
-  EXPECT_NE(twice.messages.find("x.s:2:"), std::string::npos);
+  // A second value is a name of its own, which the uses after it name.
+  converted twice = convert(".set N, 1\n.long N\n.set N, N+1\n.long N\n");
+  EXPECT_EQ(twice.fatal_status, 0) << twice.messages;
+  EXPECT_EQ(twice.text, "N equ 1\ndd N\nN??2 equ N+1\ndd N??2\n");
+  converted once = convert(".equiv N, 1\n.equiv N, 2\n");
+  EXPECT_EQ(once.fatal_status, 255);
+  EXPECT_NE(once.messages.find("x.s:2:"), std::string::npos);
 }
 
 TEST(ModernDropped, DroppedLinesAreCountedByKind) {
