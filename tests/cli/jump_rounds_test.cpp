@@ -91,21 +91,11 @@ class JumpRounds : public ::testing::Test {
 
   // quorvex with args, its TMPDIR of its own, PATH as given (default: the real one).
   tool_run quorvex(const std::vector<std::string>& args, const std::string& path = "") const {
-    std::vector<std::string> env_args{"TMPDIR=" + dir_.file("tmp")};
-    if (!path.empty()) env_args.push_back("PATH=" + path);
-    env_args.push_back(QUORVEX_EXE);
-    env_args.insert(env_args.end(), args.begin(), args.end());
-    return run_program("/usr/bin/env", env_args, dir_.path());
+    return run_quorvex_with_tmp(dir_, args, path);
   }
 
   // A nasm that runs script (sh) first on the PATH it gives back.
-  std::string standin_nasm(const std::string& script) const {
-    std::filesystem::create_directories(dir_.file("bin"));
-    dir_.write("bin/nasm", "#!/bin/sh\n" + script);
-    chmod(dir_.file("bin/nasm").c_str(), 0755);
-    const char* path = std::getenv("PATH");
-    return dir_.file("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin");
-  }
+  std::string standin_nasm(const std::string& script) const { return install_nasm_script(dir_, script); }
 
   // The bytes of section .text in object, by objcopy.
   std::string text_bytes(const std::string& objcopy, const std::string& object) const {

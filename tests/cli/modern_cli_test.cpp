@@ -173,21 +173,11 @@ class ModernRun : public ::testing::Test {
 
   // quorvex with args, its TMPDIR tmp_dir(), PATH as given (default: the real one).
   tool_run quorvex(const std::vector<std::string>& args, const std::string& path = "") const {
-    std::vector<std::string> env_args{"TMPDIR=" + tmp_dir()};
-    if (!path.empty()) env_args.push_back("PATH=" + path);
-    env_args.push_back(QUORVEX_EXE);
-    env_args.insert(env_args.end(), args.begin(), args.end());
-    return run_program("/usr/bin/env", env_args, dir_.path());
+    return run_quorvex_with_tmp(dir_, args, path);
   }
 
   // A nasm in bin_dir() that runs script (sh); the PATH that puts it first.
-  std::string standin_nasm(const std::string& script) const {
-    std::string nasm = bin_dir() + "/nasm";
-    dir_.write("bin/nasm", "#!/bin/sh\n" + script);
-    chmod(nasm.c_str(), 0755);
-    const char* path = std::getenv("PATH");
-    return bin_dir() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
-  }
+  std::string standin_nasm(const std::string& script) const { return install_nasm_script(dir_, script); }
 
   // Only the input and the output in the run directory, nothing in the temporary one.
   void expect_nothing_left(const std::vector<std::string>& files) const {

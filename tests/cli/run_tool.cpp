@@ -100,6 +100,22 @@ tool_run run_quorvex(const std::vector<std::string>& args, const std::string& di
   return run_program(QUORVEX_EXE, args, dir, bin_dir);
 }
 
+tool_run run_quorvex_with_tmp(const temp_dir& dir, const std::vector<std::string>& args, const std::string& path) {
+  std::vector<std::string> env_args{"TMPDIR=" + dir.file("tmp")};
+  if (!path.empty()) env_args.push_back("PATH=" + path);
+  env_args.push_back(QUORVEX_EXE);
+  env_args.insert(env_args.end(), args.begin(), args.end());
+  return run_program("/usr/bin/env", env_args, dir.path());
+}
+
+std::string install_nasm_script(const temp_dir& dir, const std::string& script) {
+  std::filesystem::create_directories(dir.file("bin"));
+  dir.write("bin/nasm", "#!/bin/sh\n" + script);
+  chmod(dir.file("bin/nasm").c_str(), 0755);
+  const char* path = std::getenv("PATH");
+  return dir.file("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+}
+
 std::string install_standin(const temp_dir& dir) {
   std::string bin = dir.file("bin");
   std::filesystem::create_directories(bin);

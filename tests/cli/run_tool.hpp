@@ -39,6 +39,14 @@ tool_run run_program(const std::string& program, const std::vector<std::string>&
 tool_run run_quorvex(const std::vector<std::string>& args, const std::string& dir,
                      const std::string& bin_dir = "");
 
+// Runs the built quorvex in dir with TMPDIR dir/tmp (which must exist) and
+// PATH as given (empty: the real one).
+tool_run run_quorvex_with_tmp(const temp_dir& dir, const std::vector<std::string>& args,
+                              const std::string& path = "");
+
+// A nasm in dir/bin that runs script (sh); the PATH that puts it first.
+std::string install_nasm_script(const temp_dir& dir, const std::string& script);
+
 // Puts the stand-in assembler into dir/bin as nasm and tasm; returns dir/bin.
 std::string install_standin(const temp_dir& dir);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 
 #include "modern/text/decimal.hpp"
 
@@ -34,6 +35,17 @@ bool read_number(std::string_view& text, std::int64_t& value, char end) {
   return true;
 }
 
+// A mark's numbers, a blank between each two, and the mark's end.
+void append_mark_fields(nasm_text& out, std::initializer_list<std::int64_t> fields) {
+  bool first = true;
+  for (std::int64_t field : fields) {
+    if (!first) out += ' ';
+    append_decimal(out, field);
+    first = false;
+  }
+  out += TEXT_MARK;
+}
+
 }  // namespace
 
 jump_size backward_jump_size(offset_bounds start, offset_bounds target) {
@@ -64,18 +76,7 @@ std::string_view jump_size_word(jump_size size) {
 
 void append_jump_mark(nasm_text& out, const jump_mark& mark) {
   out += TEXT_MARK;
-  append_decimal(out, mark.target);
-  out += ' ';
-  append_decimal(out, mark.section);
-  out += ' ';
-  append_decimal(out, mark.start.least);
-  out += ' ';
-  append_decimal(out, mark.start.most);
-  out += ' ';
-  append_decimal(out, mark.long_length);
-  out += ' ';
-  append_decimal(out, mark.region);
-  out += TEXT_MARK;
+  append_mark_fields(out, {mark.target, mark.section, mark.start.least, mark.start.most, mark.long_length, mark.region});
 }
 
 std::size_t read_jump_mark(std::string_view text, jump_mark& mark) {
@@ -95,12 +96,7 @@ std::size_t read_jump_mark(std::string_view text, jump_mark& mark) {
 void append_open_jump_mark(nasm_text& out, const open_jump_mark& mark) {
   out += TEXT_MARK;
   out += OPEN_JUMP_MARK;
-  append_decimal(out, mark.entry);
-  out += ' ';
-  append_decimal(out, mark.section);
-  out += ' ';
-  append_decimal(out, mark.region);
-  out += TEXT_MARK;
+  append_mark_fields(out, {mark.entry, mark.section, mark.region});
 }
 
 std::size_t read_open_jump_mark(std::string_view text, open_jump_mark& mark) {
