@@ -9,6 +9,26 @@
 namespace quorvex::modern {
 namespace {
 
+// Whether a gas expression names a symbol: a name other than '.' alone, or
+// a numeric label's reference ("1b"); a number ("0x70") names none.
+bool names_a_symbol(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::string_view rest = text.substr(at);
+    if (is_digit(rest.front())) {
+      std::size_t length = 1;
+      while (length < rest.size() && is_symbol_char(rest[length])) ++length;
+      if (is_numeric_label_reference(rest.substr(0, length))) return true;
+      at += length;
+    } else if (std::size_t length = name_length(rest); length != 0) {
+      if (rest.substr(0, length) != ".") return true;
+      at += length;
+    } else {
+      ++at;
+    }
+  }
+  return false;
+}
+
 using x86::encoding;
 using x86::length_bounds;
 using x86::value_form;
@@ -510,6 +530,8 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
         }
         if (row->form == encoding::short_only && prefixes == 0 && (is_name(text) || is_numeric_label_reference(text))) {
           written.jump = jump_kind::short_only;
+        } else if (row->form == encoding::short_only) {
+          written.short_only_to_expression = names_a_symbol(text);
         }
         return written;
       }

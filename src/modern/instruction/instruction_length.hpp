@@ -27,6 +27,9 @@ struct written_instruction {
   jump_kind jump = jump_kind::none;  // a jump to one name or numeric label, without prefixes
   std::uint8_t target_at = 0;        // where the jump's target starts in the statement's NASM text
   bool asked_names = false;          // the length depends on which names had values when it was written
+  // A jecxz or loop to an expression that names a symbol ("o+8", "1b+2"),
+  // whose 8-bit field the pass cannot hold against gas's value.
+  bool short_only_to_expression = false;
 };
 
 // The length bound of a statement: prefixes (each a byte; -1 for one that

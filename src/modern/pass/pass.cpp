@@ -372,6 +372,10 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
 void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
   offset_bounds& place = here();
   if (written.jump == jump_kind::short_only) check_short_jump(written.length);
+  if (written.short_only_to_expression) {
+    throw statement_error{"a loop or jcxz to an expression that names a symbol, whose 8-bit field NASM may write "
+                          "otherwise than gas (relocated against another section, or resolved where gas relocates)"};
+  }
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
