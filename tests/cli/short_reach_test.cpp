@@ -39,9 +39,12 @@ const short_reach_case REFUSED[] = {
     {"win32", "\tloop _ext\n", "2: a loop or jcxz to _ext, no label of its section: NASM's output"},
     {"win32", "\tloop _o\n\t.section .text$b,\"x\"\n_o:\tret\n", "2: a loop or jcxz to _o, no label of its section"},
     {"win32", "\t.section .text$b,\"x\"\n1:\tret\n\t.text\n\tjcxz 1b\n", "5: a loop or jcxz to 1b, no label"},
-    // An expression's addend is the tool's to check no more than a label's place: one that names a symbol is refused.
-    {"elf32", "\t.text\n\tloop o+8\n\t.data\no:\t.long 1\n", "3: a loop or jcxz to an expression that names a symbol"},
-    {"win32", "_f:\tloop 1f+2\n1:\tret\n", "2: a loop or jcxz to an expression that names a symbol"},
+    // Past a label of the file the pass holds no place: an expression of one is refused, defined before or after.
+    {"elf32", "\t.text\n\tloop o+8\n\t.data\no:\t.long 1\n", "3: a loop or jcxz to an expression of o, a label of the file"},
+    {"elf32", "o:\tret\n\tjcxz o+1\n", "3: a loop or jcxz to an expression of o, a label of the file"},
+    {"elf32", "\tloopnz 1f+2\n1:\tret\n", "2: a loop or jcxz to an expression of a numeric label"},
+    {"elf32", "\tloop ext-ext2\n", "2: a loop or jcxz to an expression of several symbols"},
+    {"win32", "\tloop _ext+4\n", "2: a loop or jcxz to _ext, no label of its section"},
 };
 
 TEST(ShortReach, AJumpWhoseByteCannotHoldGasValueEndsTheRunNamingItsLine) {
@@ -64,8 +67,9 @@ TEST(ShortReach, AJumpInReachConverts) {
       {"elf32", "\tloop o\n\t.section .text.b,\"ax\"\n\t.fill 127, 1, 0x90\no:\tret\n"},
       {"elf32", "\tloop ext\n" + FAR + "\tjecxz ext\n"},
       {"win32", "_f:\tnop\n\tloop _f\n\tjecxz 1f\n1:\tret\n"},
-      // '.' alone and numbers: a distance in the section, which NASM settles as gas does or refuses.
-      {"elf32", "\tloop .+2-0x70\n\tjecxz .\n"},
+      // '.' alone and numbers: a distance in the section, which NASM settles as gas does or refuses;
+      // an undefined name and a number: a relocation with its addend, as gas writes it.
+      {"elf32", "\tloop .+2-0x70\n\tjecxz .\n\tloop ext+4\n"},
   };
   for (const auto& [format, text] : converts) {
     temp_dir dir;

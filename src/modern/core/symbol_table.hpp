@@ -59,6 +59,9 @@ struct symbol_facts {
   // The first line of a loop or jcxz in its label's section whose reach the
   // places do not prove, 0 for none.
   long unreached_short_jump_line = 0;
+  // The first line of a loop or jcxz to an expression naming it, such as
+  // "ext+4", 0 for none: refused should the file define it.
+  long expression_short_jump_line = 0;
   // The values .set, .equ and = gave it so far, and the line of the second
   // one (0: none).
   std::uint32_t value_count = 0;

@@ -9,24 +9,23 @@
 namespace quorvex::modern {
 namespace {
 
-// Whether a gas expression names a symbol: a name other than '.' alone, or
-// a numeric label's reference ("1b"); a number ("0x70") names none.
-bool names_a_symbol(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
+// The symbols a gas expression names, up to 2: names other than '.' alone,
+// and numeric labels' references ("1b"); a number ("0x70") names none.
+std::uint8_t symbols_named(std::string_view text) {
+  std::uint8_t count = 0;
+  for (std::size_t at = 0; at < text.size() && count < 2;) {
     std::string_view rest = text.substr(at);
-    if (is_digit(rest.front())) {
-      std::size_t length = 1;
-      while (length < rest.size() && is_symbol_char(rest[length])) ++length;
-      if (is_numeric_label_reference(rest.substr(0, length))) return true;
-      at += length;
-    } else if (std::size_t length = name_length(rest); length != 0) {
-      if (rest.substr(0, length) != ".") return true;
-      at += length;
-    } else {
+    std::size_t length = is_digit(rest.front()) ? 1 : name_length(rest);
+    if (length == 0) {
       ++at;
+      continue;
     }
+    while (length < rest.size() && is_symbol_char(rest[length])) ++length;
+    std::string_view word = rest.substr(0, length);
+    if (is_digit(word.front()) ? is_numeric_label_reference(word) : word != ".") ++count;
+    at += length;
   }
-  return false;
+  return count;
 }
 
 using x86::encoding;
@@ -531,7 +530,7 @@ written_instruction instruction_length(std::string_view stem, std::string_view l
         if (row->form == encoding::short_only && prefixes == 0 && (is_name(text) || is_numeric_label_reference(text))) {
           written.jump = jump_kind::short_only;
         } else if (row->form == encoding::short_only) {
-          written.short_only_to_expression = names_a_symbol(text);
+          written.short_only_expression_names = symbols_named(text);
         }
         return written;
       }

@@ -27,9 +27,9 @@ struct written_instruction {
   jump_kind jump = jump_kind::none;  // a jump to one name or numeric label, without prefixes
   std::uint8_t target_at = 0;        // where the jump's target starts in the statement's NASM text
   bool asked_names = false;          // the length depends on which names had values when it was written
-  // A jecxz or loop to an expression that names a symbol ("o+8", "1b+2"),
-  // whose 8-bit field the pass cannot hold against gas's value.
-  bool short_only_to_expression = false;
+  // For a jecxz or loop to an expression ("ext+4", ".+2"), the symbols it
+  // names, up to 2: the pass holds only a label's place against the field.
+  std::uint8_t short_only_expression_names = 0;
 };
 
 // The length bound of a statement: prefixes (each a byte; -1 for one that

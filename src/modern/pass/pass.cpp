@@ -372,10 +372,7 @@ offset_bounds pass::record_target(std::uint32_t entry, bool relaxes) {
 void pass::place_instruction(const written_instruction& written, std::size_t text_start) {
   offset_bounds& place = here();
   if (written.jump == jump_kind::short_only) check_short_jump(written.length);
-  if (written.short_only_to_expression) {
-    throw statement_error{"a loop or jcxz to an expression that names a symbol, whose 8-bit field NASM may write "
-                          "otherwise than gas (relocated against another section, or resolved where gas relocates)"};
-  }
+  if (written.short_only_expression_names != 0) check_short_jump_to_expression(written.short_only_expression_names);
   if (written.jump == jump_kind::none || written.jump == jump_kind::short_only) {
     return place.add(written.length.least, written.length.most);
   }
@@ -443,10 +440,29 @@ void pass::check_short_jump(x86::length_bounds length) {
   if (!reason.empty()) throw statement_error{std::move(reason)};
 }
 
+void pass::check_short_jump_to_expression(int names) {
+  if (names > 1) {
+    throw statement_error{"a loop or jcxz to an expression of several symbols: the tool holds only a label's own "
+                          "place against the 8-bit field"};
+  }
+  // "1f+2": a numeric label is the file's, before the jump or after it.
+  if (numeric_reference_.number >= 0) {
+    throw statement_error{"a loop or jcxz to an expression of a numeric label: the tool holds only a label's own "
+                          "place against the 8-bit field"};
+  }
+  std::string reason =
+      expression_jump_refusal(last_used_, symbols_.at(last_used_), line_, format_.family->byte_relocations);
+  if (!reason.empty()) throw statement_error{std::move(reason)};
+}
+
 void pass::refuse_unreached_short_jumps() {
   symbols_.visit_in_order([this](std::string_view name, const symbol_facts& facts) {
     std::string reason = unreached_jump_refusal(name, facts, format_.family->byte_relocations);
     if (reason.empty()) return;
+    if (facts.expression_short_jump_line != 0 && facts.defined) {
+      line_ = facts.expression_short_jump_line;
+      throw statement_error{std::move(reason)};
+    }
     line_ = facts.label_section == 0 ? facts.waiting_short_jump.line : facts.unreached_short_jump_line;
     throw statement_error{std::move(reason)};
   });
@@ -711,18 +727,20 @@ void pass::convert_statement(std::string_view statement) {
     statement_ = statement;
   }
   if (statement.empty()) return;
-  if (length > 0 && statement.front() == '.') {
-    convert_directive(statement.substr(0, length), without_leading_blanks(statement.substr(length)));
-    if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
-    return;
-  }
   std::string_view after_name = without_leading_blanks(statement.substr(length));
-  if (length > 0 && after_name.size() > 1 && after_name[0] == '=' && after_name[1] != '=') {
-    // NAME = EXPR, gas's other spelling of .set.
+  // NAME = EXPR, gas's other spelling of .set, for a name with a '.' too
+  // (".L1 = 4"); ". = EXPR" moves the location, as .org does.
+  bool dot = length == 1 && statement.front() == '.';
+  if (length > 0 && !dot && after_name.size() > 1 && after_name[0] == '=' && after_name[1] != '=') {
     std::string arguments(statement.substr(0, length));
     arguments += ',';
     arguments += after_name.substr(1);
     return convert_directive(".set", arguments);
+  }
+  if (length > 0 && statement.front() == '.') {
+    convert_directive(statement.substr(0, length), after_name);
+    if (out_.size() == label_line_end_ && out_.back() == ' ') out_.back() = '\n';  // the data wrote nothing
+    return;
   }
   if (sections_.current().dropped) return drop_line(format_.family->dropped_section_kind);
   join_label_line();

@@ -170,6 +170,8 @@ class pass final : public statement_context, public directive_context, public ex
   // where its 8-bit field cannot be proven to hold gas's value
   // (pass/short_reach.hpp), else kept for its label.
   void check_short_jump(x86::length_bounds length);
+  // A loop or jcxz to an expression that names symbols, names of them (short_reach.hpp).
+  void check_short_jump_to_expression(int names);
   // At the end: the refusal of such a jump to a global or weak label of its
   // section whose reach the places do not prove.
   void refuse_unreached_short_jumps();

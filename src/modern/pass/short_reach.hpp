@@ -34,10 +34,18 @@ std::string waiting_jump_refusal(std::string_view name, const short_jump_place& 
                                  std::uint32_t label_section, offset_bounds label, long& unreached,
                                  bool byte_relocations);
 
+// A loop or jcxz to an expression naming the symbol name, whose facts are
+// target: the reason it is refused now, or an empty one, when it may wait
+// for the end to see whether the file defines the name (the expression an
+// addend to an undefined name's relocation, as gas writes it).
+std::string expression_jump_refusal(std::string_view name, symbol_facts& target, long line, bool byte_relocations);
+
 // At the end: the reason target's nearest unproven jump (at
 // target.unreached_short_jump_line) is refused, target being global or weak,
 // or, without byte relocations, the one waiting for a label that never came
-// (at target.waiting_short_jump.line); or an empty one.
+// (at target.waiting_short_jump.line), or the one to an expression naming
+// it, target being defined (at target.expression_short_jump_line); or an
+// empty one.
 std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target, bool byte_relocations);
 
 }  // namespace quorvex::modern

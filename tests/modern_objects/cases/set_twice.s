@@ -21,6 +21,8 @@ f:	movl $early, %eax
 	movl $.Lsize, %eax
 	.set .Lsize, 8
 	movl $.Lsize, %eax
+	.Lsize = 12
+	movl $.Lsize, %ecx
 .Lend:	ret
 	.data
 	.set n, 0
