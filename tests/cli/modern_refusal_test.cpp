@@ -24,14 +24,7 @@ tool_run convert(const temp_dir& dir, const char* format, const std::string& tex
   return run_quorvex({"-f", format, "x.s"}, dir.path());
 }
 
-void expect_refused(const refusal_case& c) {
-  temp_dir dir;
-  tool_run run = convert(dir, c.format, "\tnop\n" + c.text);
-  EXPECT_EQ(run.status, 255) << c.format << ": " << c.text << run.err;
-  EXPECT_NE(run.err.find(std::string("FATAL: x.s:2: ") + c.message), std::string::npos)
-      << c.format << ": " << c.text << run.err;
-  EXPECT_FALSE(dir.exists("x.asm")) << c.text;
-}
+void expect_refused(const refusal_case& c) { expect_refused_after_nop(c.format, c.text, std::string("2: ") + c.message); }
 
 // Directives that would change the object and that neither mode translates,
 // a directive gas does not know, and gas's own stops.

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace quorvex::testing {
@@ -114,6 +116,16 @@ std::string install_nasm_script(const temp_dir& dir, const std::string& script) 
   chmod(dir.file("bin/nasm").c_str(), 0755);
   const char* path = std::getenv("PATH");
   return dir.file("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+}
+
+void expect_refused_after_nop(const char* format, const std::string& text, const std::string& fatal) {
+  temp_dir dir;
+  std::string input = "\tnop\n" + text;
+  dir.write("x.s", input);
+  tool_run run = run_quorvex({"-f", format, "x.s"}, dir.path());
+  EXPECT_EQ(run.status, 255) << format << ": " << input << run.err;
+  EXPECT_NE(run.err.find("FATAL: x.s:" + fatal), std::string::npos) << format << ": " << input << run.err;
+  EXPECT_FALSE(dir.exists("x.asm")) << input;
 }
 
 std::string install_standin(const temp_dir& dir) {

@@ -47,6 +47,11 @@ tool_run run_quorvex_with_tmp(const temp_dir& dir, const std::vector<std::string
 // A nasm in dir/bin that runs script (sh); the PATH that puts it first.
 std::string install_nasm_script(const temp_dir& dir, const std::string& script);
 
+// Converts "\tnop\n" followed by text with -f format in a directory of its
+// own, and expects the run to end with "FATAL: x.s:" and fatal (the line,
+// then the reason), status 255 and no x.asm.
+void expect_refused_after_nop(const char* format, const std::string& text, const std::string& fatal);
+
 // Puts the stand-in assembler into dir/bin as nasm and tasm; returns dir/bin.
 std::string install_standin(const temp_dir& dir);
 

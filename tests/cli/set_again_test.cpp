@@ -29,15 +29,7 @@ const set_again_case REFUSED[] = {
 };
 
 TEST(SetAgain, ASecondValueNasmCannotGiveEndsTheRunNamingItsLine) {
-  for (const set_again_case& c : REFUSED) {
-    temp_dir dir;
-    std::string text = "\tnop\n" + std::string(c.text);
-    dir.write("x.s", text);
-    tool_run run = run_quorvex({"-f", c.format, "x.s"}, dir.path());
-    EXPECT_EQ(run.status, 255) << c.format << ": " << text << run.err;
-    EXPECT_NE(run.err.find("FATAL: x.s:" + std::string(c.message)), std::string::npos) << text << run.err;
-    EXPECT_FALSE(dir.exists("x.asm")) << text;
-  }
+  for (const set_again_case& c : REFUSED) expect_refused_after_nop(c.format, c.text, c.message);
 }
 
 }  // namespace

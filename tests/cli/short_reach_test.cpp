@@ -48,15 +48,7 @@ const short_reach_case REFUSED[] = {
 };
 
 TEST(ShortReach, AJumpWhoseByteCannotHoldGasValueEndsTheRunNamingItsLine) {
-  for (const short_reach_case& c : REFUSED) {
-    temp_dir dir;
-    std::string text = "\tnop\n" + c.text;
-    dir.write("x.s", text);
-    tool_run run = run_quorvex({"-f", c.format, "x.s"}, dir.path());
-    EXPECT_EQ(run.status, 255) << c.format << ": " << text << run.err;
-    EXPECT_NE(run.err.find("FATAL: x.s:" + std::string(c.message)), std::string::npos) << text << run.err;
-    EXPECT_FALSE(dir.exists("x.asm")) << text;
-  }
+  for (const short_reach_case& c : REFUSED) expect_refused_after_nop(c.format, c.text, c.message);
 }
 
 // In reach, or to a name the linker places where the format relocates a byte, each converts.
