@@ -2,7 +2,8 @@
 """The -f modes on real C: zlib and libiberty from Debian's binutils-source
 tarball, compiled with -S as a build would, each file's object by NASM
 compared with gas's (as run_e2e.py compares them), and zlib's example program
-built from the converted files and run against the native build.
+built from the converted files (with -fPIC, against the converted library
+built as a shared one) and run against the native build.
 
     real_code.py TOOL TARGET [COMPILER FLAG...]
     real_code.py build/test/quorvex elf32 gcc -m32 -O2 -fPIC
@@ -92,15 +93,24 @@ def zlib_example(tool, target, compiler, tree, folder):
             objects.append(convert(tool, target, os.path.join(converted, stem + ".s"), converted)[0])
         except StepError as error:
             return f"zlib example: not built, {error}"
+    # With -fPIC the library is a shared one, as a distribution builds it,
+    # beside the example, which finds it there.
+    shared = target.shared_library if "-fPIC" in compiler else None
     outputs = []
     for where, objs in ((native, [os.path.join(native, o) for o in sorted(os.listdir(native))]), (converted, objects)):
         program = os.path.join(where, "example.exe")
+        if shared is not None:
+            example = [o for o in objs if os.path.basename(o).startswith("example.")]
+            library = os.path.join(where, shared.file_name.format("z"))
+            run_step("link", [*compiler, *shared.link, *[o for o in objs if o not in example], "-o", library], where)
+            objs = [*example, library, *shared.use]
         run_step("link", [*compiler, *objs, "-o", program], where)
         done = subprocess.run([*target.runner, program], cwd=where, capture_output=True, timeout=60,
                               env=dict(os.environ, WINEDEBUG="-all"))
         outputs.append((done.stdout, done.returncode))
-    return "zlib example: same output and status" if outputs[0] == outputs[1] else \
-        f"zlib example: differs, native {outputs[0]!r} | converted {outputs[1]!r}"
+    built = f"zlib example, against {shared.file_name.format('z')}" if shared is not None else "zlib example"
+    return f"{built}: same output and status" if outputs[0] == outputs[1] else \
+        f"{built}: differs, native {outputs[0]!r} | converted {outputs[1]!r}"
 
 
 def main():

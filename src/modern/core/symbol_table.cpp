@@ -190,18 +190,18 @@ void symbol_table::append_declarations(std::vector<std::string>& lines) {
   }
 }
 
-bool symbol_table::is_weak_group_copy(const symbol_facts& facts) const {
-  if (!facts.weak || !facts.defined || facts.common) return false;
-  if (facts.in_group) return true;
-  return facts.alias_entry != 0 && entry_at(facts.alias_entry - 1).facts.in_group;
-}
-
-std::uint32_t symbol_table::label_section_of(const symbol_facts& facts) const {
+const symbol_facts& symbol_table::alias_end(const symbol_facts& facts) const {
+  // A loop of aliases, which gas refuses, ends after one round.
   const symbol_facts* alias = &facts;
-  for (std::uint32_t step = 0; alias->label_section == 0 && alias->alias_entry != 0 && step < entry_count_; ++step) {
+  for (std::uint32_t step = 0; alias->alias_entry != 0 && step < entry_count_; ++step) {
     alias = &entry_at(alias->alias_entry - 1).facts;
   }
-  return alias->label_section;
+  return *alias;
+}
+
+bool symbol_table::is_weak_group_copy(const symbol_facts& facts) const {
+  if (!facts.weak || !facts.defined || facts.common) return false;
+  return alias_end(facts).in_group;
 }
 
 void symbol_table::note_section_relative_use(std::string_view gas_name, long line, section_relative_field field) {

@@ -136,9 +136,9 @@ class symbol_table {
   // it, the first object's, and a reference through the symbol reaches that
   // copy where one through this file's section would reach its own.
   bool is_weak_group_copy(const symbol_facts& facts) const;
-  // The label_section of the symbol, or of the label an alias (of an alias
-  // ...) names: 0 when no label in the file defines it.
-  std::uint32_t label_section_of(const symbol_facts& facts) const;
+  // The facts of the symbol an alias (of an alias ...) names at last: the
+  // symbol's own when it is no alias.
+  const symbol_facts& alias_end(const symbol_facts& facts) const;
   // What the end of the pass chose for each symbol, by entry (pass/symbol_marks.hpp).
   std::vector<std::uint8_t> symbol_choices();
   // A line reaches the symbol's value, or an address past it, by a field

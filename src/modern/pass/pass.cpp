@@ -920,7 +920,7 @@ conversion_result pass::run(source& in) {
       return;
     }
     // gas relocates a branch to a weak symbol, or an alias, against the symbol too.
-    std::uint32_t label_section = symbols_.label_section_of(facts);
+    std::uint32_t label_section = symbols_.alias_end(facts).label_section;
     if ((facts.global || facts.weak) && label_section != 0) {
       result.plain_plt_branch_targets.push_back({nasm_name(name), sections_.at(label_section - 1).name, true});
     }
