@@ -441,15 +441,9 @@ void pass::check_short_jump(x86::length_bounds length) {
 }
 
 void pass::check_short_jump_to_expression(int names) {
-  if (names > 1) {
-    throw statement_error{"a loop or jcxz to an expression of several symbols: the tool holds only a label's own "
-                          "place against the 8-bit field"};
-  }
+  if (names > 1) throw statement_error{expression_jump_reason("several symbols")};
   // "1f+2": a numeric label is the file's, before the jump or after it.
-  if (numeric_reference_.number >= 0) {
-    throw statement_error{"a loop or jcxz to an expression of a numeric label: the tool holds only a label's own "
-                          "place against the 8-bit field"};
-  }
+  if (numeric_reference_.number >= 0) throw statement_error{expression_jump_reason("a numeric label")};
   std::string reason =
       expression_jump_refusal(last_used_, symbols_.at(last_used_), line_, format_.family->byte_relocations);
   if (!reason.empty()) throw statement_error{std::move(reason)};
@@ -461,9 +455,9 @@ void pass::refuse_unreached_short_jumps() {
     if (reason.empty()) return;
     if (facts.expression_short_jump_line != 0 && facts.defined) {
       line_ = facts.expression_short_jump_line;
-      throw statement_error{std::move(reason)};
+    } else {
+      line_ = facts.label_section == 0 ? facts.waiting_short_jump.line : facts.unreached_short_jump_line;
     }
-    line_ = facts.label_section == 0 ? facts.waiting_short_jump.line : facts.unreached_short_jump_line;
     throw statement_error{std::move(reason)};
   });
 }

@@ -61,25 +61,23 @@ std::string waiting_jump_refusal(std::string_view name, const short_jump_place& 
   return {};
 }
 
-namespace {
-
-// Past a label's place the pass holds no bound the byte can be checked by.
-std::string to_expression(std::string_view name) {
-  return "a loop or jcxz to an expression of " + std::string(name) +
-         ", a label of the file: the tool holds only a label's own place against the 8-bit field";
+std::string expression_jump_reason(std::string_view what) {
+  // Past a label's place the pass holds no bound the byte can be checked by.
+  return "a loop or jcxz to an expression of " + std::string(what) +
+         ": the tool holds only a label's own place against the 8-bit field";
 }
-
-}  // namespace
 
 std::string expression_jump_refusal(std::string_view name, symbol_facts& target, long line, bool byte_relocations) {
   if (!byte_relocations) return without_byte_relocations(name);
-  if (target.defined) return to_expression(name);
+  if (target.defined) return expression_jump_reason(std::string(name) + ", a label of the file");
   if (target.expression_short_jump_line == 0) target.expression_short_jump_line = line;
   return {};
 }
 
 std::string unreached_jump_refusal(std::string_view name, const symbol_facts& target, bool byte_relocations) {
-  if (target.expression_short_jump_line != 0 && target.defined) return to_expression(name);
+  if (target.expression_short_jump_line != 0 && target.defined) {
+    return expression_jump_reason(std::string(name) + ", a label of the file");
+  }
   if (!byte_relocations && target.waiting_short_jump.section != 0 && target.label_section == 0) {
     return without_byte_relocations(name);
   }

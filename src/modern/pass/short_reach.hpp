@@ -34,6 +34,9 @@ std::string waiting_jump_refusal(std::string_view name, const short_jump_place& 
                                  std::uint32_t label_section, offset_bounds label, long& unreached,
                                  bool byte_relocations);
 
+// The reason a loop or jcxz to an expression of what ("several symbols") is refused.
+std::string expression_jump_reason(std::string_view what);
+
 // A loop or jcxz to an expression naming the symbol name, whose facts are
 // target: the reason it is refused now, or an empty one, when it may wait
 // for the end to see whether the file defines the name (the expression an
