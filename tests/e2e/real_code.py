@@ -22,6 +22,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import run_e2e
+from objects.expected import for_target, read_expected
 from steps import StepError, convert, run_step
 from targets import TARGETS
 
@@ -67,8 +68,13 @@ def compile_all(compiler, sources, includes, folder):
     return made
 
 
+# What real code adds to each target's listed differences.
+REAL_CODE_EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "expected_differences_real_code.txt")
+
+
 def compare(tool, target, assembly):
-    entries = run_e2e.expected_entries(target.name)
+    entries = run_e2e.expected_entries(target.name) + for_target(
+        read_expected(REAL_CODE_EXPECTED, (*run_e2e.OBJECT_KINDS, "output")), target.name)
     try:
         passed, message, _, _ = run_e2e.compare_file(tool, target, entries, assembly)
     except StepError as error:

@@ -11,13 +11,15 @@ name a class of them with a pattern:
     reloc NAME+0xOFF: only in gas|nasm TYPE SYMBOL[+-ADDEND]
     reloc NAME+0xOFF: gas TYPE SYMBOL[+-ADDEND] | nasm resolves it in the section
     symbol NAME: only in gas[, undefined] | only in nasm
-    symbol NAME: binding|type|size|visibility GAS vs NASM, at WHERE
-    symbol NAME: where GAS vs NASM      (WHERE: UND, ABS, COM(...) or SECTION+0xOFF)
+    symbol NAME: binding|type|size|visibility GAS vs NASM, at WHERE[; the code changed length]
+    symbol NAME: where GAS vs NASM[; the code changed length]      (WHERE: UND, ABS, COM(...) or SECTION+0xOFF)
 
 Every place where the bytes or relocations differ is reported, except where
 the sizes differ: what
 follows a longer or shorter encoding moves, so only the first place of that
-section, and the relocations before it, are reported. The bytes a relocation
+section, and the relocations before it, are reported; the .eh_frame bytes and
+the symbols that follow such a change are marked "; the code changed length".
+The bytes a relocation
 patches read zero; its addend is part of the relocation (view.py). A
 PC-relative relocation of gas's against a global of the same section, where
 NASM's field holds the very displacement the linker would put there, is one
@@ -179,7 +181,8 @@ def _compare_relocs(name, gas, nasm, moved_at):
     return found
 
 
-def _compare_sections(gas, nasm, paths, objdump):
+def _compare_sections(gas, nasm, paths, objdump, moved):
+    """moved gains, for each section whose code changed length, where."""
     found = []
     for name in sorted(gas.sections.keys() | nasm.sections.keys()):
         if name not in nasm.sections:
@@ -200,6 +203,8 @@ def _compare_sections(gas, nasm, paths, objdump):
                              + (", gas pads the end to the alignment" if padded else ""))
         resolved, ours, theirs = _resolved_in_place(name, ours, theirs, gas.symbols)
         byte_differences, moved_at = _compare_bytes(name, ours, theirs, paths, objdump)
+        if moved_at is not None:
+            moved[name] = moved_at
         found += byte_differences
         found += _compare_relocs(name, ours, theirs, moved_at)
         found += [line for offset, line in resolved if moved_at is None or offset < moved_at]
@@ -212,16 +217,28 @@ _JUMP_MADE_SHORT = re.compile(r"^section (?!\.eh_frame)\S+: bytes at 0x[0-9a-f]+
                               r"\((0f 8[0-9a-f]|e9) [0-9a-f ]+\) \| nasm j\w+ +[0-9a-f]+ \((7[0-9a-f]|eb) [0-9a-f]{2}\)")
 
 
+# An .eh_frame's bytes, in the one section or in a link-once one's own.
+_FRAME_LINE = re.compile(r"^section \.eh_frame(\$\S+)?: bytes at ")
+
+
 def _frames_after_code_change(found):
     """The .eh_frame lines marked when code changed length: its FDEs' code
     lengths and advances then follow the code NASM wrote."""
     if not any(": first change of length at " in line or _JUMP_MADE_SHORT.match(line) for line in found):
         return found
-    return [line + "; the code changed length" if line.startswith("section .eh_frame: bytes at ") else line
-            for line in found]
+    return [line + "; the code changed length" if _FRAME_LINE.match(line) else line for line in found]
 
 
-def _compare_symbols(gas, nasm):
+def _after_a_change(where, size, moved):
+    """Whether a symbol at where ("SECTION+0x10"), of size bytes, lies past a
+    change of its section's length, or holds it."""
+    section, _, offset = where.rpartition("+")
+    if section not in moved or not offset.startswith("0x"):
+        return False
+    return int(offset, 16) + max(size, 1) > moved[section]
+
+
+def _compare_symbols(gas, nasm, moved):
     found = []
     for name in sorted(gas.symbols.keys() | nasm.symbols.keys()):
         if name not in nasm.symbols:
@@ -231,15 +248,20 @@ def _compare_symbols(gas, nasm):
             found.append(f"symbol {name}: only in nasm")
             continue
         ours, theirs = gas.symbols[name], nasm.symbols[name]
+        # Its place and size follow the code NASM wrote past a listed change of length.
+        moved_by_code = "; the code changed length" if _after_a_change(ours.where, ours.size, moved) else ""
         for attribute in ("binding", "type", "size", "visibility"):
             a, b = getattr(ours, attribute), getattr(theirs, attribute)
             if a != b:
-                found.append(f"symbol {name}: {attribute} {a} vs {b}, at {ours.where}")
+                found.append(f"symbol {name}: {attribute} {a} vs {b}, at {ours.where}"
+                             + (moved_by_code if attribute == "size" else ""))
         if ours.where != theirs.where:
-            found.append(f"symbol {name}: where {ours.where} vs {theirs.where}")
+            found.append(f"symbol {name}: where {ours.where} vs {theirs.where}{moved_by_code}")
     return found
 
 
 def differences(gas, nasm, paths, objdump="objdump"):
     """gas and nasm are ObjectViews of the objects at paths (gas's, NASM's)."""
-    return _compare_sections(gas, nasm, paths, objdump) + _compare_symbols(gas, nasm)
+    moved = {}
+    sections = _compare_sections(gas, nasm, paths, objdump, moved)
+    return sections + _compare_symbols(gas, nasm, moved)
